@@ -1,0 +1,55 @@
+#include "engine/base/log.h"
+
+#include <array>
+#include <mutex>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include "engine/reactive/event.h"
+
+namespace Engine::Log {
+namespace {
+
+struct Output {
+    Output() { printer.set_pattern("%H:%M:%S.%e %l: %v"); }
+
+    std::recursive_mutex mutex;
+    spdlog::logger printer{"game", std::make_shared<spdlog::sinks::stderr_sink_st>()};
+    Event<Level, const std::string&> written;
+};
+
+Output& TheOutput() {
+    static Output output;
+    return output;
+}
+
+spdlog::level::level_enum ToPrinter(Level level) {
+    static constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
+                                        spdlog::level::err};
+    return kLevels[static_cast<std::size_t>(level)];
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view line) {
+    Output& output = TheOutput();
+    const std::scoped_lock lock(output.mutex);
+    output.printer.log(ToPrinter(level), spdlog::string_view_t(line.data(), line.size()));
+    output.written.Raise(level, std::string(line));
+}
+
+void SetPrintLevel(Level level) {
+    TheOutput().printer.set_level(ToPrinter(level));
+}
+
+Subscription Listen(std::function<void(Level, const std::string&)> listener) {
+    const std::scoped_lock lock(TheOutput().mutex);
+    auto inner = std::make_shared<Subscription>(TheOutput().written.Subscribe(std::move(listener)));
+    return Subscription([inner] {
+        const std::scoped_lock endLock(TheOutput().mutex);
+        inner->End();
+    });
+}
+
+}  // namespace Engine::Log
