@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "engine/draw/picture.h"
+
+namespace Engine {
+
+class Material;
+struct TextureData;
+
+/// A shared handle to pixels on the graphics card. An empty one draws as plain white.
+///
+/// Colours are premultiplied by their alpha, and the first row is the one at v = 0, the bottom. Nothing reaches the
+/// card before the first draw, so making and updating a texture needs no window.
+class Texture {
+public:
+    enum class Format { Rgba, SingleChannel };
+    enum class Wrap { Clamp, Repeat };
+
+    Texture() = default;
+    /// All zeros. An RGBA texture can also be drawn into, by a `Painter` or a `Camera`.
+    explicit Texture(Pixels size, Format format = Format::Rgba, Wrap wrap = Wrap::Clamp);
+    explicit Texture(const Picture& picture, Wrap wrap = Wrap::Clamp);
+    /// A PNG of a known size, read when it is drawn and given mipmaps. It leaves the card when long unused.
+    static Texture FromFile(std::filesystem::path file, Pixels size, Wrap wrap, bool opaque);
+
+    explicit operator bool() const { return _data != nullptr; }
+    bool operator==(const Texture&) const = default;
+    Pixels Size() const;
+    bool Repeats() const;
+
+    /// Replaces a rectangle with tightly packed rows. Throws when it does not fit the texture or the bytes.
+    void Update(Pixels corner, Pixels size, std::span<const std::uint8_t> bytes);
+    /// Replaces everything with `source`, stretched to fit and passed through the material's shader.
+    void CopyFrom(const Texture& source, const Material& material);
+    /// Fetches an RGBA texture's pixels back, which is slow.
+    Picture Read() const;
+
+private:
+    friend struct TextureData;
+
+    std::shared_ptr<TextureData> _data;
+};
+
+}  // namespace Engine
