@@ -1,0 +1,131 @@
+#include "engine/storage/content.h"
+
+#include <map>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime.h"
+#include "engine/scene/object.h"
+#include "engine/storage/files.h"
+
+namespace Engine::Content {
+
+struct TemplateHandle::Load {
+    Ref<Object> result;
+    bool released = false;
+};
+
+namespace {
+
+constexpr std::string_view kLabelsKey = "labels";
+
+struct Templates {
+    struct Loaded {
+        Ref<Object> object;
+        std::weak_ptr<TemplateHandle::Load> load;
+    };
+
+    /// In falling order, which puts a prefix before the shorter ones that it begins with.
+    std::map<std::string, TemplateLoader, std::greater<>> loaders;
+    std::vector<Loaded> loaded;
+};
+
+Object& BuildTemplate(const std::string& key) {
+    for (const auto& [prefix, loader] : PerRun<Templates>().loaders) {
+        if (key.starts_with(prefix)) return loader(key.substr(prefix.size()));
+    }
+    throw std::runtime_error(fmt::format("Content: nothing loads the key \"{}\"", key));
+}
+
+void RequireInstalled(const std::vector<std::string>& labels) {
+    const Json known = ReadJson(kLabelsKey);
+    for (const std::string& label : labels) {
+        if (!known.contains(label)) {
+            throw std::runtime_error(fmt::format("{} has no label \"{}\"", PathOf(kLabelsKey).string(), label));
+        }
+        for (const Json& entry : known[label]) {
+            const std::filesystem::path path = PathOf(entry.get<std::string>(), "");
+            if (!exists(path)) throw std::runtime_error(fmt::format("{} is missing", path.string()));
+        }
+    }
+}
+
+}  // namespace
+
+std::filesystem::path PathOf(std::string_view key, std::string_view extension) {
+    return Files::Inside(Runtime::Current().Options().contentFolder, std::string(key).append(extension));
+}
+
+bool Exists(std::string_view key, std::string_view extension) {
+    return is_regular_file(PathOf(key, extension));
+}
+
+std::string ReadText(std::string_view key, std::string_view extension) {
+    const std::filesystem::path file = PathOf(key, extension);
+    std::optional<std::string> text = Files::Read(file);
+    if (!text) throw std::runtime_error(fmt::format("{} is missing", file.string()));
+    return std::move(*text);
+}
+
+Json ReadJson(std::string_view key) {
+    try {
+        return Json::parse(ReadText(key));
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(fmt::format("{} is malformed: {}", PathOf(key).string(), error.what()));
+    }
+}
+
+Operation Initialize() {
+    return Operation::NextFrame([] { RequireInstalled({}); });
+}
+
+Operation RequestDownloadSize(std::vector<std::string> labels, std::function<void(std::int64_t)> onSize) {
+    return Operation::NextFrame([labels = std::move(labels), onSize = std::move(onSize)] {
+        RequireInstalled(labels);
+        onSize(0);
+    });
+}
+
+Operation Download(std::vector<std::string> labels) {
+    return Operation::NextFrame([labels = std::move(labels)] { RequireInstalled(labels); });
+}
+
+void RegisterLoader(std::string keyPrefix, TemplateLoader loader) {
+    PerRun<Templates>().loaders[std::move(keyPrefix)] = std::move(loader);
+}
+
+bool TemplateHandle::IsValid() const {
+    return _load && !_load->released;
+}
+
+Object* TemplateHandle::Template() const {
+    return IsValid() ? _load->result.Get() : nullptr;
+}
+
+void TemplateHandle::Release() {
+    if (_load) _load->released = true;
+}
+
+TemplateHandle LoadTemplate(std::string key) {
+    TemplateHandle handle;
+    handle._load = std::make_shared<TemplateHandle::Load>();
+    handle._loading = Operation::NextFrame([load = handle._load, key = std::move(key)] {
+        if (load->released) return;
+        load->result = BuildTemplate(key);
+        PerRun<Templates>().loaded.push_back({load->result, load});
+    });
+    return handle;
+}
+
+Operation UnloadUnused() {
+    return Operation::NextFrame([] {
+        std::erase_if(PerRun<Templates>().loaded, [](const Templates::Loaded& loaded) {
+            if (const auto load = loaded.load.lock(); load && !load->released) return false;
+            if (loaded.object) loaded.object->Destroy();
+            return true;
+        });
+    });
+}
+
+}  // namespace Engine::Content

@@ -1,0 +1,210 @@
+#include "engine/storage/preferences.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+
+#include "engine/base/log.h"
+#include "engine/runtime.h"
+#include "engine/storage/backend/preference_file.h"
+#include "engine/storage/descriptor.h"
+
+namespace Engine::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The values in memory, what of them is not on disk yet, and the files behind them.
+class Store {
+public:
+    Store() : _folder(Runtime::Current().Options().dataFolder) {
+        if (_folder.empty()) return;
+        LockFolder();
+        try {
+            Load();
+        } catch (const PreferenceFile::Damaged& damage) {
+            SetAside(damage.what());
+            Load();
+        }
+    }
+    ~Store() { Flush(); }
+
+    const PreferenceValues& Values() const { return _values; }
+
+    /// No value deletes the key.
+    void Change(std::string key, std::optional<PreferenceValue> value) {
+        const auto found = _values.find(key);
+        auto before = found == _values.end() ? std::nullopt : std::optional(found->second);
+        if (before == value) return;
+        if (_openScopes > 0) _undo.push_back({key, std::move(before)});
+        _unsaved.insert(key);
+        Put(key, std::move(value));
+    }
+
+    void Flush() {
+        _flushHeld = _openScopes > 0;
+        if (_flushHeld || !_file) return;
+        try {
+            if (!_unsaved.empty()) _file->Write(_unsaved, _values);
+            _unsaved.clear();
+            if (std::exchange(_backupWanted, false)) PreferenceFile::Create(BackupPath(), _values);
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("Preferences: saving failed: {}", error.what()));
+        }
+    }
+
+    std::size_t BeginScope() {
+        ++_openScopes;
+        return _undo.size();
+    }
+    void UndoTo(std::size_t mark) {
+        for (; _undo.size() > mark; _undo.pop_back()) Put(_undo.back().key, std::move(_undo.back().before));
+    }
+    void EndScope() {
+        if (--_openScopes > 0) return;
+        _undo.clear();
+        if (_flushHeld) Flush();
+    }
+
+    void RenewBackup() {
+        _backupWanted = true;
+        Flush();
+    }
+    PreferenceValues ReadBackup() const {
+        if (_folder.empty() || !fs::exists(BackupPath())) return {};
+        try {
+            return PreferenceFile(BackupPath()).ReadAll();
+        } catch (const PreferenceFile::Damaged& damage) {
+            Log::Error(fmt::format("Preferences: the backup is damaged ({})", damage.what()));
+            return {};
+        }
+    }
+
+private:
+    struct Undo {
+        std::string key;
+        std::optional<PreferenceValue> before;
+    };
+
+    fs::path StorePath() const { return _folder / "preferences.db"; }
+    fs::path BackupPath() const { return _folder / "preferences.backup.db"; }
+
+    void Put(const std::string& key, std::optional<PreferenceValue> value) {
+        if (value) {
+            _values[key] = std::move(*value);
+        } else {
+            _values.erase(key);
+        }
+    }
+
+    /// The system drops the lock with the process, so a crash leaves nothing to clean up.
+    void LockFolder() {
+        fs::create_directories(_folder);
+        _lock.emplace(open((_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+        if (_lock->IsOpen() && flock(_lock->Number(), LOCK_EX | LOCK_NB) == 0) return;
+        const std::string reason = errno == EWOULDBLOCK ? "the game is already running on it" : std::strerror(errno);
+        throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", _folder.string(), reason));
+    }
+
+    void Load() {
+        if (!fs::exists(StorePath())) PreferenceFile::Create(StorePath(), ReadBackup());
+        _values = _file.emplace(StorePath()).ReadAll();
+    }
+
+    void SetAside(std::string_view reason) {
+        _file.reset();
+        fs::path aside;
+        for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+            aside = _folder / fmt::format("preferences.damaged-{}.db", number);
+        }
+        PreferenceFile::Move(StorePath(), aside);
+        Log::Error(fmt::format("Preferences: the store is damaged ({}). It is kept as {}, and the backup is used.",
+                               reason, aside.filename().string()));
+    }
+
+    fs::path _folder;
+    std::optional<Descriptor> _lock;
+    std::optional<PreferenceFile> _file;
+    PreferenceValues _values;
+    std::set<std::string> _unsaved;
+    std::vector<Undo> _undo;
+    int _openScopes = 0;
+    bool _flushHeld = false;
+    bool _backupWanted = false;
+};
+
+template <class T>
+std::optional<T> Find(const PreferenceValues& values, std::string_view key) {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+}  // namespace
+
+void Open() {
+    PerRun<Store>();
+}
+
+int GetInt(std::string_view key, int fallback) {
+    return Find<int>(PerRun<Store>().Values(), key).value_or(fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Find<float>(PerRun<Store>().Values(), key).value_or(fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Find<std::string>(PerRun<Store>().Values(), key).value_or(std::string(fallback));
+}
+
+void SetInt(std::string_view key, int value) {
+    PerRun<Store>().Change(std::string(key), value);
+}
+
+void SetFloat(std::string_view key, float value) {
+    PerRun<Store>().Change(std::string(key), value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    PerRun<Store>().Change(std::string(key), std::string(value));
+}
+
+bool Has(std::string_view key) {
+    return PerRun<Store>().Values().contains(key);
+}
+
+void Delete(std::string_view key) {
+    PerRun<Store>().Change(std::string(key), std::nullopt);
+}
+
+void DeleteAll() {
+    Store& store = PerRun<Store>();
+    while (!store.Values().empty()) store.Change(store.Values().begin()->first, std::nullopt);
+}
+
+void Flush() {
+    PerRun<Store>().Flush();
+}
+
+FlushScope::FlushScope() : _exceptionsAtStart(std::uncaught_exceptions()), _undoMark(PerRun<Store>().BeginScope()) {}
+
+FlushScope::~FlushScope() {
+    Store& store = PerRun<Store>();
+    if (std::uncaught_exceptions() > _exceptionsAtStart) store.UndoTo(_undoMark);
+    store.EndScope();
+}
+
+void RenewBackup() {
+    PerRun<Store>().RenewBackup();
+}
+
+std::optional<std::string> GetStringFromBackup(std::string_view key) {
+    return Find<std::string>(PerRun<Store>().ReadBackup(), key);
+}
+
+}  // namespace Engine::Preferences
