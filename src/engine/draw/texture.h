@@ -26,7 +26,7 @@ public:
     explicit Texture(Pixels size, Format format = Format::Rgba, Wrap wrap = Wrap::Clamp);
     explicit Texture(const Picture& picture, Wrap wrap = Wrap::Clamp);
     /// A PNG of a known size, read when it is drawn and given mipmaps. It leaves the card when long unused.
-    static Texture FromFile(std::filesystem::path file, Pixels size, Wrap wrap, bool opaque);
+    static Texture FromFile(std::filesystem::path file, Pixels size, Wrap wrap);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Texture&) const = default;

@@ -1,0 +1,46 @@
+#include "engine/draw/backend/gpu.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/draw/display.h"
+
+namespace Engine {
+
+Gpu::Gpu() {
+    // The main loop handles signals itself, and a test must still die of them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("There is no screen to open a window on: ") + SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Pixels size(Display::Size());
+    _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    const SDL_GLContext context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw std::runtime_error("The game needs OpenGL ES 3, which this system does not offer: " + reason);
+    }
+    _context.reset(context, SDL_GL_DeleteContext);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDisable(GL_DITHER);
+}
+
+void Gpu::Close() {
+    _context.reset();
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace Engine

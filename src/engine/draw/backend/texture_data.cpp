@@ -1,0 +1,102 @@
+#include "engine/draw/backend/texture_data.h"
+
+#include <bit>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+#include "engine/draw/backend/gpu.h"
+#include "engine/runtime.h"
+#include "engine/scene/time.h"
+
+namespace Engine {
+namespace {
+
+/// The baker's padding keeps neighbours apart down to the fourth level.
+constexpr int kMipLevels = 4;
+/// A file's texture that has not been drawn for this many seconds makes room when another is loaded.
+constexpr double kIdleTime = 10;
+
+struct LoadedFiles {
+    std::vector<std::weak_ptr<TextureData>> textures;
+};
+
+}  // namespace
+
+TextureData::TextureData(Pixels extent, Texture::Format channels, Texture::Wrap wrapping)
+    : size(extent), format(channels), wrap(wrapping) {
+    if (size.x < 1 || size.y < 1) throw std::invalid_argument("Texture: the size must be positive");
+}
+
+void TextureData::Bind(int unit) {
+    const Gpu& gpu = PerRun<Gpu>();
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    if (_context.expired()) {
+        _context = gpu.Lifetime();
+        Create();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, _name);
+    }
+    for (const Patch& patch : std::exchange(patches, {})) Upload(patch.corner, patch.size, patch.bytes.data());
+    _lastUse = Time::Real();
+}
+
+void TextureData::BindAsTarget() {
+    Bind(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const bool isNew = _framebuffer == 0;
+    if (isNew) glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+}
+
+void TextureData::Create() {
+    _framebuffer = 0;
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    const int possibleLevels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+    const int levels = file.empty() ? 1 : std::min(kMipLevels, possibleLevels);
+    const bool rgba = format == Texture::Format::Rgba;
+    glTexStorage2D(GL_TEXTURE_2D, levels, rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Blending two levels would double the cost of a pixel on a software rasteriser.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+
+    if (!file.empty()) {
+        Log::Guard([this] { LoadFile(); });
+    } else if (patches.empty() || patches.front().size != size) {
+        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(size.x * size.y * (rgba ? 4 : 1)));
+        Upload({}, size, zeros.data());
+    }
+}
+
+void TextureData::LoadFile() {
+    auto& loaded = PerRun<LoadedFiles>().textures;
+    std::erase_if(loaded, [](const std::weak_ptr<TextureData>& entry) {
+        const auto texture = entry.lock();
+        if (texture && Time::Real() - texture->_lastUse < kIdleTime) return false;
+        if (texture) texture->Release();
+        return true;
+    });
+    loaded.push_back(weak_from_this());
+
+    const Picture picture = Picture::LoadPng(file);
+    if (picture.size != size) throw std::runtime_error(file.string() + " does not have the size that its index gives");
+    Upload({}, size, picture.bytes.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void TextureData::Upload(Pixels corner, Pixels extent, const std::uint8_t* bytes) const {
+    const GLenum channels = format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, channels, GL_UNSIGNED_BYTE, bytes);
+}
+
+void TextureData::Release() {
+    if (std::exchange(_context, {}).expired()) return;
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_name);
+}
+
+}  // namespace Engine

@@ -1,0 +1,128 @@
+#include "engine/draw/display.h"
+
+#include <map>
+#include <optional>
+
+#include <SDL_video.h>
+
+#include "engine/base/log.h"
+#include "engine/draw/backend/gpu.h"
+#include "engine/draw/painter.h"
+#include "engine/runtime.h"
+
+namespace Engine::Display {
+namespace {
+
+constexpr Pixels kSmallestWindow{480, 270};
+
+struct Screen {
+    Pixels size = kDefaultSize;
+    std::optional<Rect> safeArea;
+    Event<> resized;
+    std::map<int, Event<Painter&>> overlays;
+    /// Held while the window is open.
+    Subscription drawing;
+    /// Stands in for the window in a picture that is not shown.
+    Texture hiddenTarget;
+    int drawCalls = 0;
+};
+
+void Paint(const Texture& target) {
+    Screen& screen = PerRun<Screen>();
+    Painter painter(target);
+    painter.Clear(Color::Black());
+    for (auto& [order, overlays] : screen.overlays) overlays.Raise(painter);
+    painter.Flush();
+    screen.drawCalls = painter.DrawCalls();
+}
+
+const Texture& PaintHidden() {
+    Screen& screen = PerRun<Screen>();
+    if (screen.hiddenTarget.Size() != screen.size) screen.hiddenTarget = Texture(screen.size);
+    Paint(screen.hiddenTarget);
+    return screen.hiddenTarget;
+}
+
+}  // namespace
+
+Vec2 Size() {
+    return Vec2(PerRun<Screen>().size);
+}
+
+void SetSize(Pixels size) {
+    Screen& screen = PerRun<Screen>();
+    size = glm::max(size, 1);
+    if (std::exchange(screen.size, size) == size) return;
+    if (IsOpen()) {
+        Pixels actual;
+        SDL_GetWindowSize(PerRun<Gpu>().Window(), &actual.x, &actual.y);
+        if (actual != size) SDL_SetWindowSize(PerRun<Gpu>().Window(), size.x, size.y);
+    }
+    screen.resized.Raise();
+}
+
+const Event<>& Resized() {
+    return PerRun<Screen>().resized;
+}
+
+Rect SafeArea() {
+    return PerRun<Screen>().safeArea.value_or(Rect{{}, Size()});
+}
+
+void SetSafeArea(const Rect& area) {
+    PerRun<Screen>().safeArea = area;
+    PerRun<Screen>().resized.Raise();
+}
+
+void Open(const std::string& title, bool fullscreen) {
+    SDL_Window* window = PerRun<Gpu>().Window();
+    Pixels size = PerRun<Screen>().size;
+    const Pixels smallest = glm::min(kSmallestWindow, size);
+    SDL_SetWindowTitle(window, title.c_str());
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    SDL_ShowWindow(window);
+    if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_GL_SetSwapInterval(1);
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    SetSize(size);
+    PerRun<Screen>().drawing = Runtime::Current().On(Phase::Draw, Render);
+}
+
+bool IsOpen() {
+    return static_cast<bool>(PerRun<Screen>().drawing);
+}
+
+Subscription AddOverlay(int order, std::function<void(Painter&)> draw) {
+    return PerRun<Screen>().overlays[order].Subscribe([draw = std::move(draw)](Painter& painter) {
+        painter.SetView(glm::mat4(1));
+        painter.Reset();
+        Log::Guard([&] { draw(painter); });
+    });
+}
+
+void Render() {
+    if (IsOpen()) {
+        Paint({});
+        SDL_GL_SwapWindow(PerRun<Gpu>().Window());
+    } else {
+        PaintHidden();
+    }
+}
+
+Picture Capture() {
+    Picture picture = PaintHidden().Read();
+    // A screen has no transparency, whatever was drawn on it.
+    for (std::size_t alpha = 3; alpha < picture.bytes.size(); alpha += 4) picture.bytes[alpha] = 255;
+    return picture;
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+    Capture().SavePng(file);
+}
+
+int DrawCalls() {
+    return PerRun<Screen>().drawCalls;
+}
+
+}  // namespace Engine::Display

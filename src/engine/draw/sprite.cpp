@@ -1,0 +1,91 @@
+#include "engine/draw/sprite.h"
+
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <set>
+
+#include "engine/base/log.h"
+#include "engine/runtime.h"
+
+namespace Engine {
+namespace {
+
+/// The sprites of the baked art. The index of a top folder, which tools/bake writes, is read on first use.
+class SpriteCatalogue {
+public:
+    Sprite Find(std::string_view name) {
+        auto found = _sprites.find(name);
+        if (found != _sprites.end()) return found->second;
+
+        const std::string folder(name.substr(0, name.find('/')));
+        if (_readFolders.insert(folder).second) ReadIndex(Runtime::Current().Options().bakedFolder / folder);
+        found = _sprites.find(name);
+        return found != _sprites.end() ? found->second : Sprite();
+    }
+
+private:
+    void ReadIndex(const std::filesystem::path& folder) {
+        std::ifstream index(folder / "index.txt");
+        Texture page;
+        std::string kind;
+        std::string name;
+        while (index >> kind >> std::quoted(name)) {
+            if (kind == "page") {
+                page = ReadPage(index, folder / name);
+            } else {
+                _sprites[name] = ReadSprite(index, name, page);
+            }
+        }
+    }
+
+    static Texture ReadPage(std::istream& line, const std::filesystem::path& file) {
+        Pixels size;
+        bool repeats = false;
+        line >> size.x >> size.y >> repeats;
+        return Texture::FromFile(file, size, repeats ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
+    }
+
+    static Sprite ReadSprite(std::istream& line, const std::string& name, const Texture& page) {
+        Sprite::Description sprite{.name = name, .page = page};
+        Vec2 corner;
+        line >> corner.x >> corner.y >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y;
+        line >> sprite.border.left >> sprite.border.bottom >> sprite.border.right >> sprite.border.top;
+        line >> sprite.pixelsPerUnit >> sprite.opaque;
+        sprite.uv = {corner / Vec2(page.Size()), (corner + sprite.size) / Vec2(page.Size())};
+        return Sprite(std::move(sprite));
+    }
+
+    std::map<std::string, Sprite, std::less<>> _sprites;
+    std::set<std::string> _readFolders;
+};
+
+}  // namespace
+
+Sprite::Sprite(Description description) : _description(std::make_shared<Description>(std::move(description))) {}
+
+Sprite::Sprite(const Texture& texture, float pixelsPerUnit)
+    : Sprite(Description{.page = texture, .size = Vec2(texture.Size()), .pixelsPerUnit = pixelsPerUnit}) {}
+
+Sprite Sprite::Find(std::string_view name) {
+    if (name.empty()) return {};
+    Sprite sprite = PerRun<SpriteCatalogue>().Find(name);
+    if (!sprite) Log::Error("Missing sprite \"" + std::string(name) + "\"");
+    return sprite;
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return static_cast<bool>(PerRun<SpriteCatalogue>().Find(name));
+}
+
+Rect Sprite::Bounds() const {
+    const Vec2 size = Size() / PixelsPerUnit();
+    return {-Pivot() * size, (1.0f - Pivot()) * size};
+}
+
+const Sprite::Description& Sprite::Nothing() {
+    static const Description nothing{.opaque = true};
+    return nothing;
+}
+
+}  // namespace Engine
