@@ -83,10 +83,14 @@ std::chrono::system_clock::time_point UtcNow() {
 }
 
 std::chrono::seconds ZoneOffset() {
+    return ZoneOffsetAt(UtcNow());
+}
+
+std::chrono::seconds ZoneOffsetAt(std::chrono::system_clock::time_point moment) {
     if (const auto& fixed = Runtime::Current().Options().zoneOffset) return *fixed;
-    const std::time_t now = std::chrono::system_clock::to_time_t(UtcNow());
+    const std::time_t time = std::chrono::system_clock::to_time_t(moment);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&time, &local);
     return std::chrono::seconds(local.tm_gmtoff);
 }
 

@@ -35,5 +35,7 @@ void SetTargetFrameRate(int framesPerSecond);
 std::chrono::system_clock::time_point UtcNow();
 /// Local time minus UTC.
 std::chrono::seconds ZoneOffset();
+/// The same as it was, or will be, at another moment.
+std::chrono::seconds ZoneOffsetAt(std::chrono::system_clock::time_point moment);
 
 }  // namespace Engine::Time
