@@ -20,6 +20,9 @@ enum class VerticalAlign { Top, Middle, Bottom };
 /// The names of the sprites that `<sprite=N>` stands for, by number.
 using SpriteSheet = std::shared_ptr<const std::vector<std::string>>;
 
+/// The sheet of every text whose style names none.
+void SetDefaultSpriteSheet(SpriteSheet sheet);
+
 /// How a text looks. Lengths are in the units of its box.
 struct TextStyle {
     /// The height of an em.

@@ -1,0 +1,136 @@
+#include "engine/text/fonts.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <fontconfig/fontconfig.h>
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
+
+#include "engine/text/distance_field.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kEmPixels = 48;
+constexpr int kMargin = 10;
+constexpr int kPageSize = 1024;
+/// FreeType counts in 64ths of a pixel.
+constexpr int kSubpixels = 64;
+static_assert(Fonts::kFieldReach == static_cast<float>(kMargin) / kEmPixels);
+
+constexpr std::array kLatinFonts{"Sora:semibold", "Sora:extrabold"};
+constexpr const char* kChineseFont = "WenQuanYi Micro Hei:lang=zh-cn";
+/// The Chinese face has one light weight, so its strokes are widened to sit beside the Latin ones.
+constexpr std::array<FT_Pos, 2> kChineseWidening{45, 95};
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* resource) const { Release(resource); }
+};
+using Pattern = std::unique_ptr<FcPattern, Releaser<FcPatternDestroy>>;
+using Face = std::unique_ptr<FT_FaceRec, Releaser<FT_Done_Face>>;
+
+Face OpenFace(FT_Library library, FcConfig* config, const char* name) {
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)));
+    FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern found(FcFontMatch(config, wanted.get(), &result));
+
+    FcChar8* file = nullptr;
+    int index = 0;
+    FT_Face face = nullptr;
+    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetInteger(found.get(), FC_INDEX, 0, &index) != FcResultMatch ||
+        FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) {
+        throw std::runtime_error(std::string("No font was found for ") + name);
+    }
+    FT_Set_Pixel_Sizes(face, 0, kEmPixels);
+    return Face(face);
+}
+
+}  // namespace
+
+struct Fonts::Faces {
+    /// Null when the character cannot be loaded.
+    FT_GlyphSlot Load(char32_t character, FontWeight weight) const {
+        const auto index = static_cast<std::size_t>(weight);
+        const bool isLatin = FT_Get_Char_Index(latin[index].get(), character) != 0;
+        const FT_Face face = isLatin ? latin[index].get() : chinese.get();
+        if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return nullptr;
+        if (!isLatin) {
+            FT_Outline_Embolden(&face->glyph->outline, kChineseWidening[index]);
+            face->glyph->advance.x += kChineseWidening[index];
+        }
+        return face->glyph;
+    }
+
+    std::unique_ptr<FT_LibraryRec_, Releaser<FT_Done_FreeType>> library;
+    std::array<Face, 2> latin;
+    Face chinese;
+};
+
+Fonts::Fonts() : _faces(std::make_unique<Faces>()) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
+    _faces->library.reset(library);
+    // Reading the system's font list is slow, and it does not change between runs.
+    static FcConfig* const config = FcInitLoadConfigAndFonts();
+    for (std::size_t i = 0; i < kLatinFonts.size(); ++i) _faces->latin[i] = OpenFace(library, config, kLatinFonts[i]);
+    _faces->chinese = OpenFace(library, config, kChineseFont);
+}
+
+Fonts::~Fonts() = default;
+
+Fonts::Entry& Fonts::EntryOf(char32_t character, FontWeight weight) {
+    const auto [place, isNew] = _entries.try_emplace(character * 2 + static_cast<std::uint32_t>(weight));
+    if (const FT_GlyphSlot slot = isNew ? _faces->Load(character, weight) : nullptr) {
+        place->second.advance = static_cast<float>(slot->advance.x) / (kSubpixels * kEmPixels);
+    }
+    return place->second;
+}
+
+float Fonts::Advance(char32_t character, FontWeight weight) {
+    return EntryOf(character, weight).advance;
+}
+
+const Fonts::Glyph& Fonts::GlyphOf(char32_t character, FontWeight weight) {
+    std::optional<Glyph>& cached = EntryOf(character, weight).glyph;
+    if (cached) return *cached;
+    Glyph& glyph = cached.emplace();
+    const FT_GlyphSlot slot = _faces->Load(character, weight);
+    if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return glyph;
+
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const Pixels ink(bitmap.width, bitmap.rows);
+    const Pixels size = ink + 2 * kMargin;
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(size.x * size.y));
+    for (int row = 0; row < ink.y; ++row) {
+        // FreeType's first row is the top one, and a texture's the bottom one.
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, ink.x,
+                    coverage.begin() + (size.y - 1 - kMargin - row) * size.x + kMargin);
+    }
+    const Pixels corner = Reserve(size);
+    _page.Update(corner, size, DistanceField(coverage, size.x, kMargin));
+
+    const Vec2 origin(slot->bitmap_left - kMargin, slot->bitmap_top - ink.y - kMargin);
+    glyph.page = _page;
+    glyph.uv = {Vec2(corner) / Vec2(kPageSize), Vec2(corner + size) / Vec2(kPageSize)};
+    glyph.area = {origin / Vec2(kEmPixels), (origin + Vec2(size)) / Vec2(kEmPixels)};
+    return glyph;
+}
+
+Pixels Fonts::Reserve(Pixels size) {
+    if (_pen.x + size.x > kPageSize) _pen = {0, _pen.y + std::exchange(_rowHeight, 0)};
+    if (!_page || _pen.y + size.y > kPageSize) {
+        _page = Texture(Pixels(kPageSize), Texture::Format::SingleChannel);
+        _pen = {};
+        _rowHeight = 0;
+    }
+    _rowHeight = std::max(_rowHeight, size.y);
+    return std::exchange(_pen, {_pen.x + size.x, _pen.y});
+}
+
+}  // namespace Engine
