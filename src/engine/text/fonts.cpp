@@ -23,7 +23,7 @@ static_assert(Fonts::kFieldReach == static_cast<float>(kMargin) / kEmPixels);
 constexpr std::array kLatinFonts{"Sora:semibold", "Sora:extrabold"};
 constexpr const char* kChineseFont = "WenQuanYi Micro Hei:lang=zh-cn";
 /// The Chinese face has one light weight, so its strokes are widened to sit beside the Latin ones.
-constexpr std::array<FT_Pos, 2> kChineseWidening{45, 95};
+constexpr std::array<FT_Pos, 2> kChineseWidening{45, 78};
 
 template <auto Release>
 struct Releaser {

@@ -76,7 +76,7 @@ TEST_F(TextLayoutTest, TakesSpritesFromItsOwnSheetAndLogsAMissingOne) {
 }
 
 TEST_F(TextLayoutTest, DrawsItsOutlineAroundItsFill) {
-    const Texture target(Pixels(900, 400));
+    const Texture target(Pixels(1100, 400));
     Painter painter(target);
     painter.Clear(Color::Hex(0x35456e));
     SetDefaultSpriteSheet(std::make_shared<std::vector<std::string>>(1, "ui/icons/coin"));
@@ -86,7 +86,7 @@ TEST_F(TextLayoutTest, DrawsItsOutlineAroundItsFill) {
     for (const float size : {64.0f, 36.0f, 22.0f, 14.0f}) {
         for (const FontWeight weight : {FontWeight::Bold, FontWeight::Regular}) {
             const TextStyle style{.size = size, .weight = weight, .outline = weight == FontWeight::Bold ? 0.12f : 0};
-            const Rect line{{0, top - size * 1.3f}, {900, top}};
+            const Rect line{{0, top - size * 1.3f}, {1100, top}};
             TextLayout("Upgrade <sprite=0>500 <color=#ffd873>升级零件，警告</color>", style, line).Draw(painter);
             top = line.min.y;
         }
