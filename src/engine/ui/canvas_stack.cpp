@@ -1,0 +1,149 @@
+#include "engine/ui/canvas_stack.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/draw/display.h"
+#include "engine/draw/painter.h"
+#include "engine/runtime.h"
+#include "engine/ui/image.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/running.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kOverlayOrder = 0;
+
+/// What an object hands down to its children.
+struct Inherited {
+    int order = 0;
+    float alpha = 1;
+    bool groupsBlock = true;
+    bool canvasesTakeInput = true;
+    int mask = -1;
+};
+
+void Walk(const Object& object, Inherited state, CanvasStack::Faded faded, GraphicStack& stack) {
+    if (const auto* canvas = object.Get<Canvas>()) {
+        if (!canvas->IsEnabled()) return;
+        if (canvas->OverridesOrder()) state = {canvas->Order(), state.alpha, state.groupsBlock};
+        state.canvasesTakeInput &= canvas->TakesInput();
+    }
+    if (const auto* group = FindRunning<CanvasGroup>(object)) {
+        state.alpha *= group->Alpha();
+        state.groupsBlock &= group->BlocksPointers();
+        if (state.alpha <= 0 && faded == CanvasStack::Faded::Skip) return;
+    }
+    const auto* mask = FindRunning<Mask>(object);
+    ForEachRunning<Graphic>(object, [&](Graphic& graphic) {
+        stack.graphics.push_back({&graphic, state.order, mask && !mask->ShowsGraphic() ? 0 : state.alpha,
+                                  state.groupsBlock && state.canvasesTakeInput,
+                                  graphic.IsMaskable() ? state.mask : -1});
+    });
+    if (object.ChildCount() == 0) return;
+    if (const UiComponent* cutter = mask ? static_cast<const UiComponent*>(mask) : FindRunning<RectMask>(object)) {
+        stack.masks.push_back({&cutter->Box(), mask ? object.Get<Graphic>() : nullptr, state.mask});
+        state.mask = static_cast<int>(stack.masks.size()) - 1;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (object.Child(i).IsActive()) Walk(object.Child(i), state, faded, stack);
+    }
+}
+
+/// Keeps the painter's clips and masks at those of the graphic being drawn.
+class MaskSwitcher {
+public:
+    MaskSwitcher(Painter& painter, const GraphicStack& stack) : _painter(painter), _stack(stack) {}
+
+    void SwitchTo(int mask) {
+        // An inner mask always has a higher index than the ones around it.
+        while (_current > mask) Pop();
+        if (_current == mask) return;
+        SwitchTo(_stack.masks[mask].outer);
+        _current = mask;
+        const UiRect& box = *_stack.masks[mask].box;
+        _painter.SetTransform(box.Owner().WorldMatrix());
+        Shape() ? Shape()->PushAsMask(_painter) : _painter.PushClip(box.LocalRect());
+    }
+
+private:
+    const Image* Shape() const {
+        const auto* image = dynamic_cast<const Image*>(_stack.masks[_current].shape);
+        return image && image->GetSprite() ? image : nullptr;
+    }
+
+    void Pop() {
+        Shape() ? _painter.PopMask() : _painter.PopClip();
+        _current = _stack.masks[_current].outer;
+    }
+
+    Painter& _painter;
+    const GraphicStack& _stack;
+    int _current = -1;
+};
+
+}  // namespace
+
+bool GraphicStack::Covers(const StackedGraphic& entry, Vec2 point) const {
+    if (!entry.graphic->Box().ContainsScreenPoint(point)) return false;
+    for (int mask = entry.mask; mask >= 0; mask = masks[mask].outer) {
+        if (!masks[mask].box->ContainsScreenPoint(point)) return false;
+    }
+    return true;
+}
+
+Rect GraphicStack::UncutBounds(const StackedGraphic& entry) const {
+    Rect bounds = entry.graphic->Box().WorldBounds();
+    const auto cut = [&](const Rect& by) { bounds = {glm::max(bounds.min, by.min), glm::min(bounds.max, by.max)}; };
+    cut({{}, Display::Size()});
+    for (int mask = entry.mask; mask >= 0; mask = masks[mask].outer) cut(masks[mask].box->WorldBounds());
+    return bounds;
+}
+
+CanvasStack::CanvasStack() {
+    PerRun<PointerRouter>();
+    _display += Display::AddOverlay(kOverlayOrder, [this](Painter& painter) { Draw(painter); });
+    _display += Display::Resized().Subscribe([this] {
+        for (const Ref<Canvas>& canvas : std::vector(_canvases)) {
+            if (canvas) canvas->FitToScreen();
+        }
+    });
+}
+
+void CanvasStack::Add(Canvas& canvas) {
+    const auto id = [](const Ref<Canvas>& each) { return each->InstanceId(); };
+    _canvases.emplace(std::ranges::lower_bound(_canvases, canvas.InstanceId(), {}, id), canvas);
+}
+
+void CanvasStack::Remove(const Canvas& canvas) {
+    std::erase_if(_canvases, [&](const Ref<Canvas>& each) { return each == &canvas; });
+}
+
+GraphicStack CanvasStack::Collect(Faded faded) const {
+    Layout::Flush();
+    GraphicStack stack;
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (canvas->IsRoot()) Walk(canvas->Owner(), {.order = canvas->Order()}, faded, stack);
+    }
+    std::ranges::stable_sort(stack.graphics, {}, &StackedGraphic::order);
+    return stack;
+}
+
+void CanvasStack::Draw(Painter& painter) const {
+    const GraphicStack stack = Collect(Faded::Skip);
+    MaskSwitcher masks(painter, stack);
+    for (const StackedGraphic& entry : stack.graphics) {
+        const Graphic& graphic = *entry.graphic;
+        const Color tint = graphic.Tint() * Color::White().WithAlpha(entry.alpha);
+        if (tint.a * graphic.Alpha() <= 0) continue;
+        masks.SwitchTo(entry.mask);
+        painter.SetTransform(graphic.Owner().WorldMatrix());
+        painter.SetMaterial(graphic.GetMaterial());
+        Log::Guard([&] { graphic.Paint(painter, tint); });
+    }
+    masks.SwitchTo(-1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/ui_rect.h"
+
+namespace Engine {
+
+/// Its descendants are drawn and hit only inside its rectangle, taken upright. Cheap: the mask for lists.
+class RectMask final : public UiComponent {};
+
+/// Its descendants are drawn only where the graphic on its own object has pixels, and hit only inside its rectangle.
+class Mask final : public UiComponent {
+public:
+    explicit Mask(bool showsGraphic = true) : _showsGraphic(showsGraphic) {}
+
+    /// Whether the graphic that gives the shape is itself drawn.
+    bool ShowsGraphic() const { return _showsGraphic; }
+    void SetShowsGraphic(bool shows) { _showsGraphic = shows; }
+
+private:
+    bool _showsGraphic;
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/running.h"
+
+namespace Engine {
+
+class Graphic;
+
+/// A hit target under a point.
+struct PointerHit {
+    Object* object = nullptr;
+    Graphic* graphic = nullptr;
+    /// Its place in the drawing order of the whole interface: higher is on top.
+    int depth = 0;
+};
+
+}  // namespace Engine
+
+/// Hit-testing, and the handing on of pointer events:
+///
+///     Pointers::Bubble(target, &PointerDownHandler::OnPointerDown, event);
+namespace Engine::Pointers {
+
+/// Pixels that a pressed pointer moves before it drags.
+inline constexpr float kDragThreshold = 10;
+
+/// Every hit target under the screen point, topmost first.
+std::vector<PointerHit> CastAll(Vec2 point);
+/// The object of the topmost, or null.
+Object* TopAt(Vec2 point);
+/// The object that a press on `hit` goes to: the first upward that takes a down, or else a click. May be null.
+Object* PressTarget(Object* hit);
+/// A screen point at which a press lands on `control` or inside it, its middle if possible. None when it is hidden,
+/// covered or off the screen.
+std::optional<Vec2> FindOpenPoint(Object& control);
+
+/// The first object from `start` upward with a running `Handler`, or null.
+template <class Handler>
+Object* FindHandler(Object* start) {
+    while (start && !FindRunning<Handler>(*start)) start = start->Parent();
+    return start;
+}
+
+/// Hands the event to the running handlers of `target` alone. Null is allowed.
+template <class Handler>
+void Send(Object* target, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    if (!target) return;
+    ForEachRunning<Handler>(*target, [&](Handler& handler) { Log::Guard([&] { (handler.*method)(event); }); });
+}
+
+/// Hands the event to the first object from `start` upward that takes it, and returns that object.
+template <class Handler>
+Object* Bubble(Object* start, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    Object* target = FindHandler<Handler>(start);
+    Send(target, method, event);
+    return target;
+}
+
+}  // namespace Engine::Pointers
