@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/draw/backend/gpu.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/painter.h"
 #include "engine/runtime.h"
 
@@ -14,6 +15,7 @@ namespace Engine::Display {
 namespace {
 
 constexpr Pixels kSmallestWindow{480, 270};
+constexpr Pixels kIconSize{128, 128};
 
 struct Screen {
     Pixels size = kDefaultSize;
@@ -31,9 +33,10 @@ void Paint(const Texture& target) {
     Screen& screen = PerRun<Screen>();
     Painter painter(target);
     painter.Clear(Color::Black());
+    const int callsIntoTextures = Camera::RenderAll(painter);
     for (auto& [order, overlays] : screen.overlays) overlays.Raise(painter);
     painter.Flush();
-    screen.drawCalls = painter.DrawCalls();
+    screen.drawCalls = callsIntoTextures + painter.DrawCalls();
 }
 
 const Texture& PaintHidden() {
@@ -91,6 +94,19 @@ void Open(const std::string& title, bool fullscreen) {
 
 bool IsOpen() {
     return static_cast<bool>(PerRun<Screen>().drawing);
+}
+
+void SetIcon(const Sprite& sprite) {
+    const Texture target(kIconSize);
+    Painter painter(target);
+    // The window system's rows run from the top down.
+    painter.DrawSprite(sprite, {{0, kIconSize.y}, {kIconSize.x, 0}});
+    painter.Flush();
+    Picture icon = target.Read();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes.data(), icon.size.x, icon.size.y, 32,
+                                                              4 * icon.size.x, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(PerRun<Gpu>().Window(), surface);
+    SDL_FreeSurface(surface);
 }
 
 Subscription AddOverlay(int order, std::function<void(Painter&)> draw) {

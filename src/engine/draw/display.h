@@ -10,7 +10,8 @@
 
 namespace Engine {
 class Painter;
-}
+class Sprite;
+}  // namespace Engine
 
 /// The screen, in pixels from its lower left corner. It has a size from the start of a run, but the window and OpenGL
 /// come only when it is opened or first drawn.
@@ -30,6 +31,8 @@ void SetSafeArea(const Rect& area);
 /// Shows the window, which from then on is drawn in every frame. Throws when there is no screen or no OpenGL ES 3.
 void Open(const std::string& title, bool fullscreen);
 bool IsOpen();
+/// The picture that the desktop shows for the open window.
+void SetIcon(const Sprite& sprite);
 
 /// Draws over the cameras' picture for as long as the token is kept: lowest `order` first, and equal ones as they were
 /// added. Each gets a painter in pixels with nothing set.

@@ -55,7 +55,7 @@ void Material::SetGlobal(const std::string& name, Value value) {
 }
 
 bool Material::operator==(const Material& other) const {
-    if (_blend != other._blend) return false;
+    if (_blend != other._blend || _lighting != other._lighting) return false;
     return _shading == other._shading || (_shading && other._shading && *_shading == *other._shading);
 }
 

@@ -21,6 +21,15 @@ enum class Blend {
     Opaque,
 };
 
+/// What the scene's lights do to a renderer. In daylight all three look alike.
+enum class Lighting {
+    Full,
+    /// Takes the global light only, which costs nothing: right for backgrounds.
+    Ambient,
+    /// Keeps its colours in the dark.
+    Unlit,
+};
+
 /// How something is drawn: a shader, its named values and a blend mode. A cheap value; changing a copy leaves the
 /// original alone, and equal materials share a draw call.
 ///
@@ -34,12 +43,15 @@ public:
     /// Draws the picture as it is.
     Material() = default;
     explicit Material(Blend blend) : _blend(blend) {}
+    explicit Material(Lighting lighting, Blend blend = Blend::Normal) : _blend(blend), _lighting(lighting) {}
     explicit Material(std::string shader, Blend blend = Blend::Normal);
 
     /// Empty for the plain one.
     const std::string& Shader() const;
     Blend BlendMode() const { return _blend; }
     void SetBlendMode(Blend blend) { _blend = blend; }
+    Lighting LightingMode() const { return _lighting; }
+    void SetLightingMode(Lighting lighting) { _lighting = lighting; }
 
     /// A vector also fills a `vec2` or `vec3` uniform. A colour arrives with straight alpha.
     Material& Set(const std::string& name, Value value);
@@ -66,6 +78,7 @@ private:
 
     std::shared_ptr<const Shading> _shading;
     Blend _blend = Blend::Normal;
+    Lighting _lighting = Lighting::Full;
 };
 
 }  // namespace Engine

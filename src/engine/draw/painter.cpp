@@ -103,7 +103,10 @@ struct Painter::State {
     DrawStyle StyleOf(const Shape& shape, const Rect& bounds, const Rect& shown) const {
         DrawStyle style{shape.texture, shape.ramp.has_value(), material, lightMap, masks.back()};
         if (shown != Intersection(bounds, clips.front())) style.clip = clips.back();
-        const bool hidesAll = shape.opaque && shape.tint.a * light.a >= 1 && !style.mask && material == Material();
+        // The camera has turned this into the light already, so it must not keep shapes apart.
+        style.material.SetLightingMode(Lighting::Full);
+        const bool hidesAll =
+            shape.opaque && shape.tint.a * light.a >= 1 && !style.mask && style.material == Material();
         if (hidesAll && shown.Width() * shown.Height() >= kUnblendedArea) style.material.SetBlendMode(Blend::Opaque);
         if (material.BlendMode() == Blend::Additive) style.material.SetBlendMode(Blend::Normal);
         return style;

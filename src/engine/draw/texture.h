@@ -22,7 +22,7 @@ public:
     enum class Wrap { Clamp, Repeat };
 
     Texture() = default;
-    /// All zeros. An RGBA texture can also be drawn into, by a `Painter` or a `Camera`.
+    /// All zeros. It can also be drawn into, by a `Painter` or a `Camera`.
     explicit Texture(Pixels size, Format format = Format::Rgba, Wrap wrap = Wrap::Clamp);
     explicit Texture(const Picture& picture, Wrap wrap = Wrap::Clamp);
     /// A PNG of a known size, read when it is drawn and given mipmaps. It leaves the card when long unused.
@@ -37,7 +37,7 @@ public:
     void Update(Pixels corner, Pixels size, std::span<const std::uint8_t> bytes);
     /// Replaces everything with `source`, stretched to fit and passed through the material's shader.
     void CopyFrom(const Texture& source, const Material& material);
-    /// Fetches an RGBA texture's pixels back, which is slow.
+    /// Fetches the pixels back, which is slow.
     Picture Read() const;
 
 private:
