@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/strings.h"
+
 /// Declares an `enum class` whose names are known at run time: `NAMED_ENUM(Biome, Terra, Sand, Xmas = 998);`.
 /// Explicit values are decimal literals.
 #define NAMED_ENUM(Name, ...)                                     \
@@ -59,6 +61,15 @@ template <NamedEnum E>
 std::optional<E> ParseEnum(std::string_view name) {
     for (const auto& entry : Detail::Enumerators<E>()) {
         if (entry.name == name) return static_cast<E>(entry.value);
+    }
+    return std::nullopt;
+}
+
+/// The value with that name in any letter case.
+template <NamedEnum E>
+std::optional<E> ParseEnumIgnoringCase(std::string_view name) {
+    for (const auto& entry : Detail::Enumerators<E>()) {
+        if (ToLower(entry.name) == ToLower(name)) return static_cast<E>(entry.value);
     }
     return std::nullopt;
 }

@@ -11,6 +11,8 @@ namespace Engine {
 
 /// Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
+/// Empty pieces are dropped.
+std::vector<std::string> SplitNonEmpty(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);

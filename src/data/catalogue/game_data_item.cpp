@@ -1,0 +1,19 @@
+#include "data/catalogue/game_data_item.h"
+
+#include "engine/base/json_reader.h"
+
+using namespace Engine;
+
+namespace Quarn::Data::DataItem {
+
+int GameDataItem::CompareTo(const GameDataItem* other) const {
+    if (!other) return 1;
+    return (_sortPosition > other->_sortPosition) - (_sortPosition < other->_sortPosition);
+}
+
+GameAssetDataItem::GameAssetDataItem(const JsonReader& entry, std::string textPrefix)
+    : GameDataItem(entry["ID"].Required().String(), std::move(textPrefix)), _firstLevel(entry["FirstLevel"].Int()) {
+    _inVersion = entry["InVersion"].Int();
+}
+
+}  // namespace Quarn::Data::DataItem

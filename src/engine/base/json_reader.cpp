@@ -1,0 +1,174 @@
+#include "engine/base/json_reader.h"
+
+#include <limits>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+
+namespace Engine {
+
+struct JsonReader::Document {
+    std::string name;
+    Json root;
+};
+
+JsonReader JsonReader::Parse(std::string_view text, std::string documentName) {
+    // The parser would let the later of two equal keys win, which hides a slip of the pen.
+    std::vector<std::set<std::string>> openObjects;
+    const auto refuseRepeatedKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
+        if (event == Json::parse_event_t::object_end) openObjects.pop_back();
+        if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
+            throw DocumentError(documentName + ": the key " + parsed.dump() + " stands twice in one object");
+        }
+        return true;
+    };
+
+    const auto document = std::make_shared<Document>();
+    document->name = documentName;
+    try {
+        document->root = Json::parse(text, refuseRepeatedKeys);
+    } catch (const Json::exception& error) {
+        throw DocumentError(documentName + ": " + error.what());
+    }
+    JsonReader reader;
+    reader._document = document;
+    reader._value = &document->root;
+    return reader;
+}
+
+JsonReader JsonReader::Child(const Json* value, std::string path) const {
+    JsonReader child;
+    child._document = _document;
+    child._value = value;
+    child._path = std::move(path);
+    child._ignoreCase = _ignoreCase;
+    return child;
+}
+
+JsonReader JsonReader::operator[](std::string_view key) const {
+    const Json* found = nullptr;
+    if (IsPresent()) {
+        if (!_value->is_object()) Fail("expected an object");
+        for (const auto& [name, member] : _value->get_ref<const Json::object_t&>()) {
+            if (name == key || (_ignoreCase && !found && ToLower(name) == ToLower(key))) found = &member;
+        }
+    }
+    return Child(found, (_path.empty() ? "" : _path + ".") + std::string(key));
+}
+
+JsonReader JsonReader::IgnoringCase() const {
+    JsonReader copy = *this;
+    copy._ignoreCase = true;
+    return copy;
+}
+
+std::vector<JsonReader> JsonReader::Items() const {
+    std::vector<JsonReader> items;
+    if (!IsPresent()) return items;
+    if (!_value->is_array()) Fail("expected an array");
+    for (const Json& item : *_value) items.push_back(Child(&item, _path + "[" + std::to_string(items.size()) + "]"));
+    return items;
+}
+
+std::vector<std::pair<std::string, JsonReader>> JsonReader::Members() const {
+    std::vector<std::pair<std::string, JsonReader>> members;
+    if (!IsPresent()) return members;
+    if (!_value->is_object()) Fail("expected an object");
+    for (const auto& [name, member] : _value->get_ref<const Json::object_t&>()) {
+        members.emplace_back(name, Child(&member, _path.empty() ? name : _path + "." + name));
+    }
+    return members;
+}
+
+bool JsonReader::IsPresent() const {
+    return _value && !_value->is_null();
+}
+
+bool JsonReader::IsString() const {
+    return _value && _value->is_string();
+}
+
+JsonReader JsonReader::Required() const {
+    if (!IsPresent()) Fail("is missing");
+    return *this;
+}
+
+bool JsonReader::Bool(bool fallback) const {
+    if (!_value) return fallback;
+    if (!_value->is_boolean()) Fail("expected true or false");
+    return _value->get<bool>();
+}
+
+int JsonReader::Int(int fallback) const {
+    if (!_value) return fallback;
+    if (!_value->is_number()) Fail("expected a whole number");
+    const auto number = _value->get<double>();
+    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    if (!fits || number != std::trunc(number)) Fail("expected a whole number");
+    return static_cast<int>(number);
+}
+
+float JsonReader::Float(float fallback) const {
+    if (!_value) return fallback;
+    if (!_value->is_number()) Fail("expected a number");
+    return _value->get<float>();
+}
+
+std::string JsonReader::String(std::string fallback) const {
+    if (!IsPresent()) return fallback;
+    if (!IsString()) Fail("expected a text");
+    return _value->get<std::string>();
+}
+
+std::optional<int> JsonReader::OptionalInt() const {
+    return IsPresent() ? std::optional(Int()) : std::nullopt;
+}
+
+std::optional<float> JsonReader::OptionalFloat() const {
+    return IsPresent() ? std::optional(Float()) : std::nullopt;
+}
+
+std::vector<float> JsonReader::Floats() const {
+    std::vector<float> numbers;
+    for (const JsonReader& item : Items()) numbers.push_back(item.Float());
+    return numbers;
+}
+
+std::vector<std::string> JsonReader::Strings() const {
+    std::vector<std::string> texts;
+    for (const JsonReader& item : Items()) texts.push_back(item.String());
+    return texts;
+}
+
+Vec2 JsonReader::Vector(Vec2 fallback) const {
+    if (!IsPresent()) return fallback;
+    const std::vector<float> numbers = Floats();
+    if (numbers.size() != 2) Fail("expected [x, y]");
+    return {numbers[0], numbers[1]};
+}
+
+Color JsonReader::Colour(Color fallback) const {
+    if (!IsPresent()) return fallback;
+    const std::optional<Color> colour = Color::Parse(String());
+    if (!colour) Fail("expected a colour such as \"#ffd873\"");
+    return *colour;
+}
+
+int JsonReader::EnumValue(const std::vector<Detail::Enumerator>& members, int fallback) const {
+    if (!IsString()) return Int(fallback);
+    std::vector<std::string> names;
+    for (const Detail::Enumerator& member : members) {
+        if (ToLower(member.name) == ToLower(String())) return member.value;
+        names.push_back(member.name);
+    }
+    Fail("\"" + String() + "\" is none of " + Join(names, ", "));
+}
+
+void JsonReader::Fail(std::string_view problem) const {
+    throw DocumentError(_document->name + ": " + (_path.empty() ? "" : _path + ": ") + std::string(problem));
+}
+
+}  // namespace Engine
