@@ -1,0 +1,196 @@
+#include <gtest/gtest-spi.h>
+
+#include "engine/base/strings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_fixture.h"
+#include "engine/ui/key_binding.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/text.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+
+/// Writes the events that it gets into a shared list.
+struct Recorder : Component {
+    explicit Recorder(std::vector<std::string>* list) : heard(list) {}
+    void Note(const char* what) { heard->push_back(Name() + " " + what); }
+    std::vector<std::string>* heard;
+};
+
+struct Pedal : Recorder, PointerDownHandler, PointerUpHandler {
+    using Recorder::Recorder;
+    void OnPointerDown(const PointerEvent&) override { Note("down"); }
+    void OnPointerUp(const PointerEvent&) override { Note("up"); }
+};
+
+struct Clickable : Pedal, PointerClickHandler {
+    using Pedal::Pedal;
+    void OnPointerClick(const PointerEvent&) override { Note("click"); }
+};
+
+struct Draggable : Recorder, BeginDragHandler, DragHandler, EndDragHandler, WheelHandler {
+    using Recorder::Recorder;
+    void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
+    void OnDrag(const PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("end"); }
+    void OnScroll(const PointerEvent&) override { Note("wheel"); }
+};
+
+class UiPointers : public CanvasFixture {
+protected:
+    std::string Heard() { return Join(std::exchange(heard, {}), ", "); }
+
+    /// The message with which the fixture refuses a tap.
+    std::string RefusalOf(const char* name) {
+        testing::TestPartResultArray failures;
+        const testing::ScopedFakeTestPartResultReporter intercept(&failures);
+        try {
+            Tap(name);
+        } catch (const testing::AssertionException&) {
+            return failures.GetTestPartResult(0).message();
+        }
+        return {};
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(UiPointers, AListTakesOverFromItsButtonOnlyPastTheThreshold) {
+    Object& list = Panel("List", root, {0, 0}, {400, 400});
+    list.Add<Draggable>(&heard);
+    Object& card = Panel("Card", list, {100, 100}, {200, 200});
+    card.Add<Clickable>(&heard);
+    Panel("Icon", card, {50, 50}, {100, 100});
+
+    DragBy("Icon", {9, 0});
+    EXPECT_EQ(Heard(), "Card down, Card up, Card click");
+    DragBy("Icon", {20, 0}, 0);
+    EXPECT_EQ(Heard(), "Card down, List begin, Card up, List drag, List end");
+    TurnWheel("Icon", 1);
+    EXPECT_EQ(Heard(), "List wheel");
+
+    card.Add<Draggable>(&heard);
+    DragBy("Icon", {20, 0}, 0);
+    EXPECT_EQ(Heard(), "Card down, Card begin, Card drag, Card up, Card click, Card end");
+    Drag("Icon", Vec2(700, 500), 0);
+    EXPECT_EQ(Heard(), "Card down, Card begin, Card drag, Card up, Card end");
+}
+
+TEST_F(UiPointers, FingersAreIndependentAndLosingTheFocusLiftsThemWithoutAClick) {
+    Panel("Gas", root, {0, 0}, {100, 100}).Add<Pedal>(&heard);
+    Panel("Boost", root, {200, 0}, {100, 100}).Add<Clickable>(&heard);
+    Press("Gas", 0);
+    Press("Boost", 1);
+    Release(1);
+    Press("Boost", 1);
+    EXPECT_EQ(Heard(), "Gas down, Boost down, Boost up, Boost click, Boost down");
+    Focus(false);
+    Release(1);
+    EXPECT_EQ(Heard(), "Gas up, Boost up");
+
+    Input::SetMultiTouch(false);
+    Press("Gas", 0);
+    Press("Boost", 1);
+    EXPECT_EQ(Heard(), "Gas down");
+}
+
+TEST_F(UiPointers, ALiftedCardEscapesItsMaskAndTheShadow) {
+    Object& list = Panel("List", root, {0, 0}, {200, 200});
+    list.Add<RectMask>();
+    Object& card = Panel("Card", list, {150, 0}, {200, 100});
+    EXPECT_EQ(Pointers::TopAt({180, 50}), &card);
+    EXPECT_EQ(Pointers::TopAt({250, 50}), nullptr);
+
+    Object& shadow = Panel("Shadow", root, {0, 0}, {800, 600});
+    shadow.Add<Canvas>(200);
+    Canvas& lift = card.Add<Canvas>(250);
+    canvas.SetTakesInput(false);
+    const auto hits = Pointers::CastAll({250, 50});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].object, &card);
+    EXPECT_GT(hits[0].depth, hits[1].depth);
+
+    lift.DestroyComponentNow();
+    shadow.Add<CanvasGroup>().SetBlocksPointers(false);
+    EXPECT_EQ(Pointers::TopAt({180, 50}), nullptr);
+    canvas.SetTakesInput(true);
+    EXPECT_EQ(Pointers::TopAt({180, 50}), &card);
+}
+
+TEST_F(UiPointers, AClonedButtonWorksAloneObeysItsGroupAndMayDestroyItself) {
+    Object& window = Panel("Window", root, {0, 0}, {400, 400});
+    auto& group = window.Add<CanvasGroup>();
+    auto& original = Panel("Original", Object::CreateTemplate("Kit"), {0, 0}, {100, 100}).Add<Button>();
+    Button& copy = Instantiate(original, &window);
+    const Subscription click = copy.Clicked.Subscribe([&] { window.DestroyNow(); });
+    ASSERT_EQ(&copy.TargetGraphic()->Owner(), &copy.Owner());
+
+    group.SetInteractable(false);
+    Hold(copy, 0.2);
+    ASSERT_FALSE(window.IsDestroyed());
+    EXPECT_NEAR(copy.TargetGraphic()->Tint().a, copy.Tints().disabled.a, 1e-4);
+    group.SetInteractable(true);
+    Tap(copy);
+    EXPECT_FALSE(IsVisible("Window"));
+    TapAt({50, 50});
+}
+
+TEST_F(UiPointers, BoundKeysAreOneFingerAndRespectCovering) {
+    Object& gas = Panel("Gas", root, {0, 0}, {100, 100});
+    gas.Add<Pedal>(&heard);
+    gas.Add<KeyBinding>(Key::Right, Key::D);
+    Object& boost = Panel("Boost", root, {200, 0}, {100, 100});
+    boost.Add<Clickable>(&heard);
+    boost.Add<KeyBinding>(Key::Space);
+
+    PressKey(Key::Right);
+    TapKey(Key::D);
+    TapKey(Key::Space);
+    EXPECT_EQ(Heard(), "Gas down, Boost down, Boost up, Boost click");
+    gas.SetActive(false);
+    RunFrames();
+    gas.SetActive(true);
+    RunFrames();
+    ReleaseKey(Key::Right);
+    EXPECT_EQ(Heard(), "Gas down, Gas up");
+
+    Object& cover = Panel("Cover", root, {0, 0}, {800, 600});
+    cover.Add<Clickable>(&heard);
+    PressKey(Key::D);
+    PressKey(Key::Space);
+    EXPECT_EQ(Heard(), "");
+    cover.SetActive(false);
+    RunFrames();
+    ReleaseKey(Key::Space);
+    EXPECT_EQ(Heard(), "Gas down");
+    PressKey(Key::Space);
+    Focus(false);
+    EXPECT_EQ(Heard(), "Boost down, Gas up, Boost up");
+}
+
+TEST_F(UiPointers, TheFixtureRefusesWhatAPlayerCouldNotTap) {
+    Object& left = Panel("Left", root, {0, 0}, {300, 300});
+    Object& right = Panel("Right", root, {400, 0}, {300, 300});
+    for (Object* window : {&left, &right}) Panel("Close", *window, {0, 0}, {100, 100}).Add<Clickable>(&heard);
+    left.Child(0).AddChild("Label").Add<Text>("Close");
+
+    EXPECT_THAT(RefusalOf("Close"), HasSubstr("ambiguous"));
+    EXPECT_THAT(RefusalOf("Open"), HasSubstr("missing"));
+    EXPECT_EQ(RefusalOf("Left/Label"), "");
+    Panel("Shadow", root, {0, 0}, {350, 600});
+    EXPECT_THAT(RefusalOf("Left/Close"), HasSubstr("covered by Root/Shadow"));
+    EXPECT_EQ(RefusalOf("Close"), "");
+    right.Add<CanvasGroup>().SetAlpha(0);
+    EXPECT_THAT(RefusalOf("Right/Close"), HasSubstr("hidden"));
+    EXPECT_EQ(std::ranges::count(heard, "Close click"), 2);
+
+    Find<Text>("Label").SetText("Much too long for its box");
+    EXPECT_NONFATAL_FAILURE(ExpectTextsFit(), "Root/Left/Close/Label");
+}
+
+}  // namespace
+}  // namespace Testing
