@@ -75,8 +75,9 @@ std::vector<Page> Pack(const std::vector<Drawing>& drawings) {
     std::vector<Page> pages;
     std::vector<const Drawing*> waiting;
     for (const Drawing& drawing : drawings) {
-        if (drawing.repeats || glm::min(BlocksFor(drawing), kPageBlocks) != BlocksFor(drawing)) {
-            pages.push_back({.size = drawing.picture.size, .entries = {{&drawing, {}}}, .repeats = drawing.repeats});
+        if (drawing.repeatingAxes > 0 || glm::min(BlocksFor(drawing), kPageBlocks) != BlocksFor(drawing)) {
+            pages.push_back(
+                {.size = drawing.picture.size, .entries = {{&drawing, {}}}, .repeatingAxes = drawing.repeatingAxes});
         } else {
             waiting.push_back(&drawing);
         }

@@ -20,7 +20,7 @@ struct Page {
     std::vector<Entry> entries;
     /// 0 when one drawing fills the page.
     int padding = 0;
-    bool repeats = false;
+    int repeatingAxes = 0;
 };
 
 /// Packs drawings onto pages that refer to them. One that repeats or is very large gets a page of its own.

@@ -42,6 +42,13 @@ glm::vec<Count, float> Numbers(const std::string& tag, const std::string& name, 
     return numbers;
 }
 
+int RepeatingAxes(const std::string& repeat) {
+    if (repeat == "false") return 0;
+    if (repeat == "x") return 1;
+    if (repeat == "true") return 2;
+    throw std::runtime_error("data-repeat must be true, x or false");
+}
+
 template <class T, class Free>
 std::unique_ptr<T, Free> Own(T* pointer, Free free) {
     return {pointer, free};
@@ -90,7 +97,7 @@ Drawing Drawing::Load(const std::filesystem::path& file, std::string name) try {
             .pivot = Numbers<2>(tag, "data-pivot", "0.5 0.5"),
             .border = Numbers<4>(tag, "data-border", "0 0 0 0"),
             .pixelsPerUnit = Numbers<1>(tag, "data-ppu", "128").x,
-            .repeats = Attribute(tag, "data-repeat", "false") == "true"};
+            .repeatingAxes = RepeatingAxes(Attribute(tag, "data-repeat", "false"))};
 } catch (const std::exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
 }

@@ -20,7 +20,8 @@ struct Drawing {
     /// Left, bottom, right, top.
     Engine::Vec4 border;
     float pixelsPerUnit = 0;
-    bool repeats = false;
+    /// 1 when it tiles sideways, 2 when both ways.
+    int repeatingAxes = 0;
 };
 
 }  // namespace Bake

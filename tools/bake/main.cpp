@@ -1,6 +1,6 @@
 // Bakes one top folder of the art into atlas pages and an index.txt, which engine/draw/sprite.cpp reads. Its lines are
 //
-//     page "FILE" WIDTH HEIGHT REPEATS
+//     page "FILE" WIDTH HEIGHT REPEATING_AXES
 //     sprite "NAME" X Y WIDTH HEIGHT PIVOT_X PIVOT_Y LEFT BOTTOM RIGHT TOP PIXELS_PER_UNIT OPAQUE
 //
 // where a sprite lies on the page above it, X and Y pixels from the lower left corner.
@@ -57,7 +57,7 @@ void BakeFolder(const fs::path& art, const fs::path& baked) {
     for (const Page& page : Pack(drawings)) {
         const std::string file = "page_" + std::to_string(number++) + ".png";
         page.Compose().SavePng(baked / file);
-        index << "page " << std::quoted(file) << ' ' << page.size.x << ' ' << page.size.y << ' ' << page.repeats
+        index << "page " << std::quoted(file) << ' ' << page.size.x << ' ' << page.size.y << ' ' << page.repeatingAxes
               << '\n';
         for (const Page::Entry& entry : page.entries) WriteEntry(index, entry);
     }

@@ -39,7 +39,7 @@ void LineRenderer::Draw(Painter& painter) const {
     }
     if (distances.back() == 0) return;
 
-    const bool tiled = _sprite.Page().Repeats();
+    const bool tiled = _sprite.Page().Wrapping() != Texture::Wrap::Clamp;
     const float tileLength = tiled ? _width * _sprite.Size().x / _sprite.Size().y : distances.back();
     const float start = tiled ? Repeat(_textureOffset, 1) : 0;
     const auto edge = [&](std::size_t i, float side) {

@@ -245,7 +245,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color color, fl
 
 void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, Color color) {
     if (!(tileSize.x > 0 && tileSize.y > 0)) return;
-    if (sprite.Page().Repeats()) {
+    if (sprite.Page().Wrapping() == Texture::Wrap::Repeat) {
         return _state->AddQuads({sprite.Page(), Quad(area, {{}, area.Size() / tileSize}), color, sprite.IsOpaque()});
     }
 

@@ -41,9 +41,9 @@ private:
 
     static Texture ReadPage(std::istream& line, const std::filesystem::path& file) {
         Pixels size;
-        bool repeats = false;
-        line >> size.x >> size.y >> repeats;
-        return Texture::FromFile(file, size, repeats ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
+        int repeatingAxes = 0;
+        line >> size.x >> size.y >> repeatingAxes;
+        return Texture::FromFile(file, size, static_cast<Texture::Wrap>(repeatingAxes));
     }
 
     static Sprite ReadSprite(std::istream& line, const std::string& name, const Texture& page) {

@@ -23,8 +23,8 @@ Pixels Texture::Size() const {
     return _data ? _data->size : Pixels();
 }
 
-bool Texture::Repeats() const {
-    return _data && _data->wrap == Wrap::Repeat;
+Texture::Wrap Texture::Wrapping() const {
+    return _data ? _data->wrap : Wrap::Clamp;
 }
 
 void Texture::Update(Pixels corner, Pixels size, std::span<const std::uint8_t> bytes) {

@@ -19,7 +19,8 @@ struct TextureData;
 class Texture {
 public:
     enum class Format { Rgba, SingleChannel };
-    enum class Wrap { Clamp, Repeat };
+    /// Each value is the number of axes that repeat.
+    enum class Wrap { Clamp, RepeatX, Repeat };
 
     Texture() = default;
     /// All zeros. It can also be drawn into, by a `Painter` or a `Camera`.
@@ -31,7 +32,7 @@ public:
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Texture&) const = default;
     Pixels Size() const;
-    bool Repeats() const;
+    Wrap Wrapping() const;
 
     /// Replaces a rectangle with tightly packed rows. Throws when it does not fit the texture or the bytes.
     void Update(Pixels corner, Pixels size, std::span<const std::uint8_t> bytes);

@@ -1,0 +1,91 @@
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "engine/application.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/runtime.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Engine;
+
+constexpr const char* kNameAndVersion = "Brassmoor " BRASSMOOR_VERSION;
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+
+struct CommandLine {
+    fs::path dataFolder;
+    WindowOptions window{.title = "Brassmoor", .icon = "splash/window_icon"};
+    Brassmoor::LaunchOptions launch;
+};
+
+Pixels ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const Pixels size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
+    if (sides.size() != 2 || glm::clamp(size, kSmallestSide, kLargestSide) != size) {
+        throw CLI::ValidationError("--size", "expected a width and a height from " + std::to_string(kSmallestSide) +
+                                                 " to " + std::to_string(kLargestSide) + ", as in 1280x720");
+    }
+    return size;
+}
+
+void DescribeFlags(CLI::App& parser, CommandLine& line) {
+    parser.set_version_flag("--version", kNameAndVersion);
+    parser.add_option("--data-dir", line.dataFolder, "Where the saves live (default: $XDG_DATA_HOME/brassmoor)")
+        ->option_text("DIR");
+    parser.add_option("--settings", line.launch.settingsFile, "A file that overrides entries of content/settings.json")
+        ->check(CLI::ExistingFile)
+        ->option_text("FILE");
+    const auto setSize = [&line](const std::string& text) { line.window.size = ParseSize(text); };
+    parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->option_text("WxH");
+    parser.add_flag("--fullscreen", line.window.fullscreen, "Fill the screen");
+}
+
+/// The folder that holds content/ and baked/: the program's own in a build tree, share/brassmoor once installed.
+fs::path FindShippedFiles() {
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = programFolder.parent_path() / "share" / "brassmoor";
+    for (const fs::path& folder : {programFolder, installed}) {
+        if (fs::is_directory(folder / "content") && fs::is_directory(folder / "baked")) return folder;
+    }
+    throw std::runtime_error("The game's content is neither in " + programFolder.string() + " nor in " +
+                             installed.string());
+}
+
+void Play(const CommandLine& line) {
+    const fs::path shipped = FindShippedFiles();
+    std::optional<Application> application;
+    // Ends first, so that a second signal cannot kill the game while it saves.
+    const Runtime runtime({
+        .contentFolder = shipped / "content",
+        .bakedFolder = shipped / "baked",
+        .dataFolder = line.dataFolder.empty() ? Files::UserDataFolder("brassmoor") : fs::absolute(line.dataFolder),
+        .seed = std::random_device()(),
+    });
+    // Before the window, so that a second game on the same saves is refused without one.
+    Preferences::Open();
+    application.emplace(line.window);
+    Brassmoor::StartGame(line.launch);
+    Log::Info(std::string(kNameAndVersion) + " is running");
+    application->Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CommandLine line;
+    CLI::App parser("Build a rover, and drive it across alien planets.", "brassmoor");
+    DescribeFlags(parser, line);
+    CLI11_PARSE(parser, argc, argv);
+    Play(line);
+} catch (const std::exception& error) {
+    Log::Error(error.what());
+    return EXIT_FAILURE;
+}

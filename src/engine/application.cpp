@@ -1,0 +1,80 @@
+#include "engine/application.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <SDL_events.h>
+
+#include "engine/base/log.h"
+#include "engine/draw/backend/window_events.h"
+#include "engine/draw/sprite.h"
+#include "engine/runtime.h"
+#include "engine/scene/time.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<bool> signalled = false;
+
+void HandleEndSignals(void (*handler)(int)) {
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, handler);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // Not the event's own size, which a later event in the queue may have outdated.
+            Pixels size;
+            SDL_GetWindowSize(SDL_GetWindowFromID(event.windowID), &size.x, &size.y);
+            return Display::SetSize(size);
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return Runtime::Current().SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return Runtime::Current().SetFocused(false);
+    }
+}
+
+void HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Log::Guard([&] {
+            if (event.type == SDL_QUIT) Runtime::Current().RequestQuit();
+            if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
+            PerRun<WindowEvents>().Received.Raise(event);
+        });
+    }
+}
+
+}  // namespace
+
+Application::Application(const WindowOptions& window) {
+    Display::SetSize(window.size);
+    Display::Open(window.title, window.fullscreen);
+    if (const Sprite icon = Sprite::Find(window.icon)) Display::SetIcon(icon);
+    signalled = false;
+    HandleEndSignals([](int) { signalled = true; });
+}
+
+Application::~Application() {
+    HandleEndSignals(SIG_DFL);
+}
+
+void Application::Run() {
+    Runtime& runtime = Runtime::Current();
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (!runtime.IsQuitRequested() && !signalled) {
+        HandleEvents();
+        const Clock::time_point now = Clock::now();
+        runtime.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+
+        // Counted from when the frame was due, so that oversleeping does not add up; but a stall is not made up for.
+        const auto period = Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate();
+        due = std::max(due + period, Clock::now() - period);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/display.h"
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title;
+    /// The name of a sprite, or empty.
+    std::string icon;
+    Pixels size = Display::kDefaultSize;
+    bool fullscreen = false;
+};
+
+/// Plays the current run in a real window, by the real clock. While it lives, SIGTERM and SIGINT end the main loop
+/// instead of the process.
+class Application {
+public:
+    /// Opens the window. Throws, with a message for the player, when there is no screen or no OpenGL ES 3.
+    explicit Application(const WindowOptions& window);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    /// Runs frames at `Time::TargetFrameRate` until the window is closed, a signal comes or the game asks to quit.
+    void Run();
+};
+
+}  // namespace Engine
