@@ -25,26 +25,47 @@ struct Inherited {
     int mask = -1;
 };
 
+/// The components of one object that matter here; all but the canvas only while they run.
+struct Roles {
+    explicit Roles(const Object& object) {
+        // Every drawn frame comes through here, and comparing exact types is much cheaper than a cast that fails.
+        for (const auto& owned : object.Components()) {
+            Component* component = owned.get();
+            const std::type_info& type = typeid(*component);
+            if (type == typeid(Canvas)) canvas = static_cast<Canvas*>(component);
+            if (type == typeid(UiRect) || !component->IsRunning()) continue;
+            if (type == typeid(CanvasGroup)) group = static_cast<CanvasGroup*>(component);
+            if (type == typeid(Mask)) cutter = mask = static_cast<Mask*>(component);
+            if (type == typeid(RectMask)) cutter = static_cast<RectMask*>(component);
+        }
+    }
+
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    /// A mask of either kind.
+    const UiComponent* cutter = nullptr;
+};
+
 void Walk(const Object& object, Inherited state, CanvasStack::Faded faded, GraphicStack& stack) {
-    if (const auto* canvas = object.Get<Canvas>()) {
+    const Roles roles(object);
+    if (const Canvas* canvas = roles.canvas) {
         if (!canvas->IsEnabled()) return;
         if (canvas->OverridesOrder()) state = {canvas->Order(), state.alpha, state.groupsBlock};
         state.canvasesTakeInput &= canvas->TakesInput();
     }
-    if (const auto* group = FindRunning<CanvasGroup>(object)) {
-        state.alpha *= group->Alpha();
-        state.groupsBlock &= group->BlocksPointers();
+    if (roles.group) {
+        state.alpha *= roles.group->Alpha();
+        state.groupsBlock &= roles.group->BlocksPointers();
         if (state.alpha <= 0 && faded == CanvasStack::Faded::Skip) return;
     }
-    const auto* mask = FindRunning<Mask>(object);
+    const float alpha = roles.mask && !roles.mask->ShowsGraphic() ? 0 : state.alpha;
+    const bool reachable = state.groupsBlock && state.canvasesTakeInput;
     ForEachRunning<Graphic>(object, [&](Graphic& graphic) {
-        stack.graphics.push_back({&graphic, state.order, mask && !mask->ShowsGraphic() ? 0 : state.alpha,
-                                  state.groupsBlock && state.canvasesTakeInput,
-                                  graphic.IsMaskable() ? state.mask : -1});
+        stack.graphics.push_back({&graphic, state.order, alpha, reachable, graphic.IsMaskable() ? state.mask : -1});
     });
-    if (object.ChildCount() == 0) return;
-    if (const UiComponent* cutter = mask ? static_cast<const UiComponent*>(mask) : FindRunning<RectMask>(object)) {
-        stack.masks.push_back({&cutter->Box(), mask ? object.Get<Graphic>() : nullptr, state.mask});
+    if (roles.cutter) {
+        stack.masks.push_back({&roles.cutter->Box(), roles.mask ? object.Get<Graphic>() : nullptr, state.mask});
         state.mask = static_cast<int>(stack.masks.size()) - 1;
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
