@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include <SDL_video.h>
 
@@ -79,6 +80,10 @@ void SetSafeArea(const Rect& area) {
 
 void Open(const std::string& title, bool fullscreen) {
     SDL_Window* window = PerRun<Gpu>().Window();
+    // Without a desktop the library falls back on drawing out of sight, which is of use only when asked for.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("There is no screen to open a window on");
+    }
     Pixels size = PerRun<Screen>().size;
     const Pixels smallest = glm::min(kSmallestWindow, size);
     SDL_SetWindowTitle(window, title.c_str());

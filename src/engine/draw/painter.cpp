@@ -47,6 +47,15 @@ std::array<std::uint8_t, 4> Pack(Color color, bool additive) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 
+/// Whether more than two texels fall on a pixel, judged between each vertex and the next.
+bool IsShrunk(std::span<const PackedVertex> vertices, const Texture& texture) {
+    const Vec2 texels(texture.Size());
+    const auto shrinks = [&texels](const PackedVertex& a, const PackedVertex& b) {
+        return glm::distance(a.uv * texels, b.uv * texels) > 2 * glm::distance(a.position, b.position);
+    };
+    return std::ranges::adjacent_find(vertices, shrinks) != vertices.end();
+}
+
 }  // namespace
 
 struct Painter::State {
@@ -73,7 +82,9 @@ struct Painter::State {
             list.vertices.resize(first);
             return {};
         }
-        return {&list.BatchFor(StyleOf(shape, bounds, shown), shown).indices, static_cast<std::uint32_t>(first)};
+        Batch& batch = list.BatchFor(StyleOf(shape, bounds, shown), shown);
+        batch.needsMipmaps = batch.needsMipmaps || IsShrunk(std::span(list.vertices).subspan(first), shape.texture);
+        return {&batch.indices, static_cast<std::uint32_t>(first)};
     }
 
     void AddQuads(const Shape& shape) {

@@ -186,6 +186,16 @@ TEST_F(PainterTest, OverlaysDrawInOrderAndOneThatThrowsSpoilsNoOther) {
     EXPECT_THAT(picture.At({75, 50}), LooksLike(kRed));
 }
 
+TEST_F(PainterTest, APictureFarBelowItsSizeIsAveragedInsteadOfSampled) {
+    Picture stripes({64, 64});
+    for (std::size_t i = 0; i < stripes.bytes.size(); ++i) stripes.bytes[i] = i / 4 % 8 == 0 || i % 4 == 3 ? 255 : 0;
+    const auto file = dataFolder.Path() / "stripes.png";
+    stripes.SavePng(file);
+    const Sprite sprite(Texture::FromFile(file, stripes.size, Texture::Wrap::Clamp));
+    const Picture picture = Paint([&](Painter& painter) { painter.DrawSprite(sprite, {{0, 0}, {4, 4}}); });
+    EXPECT_THAT(picture.At({2, 2}), LooksLike({0.125f, 0.125f, 0.125f, 1}));
+}
+
 TEST_F(PainterTest, BakedSpritesKeepTheirDescriptionAndComeBackAfterLeavingTheCard) {
     const Sprite panel = Sprite::Find("ui/kit/panel");
     EXPECT_EQ(panel.Size(), Vec2(256, 256));

@@ -53,6 +53,8 @@ struct Batch {
     /// Rectangles that together hold its shapes, and the one around them all.
     std::vector<Rect> covered;
     Rect bounds;
+    /// Some shape shows the texture at less than half its size.
+    bool needsMipmaps = false;
 };
 
 /// Triangles that wait to be drawn, sorted into as few batches as their overlaps allow.

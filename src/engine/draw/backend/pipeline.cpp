@@ -75,7 +75,7 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, Vec2 targetSize
     std::size_t first = 0;
     for (const Batch& batch : list.batches) {
         if (const Program* program = ProgramFor(batch.style)) {
-            program->Use(batch.style, targetSize, pixelsToWorld, _white);
+            program->Use(batch, targetSize, pixelsToWorld, _white);
             SetBlend(batch.style.material.BlendMode());
             SetClip(batch.style.clip);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,

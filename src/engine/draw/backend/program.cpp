@@ -1,11 +1,10 @@
 #include "engine/draw/backend/program.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/draw/backend/texture_data.h"
 #include "engine/runtime.h"
+#include "engine/storage/files.h"
 
 namespace Engine {
 namespace {
@@ -78,11 +77,9 @@ void main() {
 std::string ReadShade(const std::string& shader) {
     if (shader.empty()) return kPlainShade;
     const auto path = Runtime::Current().Options().contentFolder / "shaders" / (shader + ".glsl");
-    const std::ifstream file(path);
-    if (!file) throw std::runtime_error("Missing shader " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text) throw std::runtime_error("Missing shader " + path.string());
+    return *text;
 }
 
 std::string Preamble(const Program::Kind& kind) {
@@ -152,11 +149,12 @@ void Program::FindUniforms() {
     }
 }
 
-void Program::Use(const DrawStyle& style, Vec2 targetSize, const Affine& pixelsToWorld, const Texture& white) const {
+void Program::Use(const Batch& batch, Vec2 targetSize, const Affine& pixelsToWorld, const Texture& white) const {
     glUseProgram(_name);
     glUniform2f(_targetSize, targetSize.x, targetSize.y);
     SetAffine(_toWorld, pixelsToWorld);
-    Bind(style.texture, kImageUnit, white);
+    const DrawStyle& style = batch.style;
+    TextureData::Of(style.texture ? style.texture : white)->Bind(kImageUnit, batch.needsMipmaps);
     if (style.lightMap) Bind(style.lightMap, kLightUnit, white);
     if (style.mask) SetMask(*style.mask, white);
     SetMaterial(style.material, white);

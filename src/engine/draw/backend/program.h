@@ -25,8 +25,8 @@ public:
     /// Throws when the shader is missing or does not compile.
     explicit Program(const Kind& kind);
 
-    /// Makes it current, with the style's textures and values. `white` stands in for empty textures.
-    void Use(const DrawStyle& style, Vec2 targetSize, const Affine& pixelsToWorld, const Texture& white) const;
+    /// Makes it current, with the batch's textures and values. `white` stands in for empty textures.
+    void Use(const Batch& batch, Vec2 targetSize, const Affine& pixelsToWorld, const Texture& white) const;
 
 private:
     struct MaterialUniform {

@@ -27,7 +27,7 @@ TextureData::TextureData(Pixels extent, Texture::Format channels, Texture::Wrap 
     if (size.x < 1 || size.y < 1) throw std::invalid_argument("Texture: the size must be positive");
 }
 
-void TextureData::Bind(int unit) {
+void TextureData::Bind(int unit, bool withMipmaps) {
     const Gpu& gpu = PerRun<Gpu>();
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     if (_context.expired()) {
@@ -37,6 +37,9 @@ void TextureData::Bind(int unit) {
         glBindTexture(GL_TEXTURE_2D, _name);
     }
     for (const Patch& patch : std::exchange(patches, {})) Upload(patch.corner, patch.size, patch.bytes.data());
+    // On a software rasteriser just choosing a level makes a pixel a third dearer, and blending two would double it.
+    const bool mipmapped = withMipmaps && !file.empty();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     _lastUse = Time::Real();
 }
 
@@ -58,8 +61,6 @@ void TextureData::Create() {
     const bool rgba = format == Texture::Format::Rgba;
     glTexStorage2D(GL_TEXTURE_2D, levels, rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Blending two levels would double the cost of a pixel on a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap != Texture::Wrap::Clamp ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 

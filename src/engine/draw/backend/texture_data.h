@@ -23,7 +23,7 @@ struct TextureData : std::enable_shared_from_this<TextureData> {
     static TextureData* Of(const Texture& texture) { return texture._data.get(); }
 
     /// Brings the card's copy up to date, and binds it to a texture unit.
-    void Bind(int unit);
+    void Bind(int unit, bool withMipmaps = true);
     /// Makes it the target of drawing and reading.
     void BindAsTarget();
 
