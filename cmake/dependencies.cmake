@@ -8,7 +8,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 fontconfig libpng openal vorbisfile sqlite3 libcurl libcrypto libsecret-1 zlib)
+    sdl2 glesv2 freetype2 fontconfig libpng openal sndfile sqlite3 libcurl libcrypto libsecret-1 zlib)
 
 # Only the engine's source files see these.
 add_library(engine_backends INTERFACE)

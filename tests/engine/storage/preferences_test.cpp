@@ -1,0 +1,196 @@
+#include "engine/storage/preferences.h"
+
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/storage/descriptor.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+
+namespace Engine::Preferences {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public Testing::EngineTest {
+protected:
+    fs::path StoreFile() const { return dataFolder.Path() / "preferences.db"; }
+
+    /// Goes on with the files as they are now, as after a crash: nothing is flushed at quit.
+    void Crash() {
+        const Testing::TemporaryFolder saved;
+        fs::copy(dataFolder.Path(), saved.Path());
+        StopEngine();
+        fs::remove_all(dataFolder.Path());
+        fs::copy(saved.Path(), dataFolder.Path());
+        RestartEngine();
+    }
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossAQuit) {
+    const std::string text("12\0三", 6);
+    SetInt("int", -7);
+    SetFloat("float", 2.0f);
+    SetString("text", text);
+    SetString("digits", "12");
+    SetString("empty", "");
+    SetInt("gone", 1);
+    Flush();
+    Delete("gone");
+    RestartEngine();
+
+    EXPECT_EQ(GetInt("int"), -7);
+    EXPECT_EQ(GetFloat("float"), 2.0f);
+    EXPECT_EQ(GetString("text"), text);
+    EXPECT_EQ(GetString("empty", "fallback"), "");
+    EXPECT_EQ(GetInt("digits", 5), 5);
+    EXPECT_FALSE(Has("gone"));
+
+    DeleteAll();
+    RestartEngine();
+    EXPECT_FALSE(Has("int") || Has("text"));
+}
+
+TEST_F(PreferencesTest, AScopeHoldsFlushesUntilTheOutermostEnds) {
+    const auto savedBytes = [&] { return Files::Read(StoreFile().string() + "-wal"); };
+    Open();
+    const auto before = savedBytes();
+    {
+        const FlushScope outer;
+        {
+            const FlushScope inner;
+            SetInt("paid", 1);
+            Flush();
+        }
+        EXPECT_EQ(savedBytes(), before);
+        SetInt("given", 1);
+    }
+    const auto after = savedBytes();
+    SetInt("paid", 1);
+    Flush();
+    EXPECT_EQ(savedBytes(), after) << "nothing changed, so nothing is written";
+
+    SetInt("unflushed", 1);
+    Crash();
+    EXPECT_TRUE(Has("paid") && Has("given"));
+    EXPECT_FALSE(Has("unflushed"));
+}
+
+TEST_F(PreferencesTest, AnExceptionUndoesOnlyItsOwnScope) {
+    SetInt("coins", 10);
+    {
+        const FlushScope outer;
+        SetInt("coins", 9);
+        const auto failingPurchase = [] {
+            const FlushScope inner;
+            SetInt("coins", 0);
+            DeleteAll();
+            SetString("goods", "half");
+            Flush();
+            throw std::runtime_error("unknown id");
+        };
+        EXPECT_ANY_THROW(failingPurchase());
+    }
+    Crash();
+    EXPECT_EQ(GetInt("coins"), 9);
+    EXPECT_FALSE(Has("goods"));
+}
+
+TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
+    EXPECT_EQ(GetStringFromBackup("profile"), std::nullopt);
+    SetString("profile", "good");
+    RenewBackup();
+    SetString("profile", "newer");
+    EXPECT_EQ(GetStringFromBackup("profile"), "good");
+    StopEngine();
+
+    const std::string whole = *Files::Read(StoreFile());
+    const std::vector<std::string> damages{std::string(5000, 'x'), whole.substr(0, whole.size() / 2), ""};
+    log.ExpectError("the store is damaged");
+    for (const std::string& damage : damages) {
+        Files::WriteAtomically(StoreFile(), damage);
+        RestartEngine();
+        EXPECT_EQ(GetString("profile"), "good");
+        StopEngine();
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(Files::Read(dataFolder.Path() / ("preferences.damaged-" + std::to_string(i + 1) + ".db")),
+                  damages[i]);
+    }
+
+    log.ExpectError("the backup is damaged");
+    Files::WriteAtomically(StoreFile(), damages[0]);
+    Files::WriteAtomically(dataFolder.Path() / "preferences.backup.db", damages[0]);
+    RestartEngine();
+    EXPECT_FALSE(Has("profile"));
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtTheNextFlush) {
+    SetString("profile", std::string(200000, 'p'));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{100000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    Flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    log.ExpectError("saving failed");
+
+    Flush();
+    Crash();
+    EXPECT_EQ(GetString("profile").size(), 200000u);
+}
+
+TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
+    {
+        const Descriptor otherGame(open((dataFolder.Path() / "lock").c_str(), O_RDWR | O_CREAT, 0644));
+        ASSERT_EQ(flock(otherGame.Number(), LOCK_EX), 0);
+        EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+    }
+    Open();
+    const Descriptor lateGame(open((dataFolder.Path() / "lock").c_str(), O_RDWR));
+    EXPECT_NE(flock(lateGame.Number(), LOCK_EX | LOCK_NB), 0);
+}
+
+TEST_F(PreferencesTest, AGameKilledAmidFlushesReopensOnAWholeOne) {
+    const auto profileOf = [](int round) { return std::string(30000, static_cast<char>('a' + round % 26)); };
+    int reached = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        RestartEngine();
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            for (int round = GetInt("round") + 1;; ++round) {
+                SetInt("round", round);
+                SetString("profile", profileOf(round));
+                SetInt("again", round);
+                round % 8 == 0 ? RenewBackup() : Flush();
+                close(std::exchange(ends[1], -1));
+            }
+        }
+        // The pipe closes after the other process's first flush.
+        close(ends[1]);
+        char unused = 0;
+        EXPECT_EQ(read(Descriptor(ends[0]).Number(), &unused, 1), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 700));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        ASSERT_GT(GetInt("round"), reached);
+        reached = GetInt("round");
+        ASSERT_EQ(GetInt("again"), reached);
+        ASSERT_TRUE(GetString("profile") == profileOf(reached));
+        GetStringFromBackup("profile");  // Logs an error if the backup is torn.
+    }
+}
+
+}  // namespace
+}  // namespace Engine::Preferences
