@@ -7,7 +7,7 @@ namespace Quarn::Presets::SortingPresets {
 
 inline constexpr char kBackground[] = "Background";
 inline constexpr char kBackDecor[] = "BackDecor";
-/// Platforms, obstacles and the garage's grid.
+/// Platforms and obstacles.
 inline constexpr char kTrack[] = "Track";
 inline constexpr char kGhost[] = "Ghost";
 inline constexpr char kRover[] = "Rover";
@@ -15,13 +15,17 @@ inline constexpr char kFluid[] = "Fluid";
 inline constexpr char kTerrain[] = "Terrain";
 inline constexpr char kFrontDecor[] = "FrontDecor";
 inline constexpr char kLoot[] = "Loot";
+/// The garage's grid and the parts on it.
+inline constexpr char kConstructor[] = "Constructor";
 inline constexpr char kEffects[] = "Effects";
-/// Marks, numbers and the part that is being dragged.
+/// The part that is being dragged.
+inline constexpr char kConstructorDnD[] = "ConstructorDnD";
+/// Marks and numbers.
 inline constexpr char kOverlay[] = "Overlay";
 
 inline void Install() {
     Engine::SetSortingLayers({kBackground, kBackDecor, kTrack, kGhost, Engine::kDefaultSortingLayer, kRover, kFluid,
-                              kTerrain, kFrontDecor, kLoot, kEffects, kOverlay});
+                              kTerrain, kFrontDecor, kLoot, kConstructor, kEffects, kConstructorDnD, kOverlay});
 }
 
 }  // namespace Quarn::Presets::SortingPresets
