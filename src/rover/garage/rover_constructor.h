@@ -7,15 +7,12 @@
 #include "data/catalogue/catalogue_kinds.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/observable_map.h"
+#include "rover/garage/constructor_effects.h"
 #include "rover/garage/material_helper.h"
 #include "rover/garage/rover_model_element.h"
 
 namespace Quarn::Data {
 class UserProgress;
-}
-
-namespace Quarn {
-class ConstructorEffects;
 }
 
 /// The garage's grid: it holds the placed parts, snaps and joins them, and stores the rover when the player leaves. Its

@@ -4,17 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
 namespace Engine {
-class CircleCollider;
 class Light;
-class PolygonCollider;
-class Renderer;
-class SortingGroup;
-class SpriteRenderer;
 }  // namespace Engine
 
 namespace Quarn::Data::DataItem {
