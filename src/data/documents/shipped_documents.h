@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/operation.h"
+
+/// The steps that bring the shipped documents into a run, in the order that start-up takes them. All of them may run
+/// again after a change of language or a reset. A malformed document fails its step, and the error names the document
+/// and the entry.
+namespace Quarn::Data::ShippedDocuments {
+
+/// Empties the catalogue and loads its five collections side by side. `complete` is called once, when the last has
+/// arrived, and never when one of the operations fails.
+std::vector<Engine::Operation> LoadCollections(std::function<void()> complete);
+/// Gives `CoreData` a new `ServerConfig` and a new `UserProfile`.
+void CreateCoreData();
+/// The texts of the language that the player has chosen, or else of the default one.
+void LoadTexts();
+/// Reads the game configuration into `CoreData`, by way of the preferences store.
+void ReadGameConfig();
+/// Lays that configuration over the catalogue.
+void ApplyGameConfig();
+
+/// All of the above at once, for callers without a loading screen.
+void LoadAll();
+
+}  // namespace Quarn::Data::ShippedDocuments
