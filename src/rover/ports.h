@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Collider;
+class PolygonCollider;
 class Sprite;
 struct Contact;
 }  // namespace Engine
@@ -104,6 +105,18 @@ public:
     virtual void StopPlayer() = 0;
 };
 inline const Port<IRoverGhosts> RoverGhostsPort{"RoverGhosts"};
+
+/// The garage screen, as the grid sees it.
+class IGarageView {
+public:
+    virtual ~IGarageView() = default;
+    /// The point of the screen to which a part of that id flies when it leaves the grid.
+    virtual Engine::Vec2 HomeOnScreen(const std::string& partId) const = 0;
+    /// Lights the cells under the parts' outlines and beside their connection points, which are in the world.
+    virtual void UpdateCellsFilling(const std::vector<const Engine::PolygonCollider*>& outlines,
+                                    const std::vector<Engine::Vec2>& points) = 0;
+};
+inline const Port<IGarageView> GarageViewPort{"GarageView"};
 
 /// The three buttons of the race screen, each true while it is held.
 class IDriverButtons {

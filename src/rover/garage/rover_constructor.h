@@ -126,13 +126,15 @@ private:
         bool ignoreAutoRotation = false;
     };
 
-    void OnCreate() override;
+    void OnAttach() override;
 
     // Placement
     static bool IsCockpit(const RoverModelElement& part);
     RoverModelElement* FindCockpit(const RoverModelElement* except = nullptr) const;
     RoverModelElement& AddPart(const RoverModelElement& garageTemplate, const std::string& elementName);
     void DestroyRme(RoverModelElement& part);
+    /// Ends the drag, and returns the part that was dragged.
+    RoverModelElement& LetGo();
     /// The parts that it overlaps and then itself, or nothing.
     Parts CheckCrossingRME(RoverModelElement& part, bool disableHighlight);
     /// These two say whether the part may stay.
