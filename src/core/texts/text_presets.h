@@ -30,6 +30,8 @@ extern const std::vector<std::string> MissingCargoTips;
 
 /// The language whose texts fill the gaps of the others.
 inline constexpr const char* kDefaultLanguage = "ChineseSimplified";
+/// Each has its document in Config/.
+inline constexpr const char* kLanguages[] = {kDefaultLanguage, "English"};
 
 /// Applies the shipped document "Config/<language>". Throws, naming the document, when it is missing or malformed.
 void LoadLanguage(const std::string& language);

@@ -1,0 +1,84 @@
+#include "data/documents/shipped_documents.h"
+
+#include "core/texts/text_presets.h"
+#include "data/catalogue/asset_loader.h"
+#include "data/catalogue/constructor_hints_manager.h"
+#include "data/catalogue/game_locations_manager.h"
+#include "data/catalogue/game_missions_manager.h"
+#include "data/catalogue/part_packs_manager.h"
+#include "data/catalogue/reward_road_manager.h"
+#include "data/catalogue/rover_parts_manager.h"
+#include "data/catalogue/skins_manager.h"
+#include "data/config/paths.h"
+#include "data/progress/core_data.h"
+#include "data/progress/server_config.h"
+#include "data/progress/user_profile.h"
+
+using namespace Engine;
+using namespace Quarn::Presets;
+
+namespace Quarn::Data::ShippedDocuments {
+namespace {
+
+template <class Visit>
+void ForEachCollection(Visit visit) {
+    visit(Paths::AllParts, RoverPartsManager::Instance());
+    visit(Paths::AllLocations, GameLocationsManager::Instance());
+    visit(Paths::AllMissions, GameMissionsManager::Instance());
+    visit(Paths::AllPilotSkins, SkinsManager::Instance());
+    visit(Paths::AllConstructorHints, ConstructorHintsManager::Instance());
+}
+
+}  // namespace
+
+std::vector<Operation> LoadCollections(std::function<void()> complete) {
+    std::vector<Operation> loads;
+    const auto pending = std::make_shared<int>(0);
+    ForEachCollection([&](const char* path, auto& manager) {
+        manager.Clear();
+        ++*pending;
+        loads.push_back(AssetLoader::LoadDataItemAssets(path, manager, [pending, complete] {
+            if (--*pending == 0) complete();
+        }));
+    });
+    return loads;
+}
+
+void CreateCoreData() {
+    CoreData::SetBasicServerConfig(std::make_shared<ServerConfig>());
+    CoreData::SetBasicUserProfile(std::make_shared<UserProfile>());
+}
+
+void LoadTexts() {
+    std::string language = CoreData::BasicUserProfile().PrefLanguage();
+    // The preference is the player's file, so it may name anything.
+    if (!std::ranges::count(TextPresets::kLanguages, language)) language = TextPresets::kDefaultLanguage;
+    TextPresets::LoadLanguage(language);
+}
+
+void ReadGameConfig() {
+    UserProfile& settings = CoreData::BasicUserProfile();
+    settings.SetGameConfigJSON(Content::ReadText(Paths::game_config_json));
+    CoreData::BasicServerConfig().ServerGameConfig = Backend::SubGameConfig::Parse(settings.GameConfigJSON());
+}
+
+void ApplyGameConfig() {
+    IConfigurableByServer* const managers[] = {&RoverPartsManager::Instance(),      &GameLocationsManager::Instance(),
+                                               &GameMissionsManager::Instance(),    &SkinsManager::Instance(),
+                                               &PartPacksManager::Instance(),       &RewardRoadManager::Instance(),
+                                               &ConstructorHintsManager::Instance()};
+    for (IConfigurableByServer* manager : managers) manager->ApplyGameConfig(CoreData::ServerGameConfig());
+}
+
+void LoadAll() {
+    ForEachCollection([](const char* path, auto& manager) {
+        manager.Clear();
+        AssetLoader::ReadDataItemAssets(path, manager);
+    });
+    CreateCoreData();
+    LoadTexts();
+    ReadGameConfig();
+    ApplyGameConfig();
+}
+
+}  // namespace Quarn::Data::ShippedDocuments
