@@ -3,6 +3,8 @@
 #include "data/catalogue/game_missions_manager.h"
 #include "data/config/config_entry.h"
 #include "data/config/sub_game_config.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "engine/runtime.h"
 
 using namespace Engine;
@@ -76,6 +78,21 @@ const GameLocationsManager::LocationExtraData& GameLocationsManager::GetExtraDat
 
 int GameLocationsManager::GetPositionInLocation(const std::string& missionID) const {
     return GetExtraDataByMissionID(missionID).GetMissionIndex(missionID) + 1;
+}
+
+const GameMissionDataItem& GameLocationsManager::GetNextMission(const std::string& missionId) const {
+    const LocationExtraData& extra = GetExtraDataByMissionID(missionId);
+    const Item::Missions& campaign = GetLocationByMissionID(missionId)->CompanyMissions();
+    const auto index = static_cast<std::size_t>(extra.GetMissionIndex(missionId));
+
+    const GameMissionDataItem* next = nullptr;
+    if (index + 1 < campaign.size()) {
+        next = campaign[index + 1];
+    } else if (extra.HasNextLocation) {
+        const Item::Missions& nextCampaign = GetGameItemByID(extra.NextLocationId).CompanyMissions();
+        if (!nextCampaign.empty()) next = nextCampaign.front();
+    }
+    return next && CoreData::BasicUserProgress().IsMissionUnlocked(*next) ? *next : *campaign[index];
 }
 
 }  // namespace Quarn::Data

@@ -56,4 +56,13 @@ std::optional<std::string> GameMissionDataItem::TryGetHasNextMission() const {
     return std::nullopt;
 }
 
+int GameMissionDataItem::GetMissionPackagesTotalHP() const {
+    int total = 0;
+    for (const std::string& id : _partPackagesIDs) {
+        total +=
+            static_cast<int>(RoverPartsManager::Instance().GetCurrentPropertyValue(id, RoverPartProperties::Health));
+    }
+    return total;
+}
+
 }  // namespace Quarn::Data::DataItem

@@ -1,8 +1,11 @@
 #include "data/catalogue/part_packs_manager.h"
 
 #include "core/presets/config_presets.h"
+#include "data/catalogue/game_locations_manager.h"
 #include "data/config/config_entry.h"
 #include "data/config/sub_game_config.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "engine/runtime.h"
 
 using namespace Engine;
@@ -39,6 +42,26 @@ std::string PartPacksManager::PickupConfPartPackToPartPack(const std::string& co
 bool PartPacksManager::IsAlwaysAvailable(const std::string& id) const {
     const Item* pack = Find(id);
     return pack && pack->AvaliableTime() == 0;
+}
+
+bool PartPacksManager::IsAvailable(const std::string& id) const {
+    const Item* pack = Find(id);
+    if (!pack) return false;
+    const UserProgress& progress = CoreData::BasicUserProgress();
+    if (id == SPEED_PACK) {
+        const auto& secondPlanet = *GameLocationsManager::Instance().GetAllSortedLocations().at(1);
+        if (!progress.IsLocationUnlocked(secondPlanet)) return false;
+    }
+    const auto isOwned = [&](const std::string& partId) { return progress.IsRoverPartOwn(partId); };
+    return !pack->UniqueOnly() || !std::ranges::all_of(pack->ContainsParts(), isOwned);
+}
+
+OrderedMap<std::string, DateTime> PartPacksManager::GetAvailableOffers() const {
+    OrderedMap<std::string, DateTime> offers;
+    for (const auto& [id, endTime] : CoreData::BasicUserProgress().AvailablePartPacks().Value()) {
+        if (IsAvailable(id)) offers.Add(id, endTime);
+    }
+    return offers;
 }
 
 }  // namespace Quarn::Data

@@ -3,6 +3,9 @@
 #include "core/presets/config_presets.h"
 #include "data/config/config_entry.h"
 #include "data/config/sub_game_config.h"
+#include "data/id_lists.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "engine/base/log.h"
 #include "engine/runtime.h"
 
@@ -10,6 +13,7 @@ using namespace Engine;
 using namespace Quarn::Backend;
 using namespace Quarn::Data::DataItem;
 using Quarn::GameCurrency::CurrencyItem;
+using Quarn::IdLists::Holds;
 
 namespace Quarn::Data {
 namespace {
@@ -25,9 +29,15 @@ constexpr Property kHiddenProperty = Property::Amount;
 constexpr int kAlwaysThere = 1;
 constexpr int kWithExtraUpgrade = 2;
 
-template <class List, class Value>
-bool Holds(const List& list, Value value) {
-    return std::ranges::find(list, value) != list.end();
+const ProfileItems::UserPart* OwnedPart(const std::string& partId) {
+    return CoreData::BasicUserProgress().GetRoverPartProgressByID(partId);
+}
+
+/// A modifier grows away from 0 with each level.
+float ModifierAt(const RoverPartModifiers& modifiers, Property property, int level) {
+    const float base = modifiers.GetValue(property);
+    if (base == 0) return 0;
+    return base + static_cast<float>(modifiers.IncrementPerLevel * (base > 0 ? level : -level));
 }
 
 bool IsCargo(const RoverPartDataItem& part) {
@@ -263,6 +273,61 @@ Subscription RoverPartsManager::UsePropertyMultiplier(PropertyMultiplier multipl
     auto kept = std::make_shared<PropertyMultiplier>(std::move(multiplier));
     _multiplier = kept;
     return Subscription([kept]() mutable { kept.reset(); });
+}
+
+bool RoverPartsManager::IsExtraPropertyOwned(const std::string& partId) const {
+    const auto* owned = OwnedPart(partId);
+    return owned && owned->Extra.Value();
+}
+
+float RoverPartsManager::GetCurrentPropertyValue(const std::string& partId, Property property) const {
+    const auto* owned = OwnedPart(partId);
+    const int level = owned ? owned->Level.Value() : 0;
+    if (IsExtraPropertyOwned(partId) && level == PartMaxLevel(partId)) {
+        if (const std::optional<float> extra = HasExtraProperty(partId, property)) return *extra;
+    }
+    const float value = GetPropertyValue(partId, property, level);
+    const auto multiplier = _multiplier.lock();
+    return multiplier ? value * (*multiplier)(property, GetGameItemByID(partId).PartCategory()) : value;
+}
+
+float RoverPartsManager::GetCurrentPropertyMultiplierValue(const std::string& partId, Property property,
+                                                           RoverPartCategories& category) const {
+    category = RoverPartCategories::None;
+    const auto* owned = OwnedPart(partId);
+    const RoverPartModifiers* modifiers = _modifiers.Find(partId);
+    if (!owned || !modifiers) return 0;
+    category = modifiers->Category;
+    return ModifierAt(*modifiers, property, owned->Level.Value());
+}
+
+std::vector<float> RoverPartsManager::GetAllPropertyMultipliersValues(const std::string& partId,
+                                                                      double& increment) const {
+    increment = 0;
+    const auto* owned = OwnedPart(partId);
+    const RoverPartModifiers* modifiers = _modifiers.Find(partId);
+    if (!owned || !modifiers) return {};
+    increment = modifiers->IncrementPerLevel;
+    std::vector<float> values;
+    for (const Property property : EnumValues<Property>()) {
+        if (modifiers->GetValue(property) != 0)
+            values.push_back(ModifierAt(*modifiers, property, owned->Level.Value()));
+    }
+    return values;
+}
+
+int CardsManager::GetFreeCardsHas(const std::string& partID) {
+    const UserProgress& progress = CoreData::BasicUserProgress();
+    if (!progress.PartCards().Value().contains(partID)) return 0;
+    int cards = progress.CardCount(partID);
+    for (int level = progress.RoverParts().Value().at(partID)->Level.Value(); level >= 0; --level) {
+        cards -= RoverPartsManager::Instance().GetLevelPrice(partID, level).Cards();
+    }
+    return cards;
+}
+
+int CardsManager::GetNeededCardsCount(const std::string& partID, int cardPrice) {
+    return std::max(0, cardPrice - GetFreeCardsHas(partID));
 }
 
 }  // namespace Quarn::Data

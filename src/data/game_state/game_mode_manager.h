@@ -28,8 +28,8 @@ public:
     GameModeState StateBeforePause() const { return _stateBeforePause; }
 
     virtual IGameMode& ActiveGameMode() const;
-    UserActivityGameState CurrentUserActivityState() const { return _currentUserActivityState; }
-    void SetUserActivityState(UserActivityGameState activity) { _currentUserActivityState = activity; }
+    static UserActivityGameState CurrentUserActivityState() { return Engine::PerRun<UserActivityGameState>(); }
+    static void SetUserActivityState(UserActivityGameState state) { Engine::PerRun<UserActivityGameState>() = state; }
     static bool IsFirstMission();
 
     /// Whether a request for that state would be accepted now.
@@ -74,7 +74,6 @@ private:
     void OnUpdate() override;
     void ActivateGameMode(GameModeId id);
 
-    UserActivityGameState _currentUserActivityState = UserActivityGameState::Campaign;
     GameModeState _currentState = NONE;
     GameModeState _stateBeforePause = NONE;
     GameModeId _activeGameMode = GameModeId::None;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/kinds/game_states.h"
 #include "core/time/date_time.h"
+#include "data/game_state/game_modes_port.h"
 
 namespace Quarn::Backend {
 struct SubGameConfig;
@@ -20,7 +20,7 @@ struct ServerConfig;
 /// for one that is not set yet throws `std::logic_error`.
 namespace CoreData {
 
-NAMED_ENUM(GameModeId, None, MAIN_MENU, RACE_NORMAL = 100);
+using GameModeId = GameModes::GameModeId;
 
 UserProgress& BasicUserProgress();
 bool HasUserProgress();
@@ -36,10 +36,6 @@ ServerConfig& BasicServerConfig();
 void SetBasicServerConfig(std::shared_ptr<ServerConfig> config);
 /// The document in `BasicServerConfig`.
 const Backend::SubGameConfig& ServerGameConfig();
-
-/// `Campaign` until the game-state machine says otherwise.
-UserActivityGameState CurrentUserActivityState();
-void SetCurrentUserActivityState(UserActivityGameState state);
 
 /// When it was first asked for on this device.
 DateTime InstallData();

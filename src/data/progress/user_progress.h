@@ -253,6 +253,8 @@ private:
     void LoadMissions(const Backend::Profile& profile);
     void LoadGarage(const Backend::Profile& profile);
     void LoadSkins(const Backend::Profile& profile);
+    /// Leaves out the parts that the catalogue lacks.
+    void TakeRover(const Backend::StoredRover& rover);
     void LoadBalances(const Backend::Profile& profile);
     void InitMissionsNotifiers();
     void InitPartsNotifiers();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,15 @@ struct SubGameConfig;
 struct SubMissionsConfig;
 }  // namespace Quarn::Backend
 
+namespace Quarn::UI {
+class ChestsRewardWindowConfig;
+}
+
 /// Conversions between the configuration's texts, the game's types and the records of the stored profile.
 namespace Quarn::APIExtension {
 
+/// Throws `std::invalid_argument` for a text that is not a whole number.
+int ParseAmount(std::string_view text);
 /// The coins, crystals and keycards of a text such as "r_coins 100;r_keycards 1". Other entries are skipped; an amount
 /// that is no number throws.
 std::vector<GameCurrency::CurrencyItem> StringToCurrencies(std::string_view content);
@@ -35,6 +42,8 @@ Backend::SubclassPosition ToSubclassPosition(Engine::Vec2 position);
 void AddCurrency(Backend::Reward& reward, const Backend::SubclassCurrency& currency);
 /// One bundle for each reward.
 std::vector<Data::CompositeResource> ToCompositeResources(const std::vector<Backend::Reward>& rewards);
+/// Shows rewards that have been given, without a chest.
+std::shared_ptr<UI::ChestsRewardWindowConfig> ToRewardWindowConfig(const std::vector<Backend::Reward>& rewards);
 
 /// The copies of a part that a player has at level `lv`.
 int CalculatePartAmount(const Backend::SubGameConfig& config, const std::string& partId, int lv);

@@ -3,6 +3,9 @@
 #include <numeric>
 
 #include "data/catalogue/game_locations_manager.h"
+#include "data/id_lists.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "data/rewards/value_equality.h"
 
 namespace Quarn::Data {
@@ -34,9 +37,7 @@ int WrappingTotal(const Counts& counts) {
 }
 
 Ids Union(Ids all, const Ids& other) {
-    for (const std::string& id : other) {
-        if (std::ranges::find(all, id) == all.end()) all.push_back(id);
-    }
+    for (const std::string& id : other) IdLists::AddOnce(all, id);
     return all;
 }
 
@@ -161,6 +162,22 @@ void CompositeResource::Handle(ICompositeResourceHandler& handler) const {
     for (const std::string& pack : _partPacks) handler.HandlePartPack(pack);
     if (_cards != 0) handler.HandleCards(_cards);
     if (_stars != 0) handler.HandleStars(_stars);
+}
+
+CompositeResource CompositeResource::Parse(const Backend::Reward& reward) {
+    CompositeResource bundle(reward.ID, {}, {}, {}, reward.missions, reward.pilot_skins, reward.part_packs,
+                             reward.cards, reward.stars);
+    for (const auto& [id, count] : reward.currencies) {
+        if (const auto type = Engine::ParseEnumIgnoringCase<CurrencyTypes>(id)) bundle._currencyItems[*type] += count;
+    }
+    for (const auto& [id, count] : reward.part_cards) bundle._roverPartCards[id] += count;
+    for (const auto& [id, count] : reward.part_cards_over) bundle._roverPartCardsOver[id] += count;
+    return bundle;
+}
+
+void CompositeResource::Give(bool updateBar) {
+    if (std::exchange(_given, true)) throw std::logic_error("CompositeResource <" + ToString() + "> has already given");
+    CoreData::BasicUserProgress().Receive(*this, updateBar);
 }
 
 }  // namespace Quarn::Data

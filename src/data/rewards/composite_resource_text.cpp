@@ -4,11 +4,13 @@
 #include "data/catalogue/part_packs_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/catalogue/skins_manager.h"
+#include "data/id_lists.h"
 #include "data/rewards/composite_resource.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 using namespace Engine;
+using Quarn::IdLists::AddOnce;
 
 namespace Quarn::Data {
 namespace {
@@ -38,10 +40,6 @@ private:
 
     std::vector<std::string> _entries;
 };
-
-void AddOnce(CompositeResource::Ids& ids, std::string id) {
-    if (std::ranges::find(ids, id) == ids.end()) ids.push_back(std::move(id));
-}
 
 /// Nothing for a missing amount or a range, both of which are told to `logFail`.
 std::optional<int> ReadAmount(const std::vector<std::string>& tokens, bool refuseRange,

@@ -32,6 +32,13 @@ ChestType GetChestType(const TablePartPack& row) {
     return static_cast<ChestType>(row.ChestType);
 }
 
+std::optional<CurrencyTypes> GetExchangedCurrency(const TableExchangeProduct& row) {
+    const TableExchangeType* type = row.ExchangeTypeRow();
+    if (type && type->Enum() == EnumExchangeType::Coin) return CurrencyTypes::COINS;
+    if (type && type->Enum() == EnumExchangeType::Keycard) return CurrencyTypes::KEYCARDS;
+    return std::nullopt;
+}
+
 const TableIapProduct& GetStartPassProduct(const AllTables& tables) {
     return tables.FindTableIapProductByName("星级通行证");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/kinds/currency_types.h"
 #include "core/kinds/part_kinds.h"
 #include "data/rewards/chest_type.h"
@@ -26,6 +28,8 @@ TaskTypes ToTaskTypes(const Tables::TableAgenda& row);
 /// The pilot skins among all six gifts.
 std::vector<std::string> GetSkins(const Tables::TableAdgendaReward& row);
 ChestType GetChestType(const Tables::TablePartPack& row);
+/// What an exchange gives; nothing unless that is coins or keycards.
+std::optional<CurrencyTypes> GetExchangedCurrency(const Tables::TableExchangeProduct& row);
 
 const Tables::TableIapProduct& GetStartPassProduct(const Tables::AllTables& tables);
 const Tables::TableIapProduct& GetFirstPackProduct(const Tables::AllTables& tables);

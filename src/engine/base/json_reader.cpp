@@ -111,6 +111,12 @@ int JsonReader::Int(int fallback) const {
     return static_cast<int>(number);
 }
 
+std::int64_t JsonReader::Int64(std::int64_t fallback) const {
+    if (!_value) return fallback;
+    if (!_value->is_number_integer()) Fail("expected a whole number");
+    return _value->get<std::int64_t>();
+}
+
 float JsonReader::Float(float fallback) const {
     if (!_value) return fallback;
     if (!_value->is_number()) Fail("expected a number");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +50,7 @@ public:
 
     bool Bool(bool fallback = false) const;
     int Int(int fallback = 0) const;
+    std::int64_t Int64(std::int64_t fallback = 0) const;
     float Float(float fallback = 0) const;
     std::string String(std::string fallback = {}) const;
     std::optional<int> OptionalInt() const;

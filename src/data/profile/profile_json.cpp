@@ -1,0 +1,149 @@
+#include "data/profile/profile_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/json_reader.h"
+
+using namespace Engine;
+
+namespace Quarn::Backend::ProfileJson {
+namespace {
+
+template <class T, class Record>
+concept Is = std::same_as<std::remove_const_t<T>, Record>;
+
+template <class Value>
+struct Field {
+    const char* key;
+    Value* value;
+};
+template <class Value>
+Field(const char*, Value*) -> Field<Value>;
+
+// Each record's fields in their stored order. Reading and writing both go by these lists.
+#define FIELD(name) (Field{#name, &record.name})
+void ListFields(Is<SubclassPosition> auto& record, auto visit) {
+    visit(FIELD(x), FIELD(y));
+}
+void ListFields(Is<SubclassCurrency> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(count));
+}
+void ListFields(Is<SubclassCardInfo> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(count));
+}
+void ListFields(Is<Reward> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(missions), FIELD(currencies), FIELD(cards), FIELD(stars), FIELD(pilot_skins),
+          FIELD(part_packs), FIELD(part_cards_over), FIELD(part_cards));
+}
+void ListFields(Is<SocialData> auto& record, auto visit) {
+    visit(FIELD(social_nickname), FIELD(social_id));
+}
+void ListFields(Is<SubclassItemPrice> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(currency));
+}
+void ListFields(Is<SubclassDailyDealsConfig> auto& record, auto visit) {
+    visit(FIELD(complete_time), FIELD(day_index), FIELD(active_slots), FIELD(slots_prices), FIELD(slots));
+}
+void ListFields(Is<SubclassWeeklyOffersConfig> auto& record, auto visit) {
+    visit(FIELD(day_index), FIELD(active_slots));
+}
+void ListFields(Is<SubclassAgendasConfig> auto& record, auto visit) {
+    visit(FIELD(complete_time), FIELD(active_slots), FIELD(unlocked_slots), FIELD(opened_slots), FIELD(rewards_road),
+          FIELD(opened_rewards));
+}
+void ListFields(Is<SubclassUpdateTime> auto& record, auto visit) {
+    visit(FIELD(name), FIELD(time));
+}
+void ListFields(Is<SubclassRoverModelElement> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(name), FIELD(position), FIELD(rotation));
+}
+void ListFields(Is<SubclassMissionProgress> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(completed), FIELD(stars), FIELD(total_time), FIELD(total_mileage), FIELD(total_coins),
+          FIELD(last_positions), FIELD(record_position), FIELD(best_times), FIELD(seed));
+}
+void ListFields(Is<SubclassPartInfo> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(level), FIELD(count), FIELD(extra));
+}
+void ListFields(Is<SubclassCardsRarity> auto& record, auto visit) {
+    visit(FIELD(common), FIELD(rare), FIELD(epic), FIELD(legendary));
+}
+void ListFields(Is<SubclassDropReward> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(stars), FIELD(active), FIELD(chest_id), FIELD(starting_time), FIELD(coins), FIELD(crystals),
+          FIELD(keycards), FIELD(special_cards), FIELD(cards));
+}
+void ListFields(Is<SubclassPartPacks> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(complete_time));
+}
+void ListFields(Is<Profile> auto& record, auto visit) {
+    visit(FIELD(ID), FIELD(session_index), FIELD(int_app_version), FIELD(timestamp), FIELD(prev_timestamp),
+          FIELD(installtime), FIELD(company_mission_selected), FIELD(ad_counter), FIELD(funny_game), FIELD(ttl_stars),
+          FIELD(can_linking), FIELD(user), FIELD(daily_deals_config), FIELD(weekly_offer_config), FIELD(agendas_config),
+          FIELD(active_pilot_skin), FIELD(available_pilot_skins), FIELD(tutorial_steps), FIELD(inapps),
+          FIELD(opened_stars_rewards), FIELD(opened_stars_prem_rewards), FIELD(active_events),
+          FIELD(opened_pack_history), FIELD(seemed_parts), FIELD(opened_update_rewards), FIELD(opened_hints),
+          FIELD(viewed_hints), FIELD(update_time), FIELD(watched_time), FIELD(wallet), FIELD(garage_1),
+          FIELD(company_missions), FIELD(rover_parts), FIELD(part_cards), FIELD(ad_block_shop), FIELD(shop_config),
+          FIELD(available_part_packs));
+}
+#undef FIELD
+
+template <class T>
+constexpr bool kIsOptional = requires(T value) { value.has_value(); };
+template <class T>
+constexpr bool kIsPlain = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+
+template <class T>
+Json ToJson(const T& value) {
+    if constexpr (kIsPlain<T>) {
+        return value;
+    } else if constexpr (kIsOptional<T>) {
+        return value ? ToJson(*value) : Json();
+    } else if constexpr (std::ranges::range<T>) {
+        Json list = Json::array();
+        for (const auto& item : value) list.push_back(ToJson(item));
+        return list;
+    } else {
+        Json object = Json::object();
+        ListFields(value, [&](auto... fields) { ((object[fields.key] = ToJson(*fields.value)), ...); });
+        return object;
+    }
+}
+
+template <class T>
+void ReadInto(const JsonReader& place, T& value) {
+    if constexpr (std::is_same_v<T, std::int64_t>) {
+        value = place.Int64();
+    } else if constexpr (kIsPlain<T>) {
+        place.Into(value);
+    } else if constexpr (kIsOptional<T>) {
+        if (place.IsPresent()) ReadInto(place, value.emplace());
+    } else if constexpr (std::ranges::range<T>) {
+        for (const JsonReader& item : place.Items()) ReadInto(item, value.emplace_back());
+    } else {
+        ListFields(value, [&](auto... fields) { (ReadInto(place[fields.key], *fields.value), ...); });
+    }
+}
+
+}  // namespace
+
+std::string Write(const Profile& profile) {
+    return ToJson(profile).dump();
+}
+
+Profile Read(std::string_view text, std::string documentName) {
+    Profile profile;
+    ReadInto(JsonReader::Parse(text, std::move(documentName)).Required(), profile);
+    return profile;
+}
+
+Json WriteRover(const StoredRover& rover) {
+    return ToJson(rover);
+}
+
+StoredRover ReadRover(const JsonReader& list) {
+    StoredRover rover;
+    ReadInto(list, rover);
+    return rover;
+}
+
+}  // namespace Quarn::Backend::ProfileJson

@@ -1,0 +1,179 @@
+// The stored document, and the operations that only note something in it.
+
+#include "data/service/local_service.h"
+
+#include "data/config/paths.h"
+#include "data/id_lists.h"
+#include "data/profile/profile_json.h"
+#include "data/service/grant.h"
+#include "engine/base/json_reader.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/runtime.h"
+#include "engine/storage/content.h"
+
+using namespace Engine;
+using namespace Quarn::IdLists;
+
+namespace Quarn::Backend::LocalService {
+namespace {
+
+constexpr char kDamagedKeySuffix[] = "_damaged_";
+
+constexpr std::pair<std::string_view, SkinPartClothes> kSkinEndings[] = {
+    {"_helm", SkinPartClothes::Helm}, {"_chest", SkinPartClothes::Chest}, {"_pants", SkinPartClothes::Pants}};
+
+std::optional<Profile> TryRead(const std::string& text, const char* documentName) {
+    try {
+        return ProfileJson::Read(text, documentName);
+    } catch (const DocumentError& error) {
+        Log::Error(std::string("LocalService.Load: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+void KeepAside(const std::string& text) {
+    std::string key;
+    for (int number = 1; key.empty() || Preferences::Has(key); ++number) {
+        key = std::string(KEY_SERVICE_PROFILE) + kDamagedKeySuffix + std::to_string(number);
+    }
+    Preferences::SetString(key, text);
+    Log::Warning("LocalService.Load: the unreadable profile is kept under " + key);
+}
+
+/// Nothing on the first start, and when neither the stored profile nor its backup can be read.
+std::optional<Profile> ReadStored() {
+    if (!Preferences::Has(KEY_SERVICE_PROFILE)) return std::nullopt;
+    const std::string text = Preferences::GetString(KEY_SERVICE_PROFILE);
+    if (std::optional<Profile> stored = TryRead(text, "stored profile")) return stored;
+
+    KeepAside(text);
+    const std::optional<std::string> backup = Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE);
+    return backup ? TryRead(*backup, "backup profile") : std::nullopt;
+}
+
+}  // namespace
+
+Profile& ProfileService() {
+    return PerRun<Profile>();
+}
+
+void Load() {
+    const Preferences::FlushScope oneFlush;
+    std::optional<Profile> stored = ReadStored();
+    ProfileService() =
+        stored ? std::move(*stored) : ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json);
+    Save();
+    Preferences::RenewBackup();
+}
+
+void Save() {
+    Preferences::SetString(KEY_SERVICE_PROFILE, ProfileJson::Write(ProfileService()));
+    Preferences::Flush();
+}
+
+Transaction::Transaction() : _exceptionsAtStart(std::uncaught_exceptions()), _before(ProfileService()) {}
+
+Transaction::~Transaction() {
+    if (std::uncaught_exceptions() > _exceptionsAtStart) ProfileService() = std::move(_before);
+}
+
+ProfileRequest Answer() {
+    return {&ProfileService()};
+}
+
+ProfileAndRewardResponse Answer(std::vector<Reward> rewards) {
+    return {{&ProfileService(), std::move(rewards)}};
+}
+
+ProfileRequest ProfileSaveRoverConstruction(const StoredRover& rover) {
+    ProfileService().garage_1 = rover;
+    Save();
+    return Answer();
+}
+
+std::string GetGarageJSON(const StoredRover& rover) {
+    std::vector<std::string> elements;
+    for (const auto& [id, name, position, rotation] : rover) {
+        elements.push_back("{ ID: \"" + id + "\", name: \"" + name +
+                           "\", position: { x: " + std::to_string(position.x) + ", y: " + std::to_string(position.y) +
+                           " }, rotation: " + std::to_string(rotation) + " }");
+    }
+    return "[ " + Join(elements, ",") + " ]";
+}
+
+ProfileRequest ProfileViewHint(const std::string& hintId) {
+    AddOnce(ProfileService().viewed_hints, hintId);
+    Save();
+    return Answer();
+}
+
+void ProfileOpenHint(const std::string& hintId) {
+    AddOnce(ProfileService().opened_hints, hintId);
+    Save();
+}
+
+void ProfileAddTutorialStep(int step) {
+    AddOnce(ProfileService().tutorial_steps, step);
+    Save();
+}
+
+void AddSkinToProfile(const std::string& skinId, bool save) {
+    AddOnce(ProfileService().available_pilot_skins, skinId);
+    if (save) Save();
+}
+
+ProfileRequest ProfileChangePilotSkin(const OrderedMap<SkinPartClothes, std::string>& pilotSkin) {
+    OrderedMap<SkinPartClothes, std::string> worn;
+    for (const std::string& id : ProfileService().active_pilot_skin) {
+        for (const auto& [ending, slot] : kSkinEndings) {
+            if (id.ends_with(ending)) worn[slot] = id;
+        }
+    }
+    for (const auto& [slot, id] : pilotSkin) {
+        if (slot != SkinPartClothes::None) worn[slot] = id;
+    }
+    ProfileService().active_pilot_skin = worn.Values();
+    Save();
+    return Answer();
+}
+
+ProfileRequest ProfileGetDailyDealsConfig() {
+    return Answer();
+}
+
+ProfileRequest ProfileGetWeeklyOfferConfig() {
+    return Answer();
+}
+
+ProfileRequest ProfileWeeklyOfferUpdate(const std::string&) {
+    return Answer();
+}
+
+ProfileRequest ProfileUnlockAgendaSlot(const std::string&) {
+    return Answer();
+}
+
+ProfileAndRewardResponse ProfileGetDailyDealsReward(const std::string&) {
+    return Answer({});
+}
+
+ProfileAndRewardResponse ProfileGetUpdateReward() {
+    return Answer({});
+}
+
+ProfileAndRewardResponse ProfileGetSpecialPartPacksReward(const std::string&) {
+    return Answer({});
+}
+
+ProfileRequest ProfileGetAgendasConfig() {
+    ProfileService().agendas_config.emplace();
+    return Answer();
+}
+
+ProfileRequest ProfileGetShopConfig() {
+    ProfileService().shop_config.emplace();
+    return Answer();
+}
+
+}  // namespace Quarn::Backend::LocalService
