@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 namespace Testing {
@@ -9,6 +10,8 @@ using namespace std::chrono;
 using namespace std::chrono_literals;
 
 EngineTest::EngineTest() : wallClock(sys_days(2025y / June / 10) + 12h) {
+    // The default language, whatever the machine's is.
+    setenv("LANGUAGE", "zh_CN", 1);
     options.contentFolder = ContentFolder();
     options.bakedFolder = BakedFolder();
     options.dataFolder = dataFolder.Path();

@@ -13,6 +13,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/server_config.h"
 #include "data/progress/user_profile.h"
+#include "engine/device/device.h"
 
 using namespace Engine;
 using namespace Quarn::Presets;
@@ -49,11 +50,15 @@ void CreateCoreData() {
     CoreData::SetBasicUserProfile(std::make_shared<UserProfile>());
 }
 
-void LoadTexts() {
-    std::string language = CoreData::BasicUserProfile().PrefLanguage();
+std::string CurrentLanguage() {
     // The preference is the player's file, so it may name anything.
-    if (!std::ranges::count(TextPresets::kLanguages, language)) language = TextPresets::kDefaultLanguage;
-    TextPresets::LoadLanguage(language);
+    std::string chosen = UserProfile().PrefLanguage();
+    if (std::ranges::count(TextPresets::kLanguages, chosen) > 0) return chosen;
+    return Device::SystemLanguage() == "zh" ? TextPresets::kDefaultLanguage : "English";
+}
+
+void LoadTexts() {
+    TextPresets::LoadLanguage(CurrentLanguage());
 }
 
 void ReadGameConfig() {

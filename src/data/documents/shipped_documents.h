@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/operation.h"
@@ -15,7 +16,9 @@ namespace Quarn::Data::ShippedDocuments {
 std::vector<Engine::Operation> LoadCollections(std::function<void()> complete);
 /// Gives `CoreData` a new `ServerConfig` and a new `UserProfile`.
 void CreateCoreData();
-/// The texts of the language that the player has chosen, or else of the default one.
+/// The player's choice among `TextPresets::kLanguages`. Without one, Chinese on a Chinese system and else English.
+std::string CurrentLanguage();
+/// Applies that language.
 void LoadTexts();
 /// Reads the game configuration into `CoreData`, by way of the preferences store.
 void ReadGameConfig();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/kinds/race_end_reason.h"
+#include "data/catalogue/catalogue_kinds.h"
+#include "engine/base/format.h"
 
 namespace Quarn::GameModes {
 
@@ -38,6 +40,18 @@ public:
 
     RaceEndReason Reason;
     bool FromRejectedCheckpoint;
+};
+
+class ToMainMenuFromPlanetSelectStateContext : public BaseGameModeStateContext {
+public:
+    ToMainMenuFromPlanetSelectStateContext(bool isLevelChange, InGameEvents inGameEvent)
+        : IsLevelChange(isLevelChange), InGameEvent(inGameEvent) {}
+    std::string DebugString() const override {
+        return Engine::Format("IsLevelChange: {0}, InGameEvent: {1}", IsLevelChange, InGameEvent);
+    }
+
+    bool IsLevelChange;
+    InGameEvents InGameEvent;
 };
 
 class ToMainMenuFromMissionSelectContext : public BaseGameModeStateContext {

@@ -1,0 +1,25 @@
+#include "world/ghost/rover_shadow_decorations.h"
+
+#include "engine/scene/object.h"
+
+using namespace Engine;
+
+RoverShadowTrackItem::RoverShadowTrackItem(LineRenderer* belt, Object* wheel, Points trackPoints,
+                                           float rotationMultiplier)
+    : _trackLineRenderer(belt),
+      _wheel(wheel),
+      _trackPoints(std::move(trackPoints)),
+      _rotationMultiplier(rotationMultiplier) {}
+
+// After the ghost has been moved for this frame, or the belt would trail its rollers.
+void RoverShadowTrackItem::OnLateUpdate() {
+    if (!_trackLineRenderer || !_wheel) return;
+    const float angle = _wheel->LocalEulerAngles().z;
+    const float turned = angle - std::exchange(_oldRotationZ, angle);
+    _trackLineRenderer->SetTextureOffset(
+        std::fmod(_trackLineRenderer->TextureOffset() + turned * _rotationMultiplier, 1.0f));
+
+    std::vector<Vec2> points;
+    for (const Object* point : _trackPoints) points.emplace_back(point->Position());
+    _trackLineRenderer->SetPoints(std::move(points));
+}
