@@ -27,7 +27,7 @@ public:
     float hitDelay = 1;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { _whileEnabled.Clear(); }
     void OnUpdate() override;

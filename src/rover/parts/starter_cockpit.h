@@ -21,6 +21,7 @@ private:
 
     void StartLamp();
     void SwitchLampOff();
+    void SetBrightness(float brightness);
 
     Engine::Ref<Engine::SpriteRenderer> _lampSprite;
     /// The glow at the centre, and two cones back to back.

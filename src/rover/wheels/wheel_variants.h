@@ -41,7 +41,7 @@ public:
     Engine::Ref<Engine::Object> RollersObject;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
 };
 
 }  // namespace Quarn::Physics

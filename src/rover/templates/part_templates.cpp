@@ -1,0 +1,65 @@
+#include "rover/templates/part_templates.h"
+
+#include <map>
+
+#include "data/catalogue/rover_part_data_item.h"
+#include "engine/storage/content.h"
+#include "rover/layer_helper.h"
+#include "rover/ports.h"
+#include "rover/templates/part_template.h"
+#include "rover/templates/race_template.h"
+
+namespace Quarn::PartTemplates {
+
+using namespace Engine;
+using Data::DataItem::RoverPartDataItem;
+
+namespace {
+
+struct Library {
+    Library() { LayerHelper::ApplyLayerMatrix(); }
+
+    std::map<std::string, JsonReader> documents;
+    std::map<std::pair<const RoverPartDataItem*, PartTemplate::Use>, Ref<Object>> templates;
+};
+
+const Object* FindOrBuild(const RoverPartDataItem& record, PartTemplate::Use use, const char* section) {
+    Ref<Object>& kept = PerRun<Library>().templates[{&record, use}];
+    if (kept) return kept;
+    const std::optional<JsonReader> document = Document(record);
+    if (!document || !(*document)[section].IsPresent()) return nullptr;
+
+    const PartTemplate part(record, *document, use);
+    const bool races = use == PartTemplate::Use::Race;
+    if (races) AssembleRacePart(part);
+    RoverGhostsPort->AddShadowItems(part);
+    if (races) PartEffectsPort->AddEffects(part);
+    return kept = part.Root();
+}
+
+}  // namespace
+
+std::optional<JsonReader> Document(const RoverPartDataItem& part) {
+    const std::string& key = part.Templates();
+    auto& documents = PerRun<Library>().documents;
+    if (!documents.contains(key)) {
+        if (key.empty() || !Content::Exists(key)) return std::nullopt;
+        documents.emplace(key, JsonReader::Parse(Content::ReadText(key), key));
+    }
+    return documents.at(key);
+}
+
+const Object* Race(const RoverPartDataItem& part) {
+    return FindOrBuild(part, PartTemplate::Use::Race, "race");
+}
+
+const Object* Ghost(const RoverPartDataItem& part) {
+    return FindOrBuild(part, PartTemplate::Use::Ghost, "ghost");
+}
+
+Vec2 CenterOfElement(const RoverPartDataItem& part) {
+    const std::optional<JsonReader> document = Document(part);
+    return document ? (*document)["garage"]["centre"].Vector() : Vec2(0);
+}
+
+}  // namespace Quarn::PartTemplates
