@@ -251,7 +251,8 @@ public:
 private:
     void Init() override;
     void BuildChannelSdk();
-    bool HasCloudArchive(const FailAction& fail) const;
+    /// Without a channel SDK it calls `fail`, or warns when there is none.
+    bool RequireChannelArchive(const FailAction& fail) const;
 
     std::unique_ptr<BaseSdk> _sdk;
     std::unique_ptr<NetworkTools> _network;

@@ -9,7 +9,7 @@
 namespace Lumo {
 
 /// The door to web audio. On a mini-game channel the hosting page plays the sounds; elsewhere they are downloaded into
-/// a cache and played by the engine. On a channel that has neither, `Instance` and every operation throw.
+/// a cache and played by the engine. On a channel with neither, the first `Instance` and every operation throw.
 class LumoH5Audio : public Corvane::MonoSingleton<LumoH5Audio>, public ILumoH5Audio, public IH5AudioUnityToJs {
 public:
     /// While it is off, `Log` writes nothing.

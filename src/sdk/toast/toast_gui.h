@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/singletons/mono_singleton.h"
+#include "engine/ui/gui.h"
+
+namespace Lumo {
+
+/// The built-in toast: one line in the middle of the screen, above everything, as large as fits. It takes no input.
+class ToastGUI : public Corvane::MonoSingleton<ToastGUI> {
+public:
+    static constexpr int kDepth = 30000;
+    /// Tried in this order.
+    static constexpr std::array<float, 8> FontSizeOptions{118, 102, 96, 80, 64, 48, 32, 24};
+
+    /// For `duration` real seconds, in place of the one that is showing. Returns its id, which counts from 1.
+    int ShowToast(std::string content, float duration);
+
+    bool IsPlaying() const { return _playing; }
+    const std::string& TxtContent() const { return _content; }
+    float FontSize() const { return _style.size; }
+    const Engine::GuiArea& RectBg() const { return _rectBg; }
+    const Engine::GuiArea& RectLabel() const { return _rectLabel; }
+
+private:
+    void Init() override;
+    void OnUpdate() override;
+    void LayOut();
+    void Draw(Engine::Gui& gui) const;
+
+    int _popUpId = 0;
+    std::string _content;
+    Engine::TextStyle _style;
+    Engine::Sprite _background;
+    Engine::GuiArea _rectBg;
+    Engine::GuiArea _rectLabel;
+    bool _playing = false;
+    float _playingTime = 0;
+    float _duration = 0;
+};
+
+}  // namespace Lumo
