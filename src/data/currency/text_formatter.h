@@ -33,6 +33,11 @@ std::string FormatPartsFormat(int parts, CurrencyIconPosition iconPosition = Cur
 std::string FormatPartsFormat(int partsMin, int partsMax,
                               CurrencyIconPosition iconPosition = CurrencyIconPosition::Left,
                               int iconSizeInPercents = 100, Engine::Color iconColor = {});
+/// The same pattern as `FormatCurrencyFormat`.
+inline std::string FormatPartsFormat(CurrencyIconPosition iconPosition, int iconSizeInPercents = 100,
+                                     Engine::Color iconColor = {}) {
+    return FormatCurrencyFormat(iconPosition, iconSizeInPercents, iconColor);
+}
 /// A number of cards with the icon of their rarity.
 std::string FormatPartCards(int part, RarityType rarityType,
                             CurrencyIconPosition iconPosition = CurrencyIconPosition::Left,

@@ -37,6 +37,7 @@ struct Roles {
             if (type == typeid(CanvasGroup)) group = static_cast<CanvasGroup*>(component);
             if (type == typeid(Mask)) cutter = mask = static_cast<Mask*>(component);
             if (type == typeid(RectMask)) cutter = static_cast<RectMask*>(component);
+            if (type == typeid(MaskExtension)) extension = static_cast<MaskExtension*>(component);
         }
     }
 
@@ -45,6 +46,7 @@ struct Roles {
     const Mask* mask = nullptr;
     /// A mask of either kind.
     const UiComponent* cutter = nullptr;
+    const MaskExtension* extension = nullptr;
 };
 
 void Walk(const Object& object, Inherited state, CanvasStack::Faded faded, GraphicStack& stack) {
@@ -61,9 +63,19 @@ void Walk(const Object& object, Inherited state, CanvasStack::Faded faded, Graph
     }
     const float alpha = roles.mask && !roles.mask->ShowsGraphic() ? 0 : state.alpha;
     const bool reachable = state.groupsBlock && state.canvasesTakeInput;
+    const bool extends = roles.extension && state.mask >= 0;
+    const int ownMask = extends ? stack.masks[state.mask].outer : state.mask;
     ForEachRunning<Graphic>(object, [&](Graphic& graphic) {
-        stack.graphics.push_back({&graphic, state.order, alpha, reachable, graphic.IsMaskable() ? state.mask : -1});
+        const int mask = graphic.IsMaskable() ? ownMask : -1;
+        stack.graphics.push_back({&graphic, state.order, alpha, reachable, mask});
+        for (const auto& [extended, extension] : stack.extensions) {
+            if (extended == mask) stack.graphics.push_back({&graphic, state.order, alpha, reachable, extension});
+        }
     });
+    if (extends) {
+        stack.extensions.emplace_back(state.mask, static_cast<int>(stack.masks.size()));
+        stack.masks.push_back({&roles.extension->Box(), object.Get<Graphic>(), ownMask});
+    }
     if (roles.cutter) {
         stack.masks.push_back({&roles.cutter->Box(), roles.mask ? object.Get<Graphic>() : nullptr, state.mask});
         state.mask = static_cast<int>(stack.masks.size()) - 1;

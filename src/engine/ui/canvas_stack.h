@@ -35,6 +35,8 @@ struct GraphicStack {
 
     std::vector<StackedGraphic> graphics;
     std::vector<MaskLink> masks;
+    /// Pairs of a mask and a mask whose shape is added to it.
+    std::vector<std::pair<int, int>> extensions;
 };
 
 /// The run's canvases: fits them to the screen, and draws them. Nothing is kept from frame to frame, so an interface

@@ -20,4 +20,8 @@ private:
     bool _showsGraphic;
 };
 
+/// Adds the shape of the graphic on its object to the nearest mask above it. That graphic is not cut, and those that
+/// come after it under the mask show inside either shape; twice where the two overlap.
+class MaskExtension final : public UiComponent {};
+
 }  // namespace Engine
