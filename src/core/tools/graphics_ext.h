@@ -12,7 +12,11 @@ inline Engine::Vec4 GetAtlasedUV(const Engine::Sprite& sprite) {
     return {low.x, high.x, low.y, high.y};
 }
 
-inline float GetAlpha(const Engine::Graphic& graphic) { return graphic.Alpha(); }
-inline void SetAlpha(Engine::Graphic& graphic, float alpha) { graphic.SetAlpha(alpha); }
+inline float GetAlpha(const Engine::Graphic& graphic) {
+    return graphic.Alpha();
+}
+inline void SetAlpha(Engine::Graphic& graphic, float alpha) {
+    graphic.SetAlpha(alpha);
+}
 
 }  // namespace Quarn::GraphicsExt

@@ -8,7 +8,8 @@ namespace Quarn::UI {
 /// The systems work in local space.
 class AccrualParticlesControllerUI : public Engine::Component {
 public:
-    AccrualParticlesControllerUI(Engine::ParticleSystem& steered, Engine::ParticleSystem& underlay, Engine::Object& target)
+    AccrualParticlesControllerUI(Engine::ParticleSystem& steered, Engine::ParticleSystem& underlay,
+                                 Engine::Object& target)
         : ParticleSystemTarget(steered), ParticleSystemUnderlay(underlay), TargetTransform(target) {}
 
     /// Replaces the burst under way, unless `count` is below 1. With `oneToOne` the count skips the curve.

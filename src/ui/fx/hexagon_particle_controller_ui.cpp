@@ -53,7 +53,8 @@ void HexagonParticleControllerUI::OnEnable() {
 std::vector<HexagonShapeParticleUI> HexagonParticleControllerUI::GetGeneratedShapes() const {
     const HexagonCell size = GridSize();
     return HexagonShapeParticleUI::FindIn(
-        PerlinNoiseGenerator::GenerateNoiseMap(size.row, size.column, NoiseScale, Octaves, Persistance, Lacunarity, {}, 0),
+        PerlinNoiseGenerator::GenerateNoiseMap(size.row, size.column, NoiseScale, Octaves, Persistance, Lacunarity, {},
+                                               0),
         NoiseCutValue, _particleSystem->settings.maxParticles);
 }
 
@@ -73,14 +74,15 @@ void HexagonParticleControllerUI::GenerateNoise() {
     std::vector<Turn> turns;
     float length = 0;
     for (HexagonShapeParticleUI& shape : GetGeneratedShapes()) {
-        turns.push_back({std::move(shape), CosmeticRandom().Range(TimeBetweenShapesSpawnLower, TimeBetweenShapesSpawnUpper)});
+        turns.push_back(
+            {std::move(shape), CosmeticRandom().Range(TimeBetweenShapesSpawnLower, TimeBetweenShapesSpawnUpper)});
         length += turns.back().gapAfter;
     }
     if (!turns.empty()) length += ShapeWaveTime * static_cast<float>(turns.back().shape.MaxDistanceFromAnimCenter());
 
     _nextCycle.Clear();
-    _nextCycle += Corvane::CancelOnEnd(
-        Corvane::TimerManager::Instance().WaitUpdateTimeToDo(std::max(length, kShortestCycle), [this] { GenerateNoise(); }));
+    _nextCycle += Corvane::CancelOnEnd(Corvane::TimerManager::Instance().WaitUpdateTimeToDo(
+        std::max(length, kShortestCycle), [this] { GenerateNoise(); }));
     StartRoutine(DrawInTurn(std::move(turns)));
 }
 

@@ -28,8 +28,9 @@ struct ShapeGrower {
     }
 
     bool Joins(HexagonCell cell) const {
-        return cell.row >= 0 && cell.row < std::ssize(map) && cell.column >= 0 && cell.column < std::ssize(map[cell.row]) &&
-               std::ssize(cells) <= maxCells && map[cell.row][cell.column] >= cut;
+        return cell.row >= 0 && cell.row < std::ssize(map) && cell.column >= 0 &&
+               cell.column < std::ssize(map[cell.row]) && std::ssize(cells) <= maxCells &&
+               map[cell.row][cell.column] >= cut;
     }
 
     NoiseMap& map;
@@ -40,13 +41,14 @@ struct ShapeGrower {
 
 }  // namespace
 
-NoiseMap PerlinNoiseGenerator::GenerateNoiseMap(int mapWidth, int mapHeight, float scale, int octaves, float persistance,
-                                                float lacunarity, Vec2 offset, int seed) {
+NoiseMap PerlinNoiseGenerator::GenerateNoiseMap(int mapWidth, int mapHeight, float scale, int octaves,
+                                                float persistance, float lacunarity, Vec2 offset, int seed) {
     RandomSource seeded(static_cast<std::uint64_t>(seed));
     RandomSource& random = seed == 0 ? CosmeticRandom() : seeded;
     std::vector<Vec2> origins;
     for (int i = 0; i < octaves; ++i) {
-        origins.push_back(offset + Vec2{random.Range(-kOctaveSpread, kOctaveSpread), random.Range(-kOctaveSpread, kOctaveSpread)});
+        origins.push_back(
+            offset + Vec2{random.Range(-kOctaveSpread, kOctaveSpread), random.Range(-kOctaveSpread, kOctaveSpread)});
     }
     if (scale <= 0) scale = kSmallestScale;
 
@@ -57,7 +59,7 @@ NoiseMap PerlinNoiseGenerator::GenerateNoiseMap(int mapWidth, int mapHeight, flo
         for (int y = 0; y < mapHeight; ++y) {
             Vec2 place = (Vec2(x, y) - Vec2(mapWidth, mapHeight) / 2.0f) / scale;
             float amplitude = 1;
-            for (const Vec2 origin : origins) {
+            for (const Vec2& origin : origins) {
                 map[x][y] += (Noise(origin.x + place.x, origin.y + place.y) * 2 - 1) * amplitude;
                 amplitude *= persistance;
                 place *= lacunarity;

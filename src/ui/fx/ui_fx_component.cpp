@@ -97,7 +97,8 @@ Tween UIFxComponent::Spawn(UIFxParticleEntity& particle) {
         spawn.Insert(start, Tweens::LocalMove(object, scatter, time).SetRelative());
     }
     if (_config.IsSpawnAlpha()) {
-        spawn.Insert(start, Tweens::Value(particle, 0.0f, 1.0f, time, [&particle](float alpha) { particle.SetAlpha(alpha); }));
+        spawn.Insert(start,
+                     Tweens::Value(particle, 0.0f, 1.0f, time, [&particle](float alpha) { particle.SetAlpha(alpha); }));
     }
     return spawn;
 }
@@ -106,7 +107,8 @@ Tween UIFxComponent::Fly(UIFxParticleEntity& particle) {
     const Tween flight =
         Tween::Sequence(particle)
             .AppendInterval(Vector3Helper::GetRandomBetweenXY(_config.FlyDelay))
-            .Append(Tweens::Move(particle.Owner(), _config.FinishPosition, _config.FlyDuration).SetEase(_config.FlyEase));
+            .Append(
+                Tweens::Move(particle.Owner(), _config.FinishPosition, _config.FlyDuration).SetEase(_config.FlyEase));
     if (_config.ParticleEndSize && IsGiven(_config.ParticleSize)) {
         flight.Join(Tweens::Property(particle, &UIFxParticleEntity::GetSize, &UIFxParticleEntity::SetSize,
                                      *_config.ParticleEndSize, _config.FlyDuration));

@@ -34,18 +34,21 @@ public:
     /// The first entry of that kind.
     std::optional<UIFxSequenceConfig> TryGetConfig(UIFxConfigPrefabType type) const;
 
-    UIFxSequenceConfig GetCoinsConfig(Engine::Vec2 size, Engine::Vec3 spawn, int amount, const CurrencySlot& currencySlot,
-                                      const std::vector<Action>& actions) const;
+    UIFxSequenceConfig GetCoinsConfig(Engine::Vec2 size, Engine::Vec3 spawn, int amount,
+                                      const CurrencySlot& currencySlot, const std::vector<Action>& actions) const;
     // One particle for each unit of a reward row.
     UIFxSequenceConfig GetRaceStatsCoinsConfig(const RewardContainer& rewardContainer, const CurrencySlot& currencySlot,
                                                const std::vector<Action>& actions) const;
-    UIFxSequenceConfig GetRaceStatsKeycardConfig(const RewardContainer& rewardContainer, const CurrencySlot& currencySlot,
+    UIFxSequenceConfig GetRaceStatsKeycardConfig(const RewardContainer& rewardContainer,
+                                                 const CurrencySlot& currencySlot,
                                                  const std::vector<Action>& actions) const;
     /// By the row's currency; empty for all but coins and keycards.
-    UIFxSequenceConfig GetRaceStatsRewardConfig(const RewardContainer& rewardContainer, const CurrencySlot& currencySlot,
+    UIFxSequenceConfig GetRaceStatsRewardConfig(const RewardContainer& rewardContainer,
+                                                const CurrencySlot& currencySlot,
                                                 const std::vector<Action>& actions) const;
     /// To the top panel's counter, which climbs by the amount as the icons land. The caller credits the real balance.
-    UIFxSequenceConfig GetCurrencyRewardConfig(const GameCurrency::CurrencyItem& currencyItem, Engine::Vec3 spawnPosition,
+    UIFxSequenceConfig GetCurrencyRewardConfig(const GameCurrency::CurrencyItem& currencyItem,
+                                               Engine::Vec3 spawnPosition,
                                                const std::vector<Action>& actions = {}) const;
     UIFxSequenceConfig GetMedalsConfig(int count, const Engine::UiRect& source, const Engine::UiRect& destination,
                                        const Action& callback) const;

@@ -12,7 +12,8 @@ UIFxSequence::UIFxSequence(UIFxManager& manager, UIFxSequenceConfig config)
 void UIFxSequence::Play() const {
     auto& effect = _manager->Pool.GetPoolObject<UIFxComponent>();
     UIFxSequenceConfig config = _config;
-    config.CompleteCallback = [complete = _config.CompleteCallback, manager = _manager, played = Ref(&effect)]() mutable {
+    config.CompleteCallback = [complete = _config.CompleteCallback, manager = _manager,
+                               played = Ref(&effect)]() mutable {
         if (complete) complete();
         if (manager) manager->Pool.ReleasePoolObject(played);
     };

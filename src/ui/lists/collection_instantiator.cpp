@@ -12,7 +12,8 @@ std::vector<Object*> UsableChildren(const Object& container, const std::vector<O
     std::vector<Object*> children = container.Children();
     std::erase_if(children, [&](Object* child) { return std::ranges::count(ignored, child) > 0; });
     if (children.empty()) {
-        throw std::invalid_argument(Format("Container {0} is empty. Need at least one child element.", container.Name()));
+        throw std::invalid_argument(
+            Format("Container {0} is empty. Need at least one child element.", container.Name()));
     }
     return children;
 }

@@ -52,10 +52,8 @@ public:
     template <class Collection>
     void AppendAndSubscribeReactive(Engine::Object& container, TV& original, const Collection& models,
                                     Connector connector) {
-        const auto add = [this, connector, container = Engine::Ref(&container),
-                          original = Engine::Ref(&original)](const TM& model) {
-            CreateAndAddLink(*container, *original, model, connector);
-        };
+        const auto add = [this, connector, container = Engine::Ref(&container), original = Engine::Ref(&original)](
+                             const TM& model) { CreateAndAddLink(*container, *original, model, connector); };
         Follow(models, {add, &LiveCollectionInstantiator::RemoveLink, connector, ReactiveModifyState::None});
     }
 
@@ -67,7 +65,8 @@ public:
         const auto add = [this, connector, container = Engine::Ref(&container)](const TM& model) {
             ReuseAndAddLink(*container, ViewOf<TV>(container->Child(0)), model, connector);
         };
-        Follow(models, {add, &LiveCollectionInstantiator::RemoveLinkForUpdate, connector, ReactiveModifyState::Replace});
+        Follow(models,
+               {add, &LiveCollectionInstantiator::RemoveLinkForUpdate, connector, ReactiveModifyState::Replace});
         for (std::size_t i = _links.size(); i < children.size(); ++i) children[i]->SetActive(false);
     }
 

@@ -55,7 +55,8 @@ StrongScrollRect& StrongScrollRect::Create(UiRect& box, Axis along) {
     viewport.Owner().Add<RectMask>();
 
     UiRect& content = UiRect::Create("Content", &viewport.Owner());
-    content.SetAnchors(sideways ? Anchor::kBottomLeft : Anchor::kTopLeft, sideways ? Anchor::kTopLeft : Anchor::kTopRight);
+    content.SetAnchors(sideways ? Anchor::kBottomLeft : Anchor::kTopLeft,
+                       sideways ? Anchor::kTopLeft : Anchor::kTopRight);
     content.SetPivot(Anchor::kTopLeft);
     content.SetOffsets({}, {});
     content.Owner().Add<ContentFitter>(sideways ? ContentFitter::Fit::Width : ContentFitter::Fit::Height);
@@ -95,7 +96,8 @@ void StrongScrollRect::ListenToBars() {
     _barListeners.Clear();
     for (const Axis axis : kAxes) {
         if (!Scrollbar(axis)) continue;
-        _barListeners += Scrollbar(axis)->ValueChanged.Subscribe([this, axis](float value) { SetNormalizedPosition(value, axis); });
+        _barListeners +=
+            Scrollbar(axis)->ValueChanged.Subscribe([this, axis](float value) { SetNormalizedPosition(value, axis); });
     }
 }
 
@@ -114,7 +116,7 @@ StrongScrollRect::Placement StrongScrollRect::Measure() const {
     };
     const Rect own = _content->LocalRect();
     Rect content{inViewport(own.min), inViewport(own.min)};
-    for (const Vec2 corner : {Vec2(own.min.x, own.max.y), own.max, Vec2(own.max.x, own.min.y)}) {
+    for (const Vec2& corner : {Vec2(own.min.x, own.max.y), own.max, Vec2(own.max.x, own.min.y)}) {
         content = content.Union({inViewport(corner), inViewport(corner)});
     }
 
@@ -179,7 +181,8 @@ void StrongScrollRect::OnLateUpdate() {
     const float seconds = Time::RealDelta();
     if (seconds > 0 && !_dragging) Coast(seconds);
     if (seconds > 0 && _dragging && inertia) {
-        velocity = Lerp(velocity, (_content->AnchoredPosition() - _reported.position) / seconds, seconds * kThrowResponse);
+        velocity =
+            Lerp(velocity, (_content->AnchoredPosition() - _reported.position) / seconds, seconds * kThrowResponse);
     }
 
     UpdateScrollbars();

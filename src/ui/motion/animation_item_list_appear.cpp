@@ -12,10 +12,11 @@ Tween AnimationItemListAppear::Appear() {
     UiRect& face = _canvasGroup->Box();
     _canvasGroup->SetAlpha(StartFadeValue);
     face.SetAnchoredPosition(StartAnchorValue);
-    return _appearTween =
-               Tween::Sequence(*this)
-                   .Append(Tweens::Fade(*_canvasGroup, FinalFadeValue, DurationTime).From(StartFadeValue))
-                   .Join(Tweens::AnchoredMove(face, FinalAnchorValue, DurationTime).From(StartAnchorValue).SetEase(AnimationEase));
+    return _appearTween = Tween::Sequence(*this)
+                              .Append(Tweens::Fade(*_canvasGroup, FinalFadeValue, DurationTime).From(StartFadeValue))
+                              .Join(Tweens::AnchoredMove(face, FinalAnchorValue, DurationTime)
+                                        .From(StartAnchorValue)
+                                        .SetEase(AnimationEase));
 }
 
 }  // namespace Quarn::UI

@@ -25,8 +25,10 @@ void AnchorScaleAnimationUI::SetInitialValues() {
 Tween AnchorScaleAnimationUI::GetAnimationSequence() {
     UiRect& rect = *_uiContainerMain;
     return BeginSequence()
-        .Append(Tweens::Property(rect, &UiRect::AnchorMin, &UiRect::SetAnchorMin, FinalAnchorMin, ScaleTime).SetEase(ScaleEase))
-        .Join(Tweens::Property(rect, &UiRect::AnchorMax, &UiRect::SetAnchorMax, FinalAnchorMax, ScaleTime).SetEase(ScaleEase));
+        .Append(Tweens::Property(rect, &UiRect::AnchorMin, &UiRect::SetAnchorMin, FinalAnchorMin, ScaleTime)
+                    .SetEase(ScaleEase))
+        .Join(Tweens::Property(rect, &UiRect::AnchorMax, &UiRect::SetAnchorMax, FinalAnchorMax, ScaleTime)
+                  .SetEase(ScaleEase));
 }
 
 void FadeFromPositionAnimationUI::SetInitialValues() {
@@ -62,7 +64,8 @@ void LetterboxingAnimationUI::SetInitialValues() {
 
 Tween LetterboxingAnimationUI::GetAnimationSequence() {
     const Tween sequence = Tween::Sequence(*this);
-    for (const Ref<UiRect>& bar : _bars) sequence.Join(Tweens::SizeDelta(*bar, {bar->SizeDelta().x, Height}, AnimationTime));
+    for (const Ref<UiRect>& bar : _bars)
+        sequence.Join(Tweens::SizeDelta(*bar, {bar->SizeDelta().x, Height}, AnimationTime));
     return sequence;
 }
 

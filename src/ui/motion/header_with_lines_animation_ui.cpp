@@ -19,7 +19,8 @@ struct Look {
     Color upperLineTo;
 };
 
-constexpr Look MakeLook(std::uint32_t glow, std::uint32_t text, std::uint32_t from, std::uint32_t lower, std::uint32_t upper) {
+constexpr Look MakeLook(std::uint32_t glow, std::uint32_t text, std::uint32_t from, std::uint32_t lower,
+                        std::uint32_t upper) {
     return {Color::Hex(glow), Color::Hex(text), Color::Hex(from), Color::Hex(lower), Color::Hex(upper)};
 }
 
@@ -79,8 +80,10 @@ HeaderWithLinesAnimationUI& HeaderWithLinesAnimationUI::Create(UiRect& box) {
     words.SetAnchors({0.14f, 0}, {0.86f, 1});
     words.SetOffsets({}, {});
     header._uiContainerHeader = words.Owner();
-    header._uiTextHeader = UiRect::Create("Text", &words.Owner()).Stretch().Owner().Add<Text>(
-        "", TextStyle{.size = 96, .minSize = 36, .outline = 0.12f});
+    header._uiTextHeader = UiRect::Create("Text", &words.Owner())
+                               .Stretch()
+                               .Owner()
+                               .Add<Text>("", TextStyle{.size = 96, .minSize = 36, .outline = 0.12f});
     header.Prepare(HeaderType::Success);
     return header;
 }

@@ -21,7 +21,8 @@ UiRect& AddLight(Object& parent, std::string name, std::string_view sprite, Colo
 }  // namespace
 
 void RunningShineAnimationUI::SetDefaultState() {
-    _uiContainerShine->SetAnchoredPosition({-_uiContainerRunningArea->Width() / 2, _uiContainerShine->AnchoredPosition().y});
+    _uiContainerShine->SetAnchoredPosition(
+        {-_uiContainerRunningArea->Width() / 2, _uiContainerShine->AnchoredPosition().y});
     _uiContainerShine->SetWidth(RunningShineMinWidth);
 }
 
@@ -73,13 +74,15 @@ FourLineBorderAnimation& FourLineBorderAnimation::Create(UiRect& frame, Color co
     constexpr float kThickness = 18, kUnstretchedLength = 12;
     const auto streak = [&](const char* name, Vec2 side) -> UiRect& {
         UiRect& rect = AddLight(frame.Owner(), name, "ui/kit/glow", color);
-        rect.Place(Anchor::kCentre, {}, side.x == 0.5f ? Vec2(kUnstretchedLength, kThickness) : Vec2(kThickness, kUnstretchedLength));
+        rect.Place(Anchor::kCentre, {},
+                   side.x == 0.5f ? Vec2(kUnstretchedLength, kThickness) : Vec2(kThickness, kUnstretchedLength));
         rect.SetAnchors(side, side);
         rect.Owner().SetLocalScale(0.0f);
         return rect;
     };
-    return frame.Owner().Add<FourLineBorderAnimation>(streak("UpperLine", Anchor::kTop), streak("RightLine", Anchor::kRight),
-                                                      streak("LowerLine", Anchor::kBottom), streak("LeftLine", Anchor::kLeft));
+    return frame.Owner().Add<FourLineBorderAnimation>(
+        streak("UpperLine", Anchor::kTop), streak("RightLine", Anchor::kRight), streak("LowerLine", Anchor::kBottom),
+        streak("LeftLine", Anchor::kLeft));
 }
 
 Tween FourLineBorderAnimation::AxeAnimation(UiRect& target, Axis axe, float from, float to, float time, float scaleTo,
@@ -96,8 +99,12 @@ Tween FourLineBorderAnimation::AxeAnimation(UiRect& target, Axis axe, float from
 void FourLineBorderAnimation::OnStart() {
     constexpr float kUprightsStart = 1.7f, kRestTime = 0.5f;
     const Vec2 half = Box().Size() / 2.0f;
-    const auto level = [this](UiRect& line, float end) { return AxeAnimation(line, kHorizontal, -end, end, 1.5f, 15, 0.375f); };
-    const auto upright = [this](UiRect& line, float end) { return AxeAnimation(line, kVertical, -end, end, 2, 10, 0.5f); };
+    const auto level = [this](UiRect& line, float end) {
+        return AxeAnimation(line, kHorizontal, -end, end, 1.5f, 15, 0.375f);
+    };
+    const auto upright = [this](UiRect& line, float end) {
+        return AxeAnimation(line, kVertical, -end, end, 2, 10, 0.5f);
+    };
     _tween = Tween::Sequence(*this)
                  .Insert(0, level(*_upperLine, half.x))
                  .Insert(0, level(*_downerLine, -half.x))

@@ -54,8 +54,8 @@ public:
         : _upperLine(upper), _rightLine(right), _downerLine(lower), _leftLine(left) {}
 
     /// One run along an axis: the streak stretches to `scaleTo` in `scaleToTime`, then dwindles to nothing.
-    Engine::Tween AxeAnimation(Engine::UiRect& target, Engine::Axis axe, float from, float to, float time, float scaleTo,
-                               float scaleToTime);
+    Engine::Tween AxeAnimation(Engine::UiRect& target, Engine::Axis axe, float from, float to, float time,
+                               float scaleTo, float scaleToTime);
 
 private:
     void OnStart() override;

@@ -37,7 +37,8 @@ Tween UIBuyOfferAnimation::Run(float duration, std::function<void(float)> apply)
 }
 
 void UIBuyOfferAnimation::ScaleCrate(const Squash& squash, float progress) {
-    _crateImage->Owner().SetLocalScale(Vec2(squash.ScaleXCurve.Evaluate(progress), squash.ScaleYCurve.Evaluate(progress)));
+    _crateImage->Owner().SetLocalScale(
+        Vec2(squash.ScaleXCurve.Evaluate(progress), squash.ScaleYCurve.Evaluate(progress)));
 }
 
 }  // namespace Quarn::UI

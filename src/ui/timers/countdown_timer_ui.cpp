@@ -8,7 +8,9 @@ namespace Quarn::UI {
 using namespace Engine;
 
 CountdownTimerUI& CountdownTimerUI::Create(UiRect& box) {
-    const auto layer = [&](const char* name) -> Object& { return UiRect::Create(name, &box.Owner()).Stretch().Owner(); };
+    const auto layer = [&](const char* name) -> Object& {
+        return UiRect::Create(name, &box.Owner()).Stretch().Owner();
+    };
     layer("Dial").Add<Image>("ui/kit/countdown_dial").SetHitTarget(false);
     auto& ring = layer("Ring").Add<Image>("ui/kit/countdown_ring");
     ring.SetFill(FillMethod::CounterClockwise);

@@ -51,7 +51,9 @@ Tween BaseCurrencySlotAnimationUI::GetIconScaleSequence() {
 }
 
 Tween BaseCurrencySlotAnimationUI::GetIconPunchSequence() {
-    return Tween::Sequence(*this).Append(Tweens::Scale(_currencyIcon->Owner(), 1.0f, kPunchTime)).SetEase(Ease::OutBack);
+    return Tween::Sequence(*this)
+        .Append(Tweens::Scale(_currencyIcon->Owner(), 1.0f, kPunchTime))
+        .SetEase(Ease::OutBack);
 }
 
 void BaseCurrencySlotAnimationUI::ResetAnimation() {

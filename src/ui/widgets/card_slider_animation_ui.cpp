@@ -37,14 +37,16 @@ constexpr float kDecreaseFlashTime = 0.25f;
 CardSliderAnimationUI& CardSliderAnimationUI::Create(UiRect& box, Header header, bool isShop) {
     const float height = box.Height();
     Bar& bar = AddBar(box, "Bar", At::Fill(), Hue::Steel);
-    auto& slider = box.Owner().Add<CardSliderAnimationUI>(bar, bar.Label().Owner().Add<TextFieldAnimationUI>(bar.Label()));
+    auto& slider =
+        box.Owner().Add<CardSliderAnimationUI>(bar, bar.Label().Owner().Add<TextFieldAnimationUI>(bar.Label()));
     slider._isShop = isShop;
     slider._showDefaultHeader = header == Header::Always;
     slider._canvasGroup = box.Owner().GetOrAdd<Engine::CanvasGroup>();
     slider._uiImageSliderFill = bar.FillImage();
     slider._uiImageCard = AddIcon(box, "Card", At::Left(height * 1.6f, height * 1.6f, -height * 0.65f), "card_common");
     if (header != Header::None) {
-        slider._uiTextUpgradeAvailable = AddText(box, "Header", At::AlongTop(height, -height * 1.15f, height * 0.6f), kLabel.Sized(height * 0.68f));
+        slider._uiTextUpgradeAvailable =
+            AddText(box, "Header", At::AlongTop(height, -height * 1.15f, height * 0.6f), kLabel.Sized(height * 0.68f));
     }
 
     // All that only a full bar shows lies under one object, between the fill and the count.
