@@ -10,3 +10,4 @@
 #include "ui/kit/elements.h"
 #include "ui/kit/frames.h"
 #include "ui/kit/gauges.h"
+#include "ui/kit/notices.h"

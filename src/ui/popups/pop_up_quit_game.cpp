@@ -1,0 +1,24 @@
+#include "ui/popups/pop_up_quit_game.h"
+
+#include "core/texts/text_presets.h"
+#include "engine/runtime.h"
+
+namespace Quarn::UI {
+
+using namespace Engine;
+
+using Presets::InGameText;
+using Presets::TextPresets::GetLocalization;
+
+void PopUpQuitGame::InitTextFields() {
+    _uiTextApply->SetText(GetLocalization(InGameText::OK));
+    _uiTextCancel->SetText(GetLocalization(InGameText::CANCEL));
+    _uiTextHeader->SetText(GetLocalization(InGameText::WINDOW_QUIT_HEADER));
+    _uiTextPropose->SetText(GetLocalization(InGameText::WINDOW_QUIT_DESCR));
+}
+
+void PopUpQuitGame::OnApplyClick() {
+    Runtime::Current().RequestQuit();
+}
+
+}  // namespace Quarn::UI

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/fx/ui_pool.h"
+#include "ui/tips/tip_options.h"
+
+namespace Quarn::UI {
+
+class TipManager;
+class UITip;
+class UITransparentButton;
+
+/// The life of one tip. It borrows a bubble from `Opening` until `Closed`.
+class UITipEntity : public std::enable_shared_from_this<UITipEntity> {
+public:
+    enum class UITipEntityState { None = 0, Opening = 2, Opened = 4, Closing = 8, Closed = 16 };
+
+    UITipEntity(TipManager& manager, TipOptions options);
+
+    void Open();
+    /// Without force, only a tip that has finished opening closes.
+    void Close(bool force);
+    UITipEntityState State() const { return _state; }
+    /// Tells the options' handler, then the manager, then acts on it.
+    void SetState(UITipEntityState state);
+    bool IsShowing() const { return _state != UITipEntityState::None && _state != UITipEntityState::Closed; }
+    bool IsUsingFullscreenTransparentButton() const { return _options.IsFullscreenTransparentButton; }
+
+private:
+    void BorrowBubble();
+    void OnTipAnimationFinished();
+
+    Engine::Ref<TipManager> _manager;
+    TipOptions _options;
+    Engine::Ref<UITip> _tip;
+    UITipEntityState _state = UITipEntityState::None;
+};
+
+/// Keeps the tips that are showing, and closes those that ask for it on a touch anywhere else.
+class TipManager : public Engine::Component {
+public:
+    using Filter = std::function<bool(const UITipEntity&)>;
+
+    static TipManager& Create(Engine::Object& parent);
+
+    std::shared_ptr<UITipEntity> OpenTip(TipOptions options);
+    void CloseTips(bool force, const Filter& filter = {});
+    void CloseTip(UITipEntity& entity, bool force) { entity.Close(force); }
+    Fx::UIPool& Pool() { return _pool; }
+
+private:
+    friend UITipEntity;
+
+    void OnCreate() override;
+    void OnTipStateChanged(UITipEntity& entity);
+
+    Engine::Ref<UITip> _template;
+    Engine::Ref<UITransparentButton> _fullscreenButton;
+    Fx::UIPool _pool;
+    /// Opening or closing.
+    std::vector<std::shared_ptr<UITipEntity>> _pending;
+    std::vector<std::shared_ptr<UITipEntity>> _opened;
+};
+
+}  // namespace Quarn::UI

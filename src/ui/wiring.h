@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quarn {
+
+/// Wires the ports that the interface's framework implements.
+void WireUi();
+
+}  // namespace Quarn
