@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/particle_system.h"
+#include "engine/scene/object.h"
 
 namespace Quarn::UI {
 
