@@ -2,6 +2,8 @@
 
 #include "world/audio/rover_sound.h"
 #include "world/ghost/ghost_ports.h"
+#include "world/layout/world_templates.h"
+#include "world/track/track_ports.h"
 
 namespace Quarn {
 
@@ -9,6 +11,8 @@ void WireWorld() {
     RoverSoundPort.Wire<Audio::RoverSound>();
     RoverGhostsPort.Wire<ReplaySystem::RoverGhosts>();
     Data::GhostRecorderPort.Wire<ReplaySystem::GhostRecorder>();
+    Track::WireTrackPorts();
+    Track::RegisterWorldTemplates();
 }
 
 }  // namespace Quarn

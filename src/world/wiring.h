@@ -2,7 +2,7 @@
 
 namespace Quarn {
 
-/// Wires the ports that this library implements.
+/// Wires the ports that this library implements, and teaches the content service its templates.
 void WireWorld();
 
 }  // namespace Quarn

@@ -54,6 +54,7 @@ private:
     std::type_index _classType;
     std::string _nameSuffix;
     Engine::Tween IdleJumpSequence;
+    Engine::Tween _collectJump;
 };
 
 /// A crate, for which the race gives nothing.

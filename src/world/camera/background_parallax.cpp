@@ -1,0 +1,144 @@
+#include "world/camera/background_parallax.h"
+
+#include "core/presets/sorting_presets.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/camera_blender.h"
+#include "engine/draw/display.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/physics/layer_mask.h"
+
+using namespace Engine;
+
+namespace Quarn::CameraManagment::Parallax {
+namespace {
+
+constexpr int kTilesInLayer = 5;
+/// Before the cameras that see its picture.
+constexpr int kCameraOrder = -10;
+
+float CoefficientOf(const std::vector<float>& coefficients, std::size_t layer) {
+    return layer < coefficients.size() ? coefficients[layer] : 0;
+}
+
+}  // namespace
+
+BackgroundParallax& BackgroundParallax::Create(Camera& mainCamera) {
+    Object& rig = mainCamera.Owner();
+    mainCamera.SetLayerMask(~MaskOf({kLayer}));
+
+    auto& camera = rig.AddChild("ParallaxCamera").Add<Camera>();
+    camera.SetLayerMask(MaskOf({kLayer}));
+    camera.SetOrder(kCameraOrder);
+    // Without its texture it would draw onto the screen.
+    camera.SetEnabled(false);
+
+    auto& picture = rig.AddChild("ParallaxPicture").Add<SpriteRenderer>(Sprite(), Presets::SortingPresets::kBackground);
+    picture.SetMaterial(Material(Lighting::Unlit, Blend::Opaque));
+
+    const auto assemble = [&](Object& object) {
+        auto& parallax = object.Add<BackgroundParallax>();
+        parallax._mainCamera = mainCamera;
+        parallax._parallaxCamera = camera;
+        parallax._picture = picture;
+    };
+    return *Object::Build("BackgroundParallax", &rig, assemble).Get<BackgroundParallax>();
+}
+
+void BackgroundParallax::Init(Object& bgTransform, const std::vector<Track::BackgroundParallaxTiles>& tilesInLayers,
+                              const std::vector<Ref<Object>>& layersTransform, float boundsSize) {
+    _bgTransform = bgTransform;
+    _bounds = boundsSize;
+    _layers.clear();
+    for (std::size_t index = 0; index < layersTransform.size(); ++index) {
+        Layer& layer = _layers.emplace_back(Layer{layersTransform[index], layersTransform[index]->LocalPosition().y});
+        const auto& authored = tilesInLayers.at(index).Tiles;
+        for (int place = 0; place < kTilesInLayer; ++place) {
+            const Object& original = *authored.at(static_cast<std::size_t>(place) % authored.size());
+            Object& tile = Instantiate(original, original.Parent());
+            const auto offset = static_cast<float>(place - kTilesInLayer / 2) * 2 * _bounds;
+            tile.SetPosition(original.Position() + Vec3(offset, 0, 0));
+            tile.SetActive(true);
+            layer.tiles.emplace_back(tile);
+        }
+    }
+    FitPictureToScreen();
+    Reset();
+    _isActive = true;
+}
+
+void BackgroundParallax::SetupProperties(std::vector<float> layersSpeedCoeff, std::vector<float> layersAltitudeCoeff) {
+    _layersSpeedCoeff = std::move(layersSpeedCoeff);
+    _layersAltitudeCoeff = std::move(layersAltitudeCoeff);
+}
+
+void BackgroundParallax::Reset() {
+    _prevXPosition = Owner().Position().x;
+}
+
+void BackgroundParallax::Clear() {
+    _isActive = false;
+    for (Object* background : Owner().Children()) background->Destroy();
+    _bgTransform = nullptr;
+    _layers.clear();
+}
+
+void BackgroundParallax::Show(bool isShow) {
+    _isActive = isShow;
+    Owner().SetActive(isShow);
+}
+
+void BackgroundParallax::OnCreate() {
+    // The camera is placed after the late updates, and a background that lagged a frame behind it would judder.
+    Keep(_mainCamera->Owner().Get<CameraBlender>()->Moved.Subscribe([this] { FollowCamera(); }));
+    Keep(Display::Resized().Subscribe([this] {
+        if (_parallaxCamera->Target()) FitPictureToScreen();
+    }));
+}
+
+void BackgroundParallax::FollowCamera() {
+    const float size = _mainCamera->Size();
+    _parallaxCamera->SetSize(size);
+    _parallaxCamera->SetAspect(_mainCamera->Aspect());
+    _picture->SetSize(Vec2(_mainCamera->Aspect(), 1) * (2 * size));
+    if (!_isActive || !_bgTransform) return;
+
+    _bgTransform->SetLocalScale(Vec2(size / Track::BackgroundContainer::kBackdropSize));
+    const Vec3 position = Owner().Position();
+    const float moved = position.x - std::exchange(_prevXPosition, position.x);
+    for (std::size_t index = 0; index < _layers.size(); ++index) {
+        Layer& layer = _layers[index];
+        Scroll(layer, CoefficientOf(_layersSpeedCoeff, index) * moved);
+        const float y = layer.defaultY - CoefficientOf(_layersAltitudeCoeff, index) * position.y;
+        layer.transform->SetLocalPosition(Vec2(layer.transform->LocalPosition().x, y));
+    }
+}
+
+void BackgroundParallax::FitPictureToScreen() {
+    const Pixels size = glm::max(Pixels(Display::Size()) / 2, 1);
+    if (_parallaxCamera->Target() && _parallaxCamera->Target().Size() == size) return;
+    const Texture texture(size);
+    _parallaxCamera->SetTarget(texture);
+    _parallaxCamera->SetEnabled(true);
+    _picture->SetSprite(Sprite(texture));
+    Material::SetGlobal("_ParallaxBackgroundTexture", texture);
+}
+
+void BackgroundParallax::Scroll(Layer& layer, float distance) const {
+    auto& tiles = layer.tiles;
+    float mean = 0;
+    for (const auto& tile : tiles) {
+        tile->SetLocalPosition(tile->LocalPosition() - Vec3(distance, 0, 0));
+        mean += tile->Position().x / static_cast<float>(tiles.size());
+    }
+    const float x = Owner().Position().x;
+    const Vec3 spacing(2 * _bounds, 0, 0);
+    if (x < mean - spacing.x) {
+        tiles.back()->SetLocalPosition(tiles.front()->LocalPosition() - spacing);
+        std::ranges::rotate(tiles, tiles.end() - 1);
+    } else if (x >= mean + spacing.x) {
+        tiles.front()->SetLocalPosition(tiles.back()->LocalPosition() + spacing);
+        std::ranges::rotate(tiles, tiles.begin() + 1);
+    }
+}
+
+}  // namespace Quarn::CameraManagment::Parallax

@@ -1,0 +1,222 @@
+#include "world/layout/terrain_builder.h"
+
+#include "core/presets/sorting_presets.h"
+#include "engine/draw/mesh_renderer.h"
+#include "engine/physics/collider.h"
+#include "world/layout/planet_look.h"
+
+using namespace Engine;
+
+namespace Quarn::Track {
+namespace {
+
+using Kind = TerrainPiece::Kind;
+
+/// A mesh is drawn whole or not at all, so terrain is cut into pieces of this many metres.
+constexpr float kChunkWidth = 16;
+/// The strata and the shade follow the face's mean height over this many metres to each side.
+constexpr int kSmoothingReach = 3;
+/// How much of the hills the strata repeat.
+constexpr float kStrataBend = 0.6f;
+/// The fill darkens between these two depths.
+constexpr float kShadeStart = 1.5f;
+constexpr float kShadeEnd = 8;
+/// The edge is mitred at a bend of less than about 35 degrees, and cut at a sharper one.
+constexpr float kSmoothBend = 0.82f;
+constexpr float kInkWidth = 0.07f;
+constexpr Color kInk = Color::Hex(0x1b2238);
+
+/// Collects shapes that share a picture and a place in the order, and turns them into renderers.
+class Chunks {
+public:
+    Chunks(Texture texture, int order, Blend blend = Blend::Normal)
+        : _texture(std::move(texture)), _order(order), _blend(blend) {}
+
+    /// Corners in order round a convex shape.
+    void Add(const std::vector<Vertex>& corners) {
+        Mesh& mesh = _meshes[FloorToInt(corners.front().position.x / kChunkWidth)];
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), corners.begin(), corners.end());
+        for (auto corner = first + 2; corner < mesh.vertices.size(); ++corner) {
+            mesh.indices.insert(mesh.indices.end(), {first, corner - 1, corner});
+        }
+    }
+
+    void MoveTo(Object& parent) {
+        for (auto& [place, mesh] : _meshes) {
+            auto& renderer = parent.Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)), _texture);
+            renderer.SetSorting(Presets::SortingPresets::kTerrain, _order);
+            renderer.SetMaterial(Material(_blend));
+        }
+    }
+
+private:
+    Texture _texture;
+    int _order;
+    Blend _blend;
+    std::map<int, Mesh> _meshes;
+};
+
+/// The face's height without its bumps and steps.
+float MeanHeight(const TerrainPiece& piece, float x) {
+    constexpr int kSamplesPerMetre = 4;
+    constexpr int kSamples = kSmoothingReach * kSamplesPerMetre;
+    float sum = 0;
+    for (int sample = -kSamples; sample <= kSamples; ++sample) {
+        sum += piece.HeightAt(x + static_cast<float>(sample) / kSamplesPerMetre);
+    }
+    return sum / (2 * kSamples + 1);
+}
+
+/// An upright line through a piece, from its face inward.
+struct Column {
+    Column(const TerrainPiece& piece, Vec2 facePoint)
+        : face(facePoint), mean(MeanHeight(piece, facePoint.x)), inward(piece.Inward()) {}
+
+    /// Depths count from the mean height, but nothing lies outside the face.
+    Vec2 At(float depth) const { return {face.x, mean + inward * std::max(depth, DepthOf(face))}; }
+    float DepthOf(Vec2 point) const { return (point.y - mean) * inward; }
+
+    Vec2 face;
+    float mean;
+    float inward;
+};
+
+Vertex FillVertex(const PlanetLook& planet, const Column& column, Vec2 point) {
+    return {point, Vec2(point.x, point.y - kStrataBend * column.mean) / planet.fill.Bounds().Size(),
+            Lerp(Color::White(), planet.depth, InverseLerp(kShadeStart, kShadeEnd, column.DepthOf(point)))};
+}
+
+Vertex TopsoilVertex(const PlanetLook& planet, const Column& column, Vec2 point) {
+    const Vec2 size = planet.topsoil.Bounds().Size();
+    return {point, {point.x / size.x, 1 - column.DepthOf(point) / size.y}, {}};
+}
+
+void AddSlab(Chunks& fill, Chunks& topsoil, const TerrainPiece& piece, const PlanetLook& planet) {
+    const float end = piece.GetKind() == Kind::Ground ? TerrainPiece::kFloor : TerrainPiece::kRoof;
+    const float topsoilDepth = planet.topsoil.Bounds().Height();
+    const auto& face = piece.Face();
+    Column right(piece, face.front().position);
+    for (std::size_t index = 1; index < face.size(); ++index) {
+        const Column left = std::exchange(right, Column(piece, face[index].position));
+        if (left.face.x == right.face.x) continue;
+        const auto rows = [&](const Column& column) {
+            return std::array{column.face, column.At(kShadeStart), column.At(kShadeEnd), Vec2(column.face.x, end)};
+        };
+        const auto leftRows = rows(left);
+        const auto rightRows = rows(right);
+        for (std::size_t row = 0; row + 1 < leftRows.size(); ++row) {
+            fill.Add({FillVertex(planet, left, leftRows[row]), FillVertex(planet, right, rightRows[row]),
+                      FillVertex(planet, right, rightRows[row + 1]), FillVertex(planet, left, leftRows[row + 1])});
+        }
+        topsoil.Add({TopsoilVertex(planet, left, left.face), TopsoilVertex(planet, right, right.face),
+                     TopsoilVertex(planet, right, right.At(topsoilDepth)),
+                     TopsoilVertex(planet, left, left.At(topsoilDepth))});
+    }
+}
+
+void AddIsland(Chunks& fill, Chunks& topsoil, const TerrainPiece& piece, const PlanetLook& planet) {
+    std::vector<Vec2> outline;
+    for (const TerrainPoint& point : piece.Face()) outline.push_back(point.position);
+    outline.pop_back();
+    // One column serves all of it, since its convex parts may be as wide as it is.
+    const Column column(piece, {(piece.Left() + piece.Right()) / 2, 0});
+    for (const Shape& part : SplitIntoConvex(outline)) {
+        std::vector<Vertex> fillCorners;
+        std::vector<Vertex> topsoilCorners;
+        for (const Vec2& point : part.points) {
+            fillCorners.push_back(FillVertex(planet, column, point));
+            topsoilCorners.push_back(TopsoilVertex(planet, column, point));
+        }
+        fill.Add(fillCorners);
+        topsoil.Add(topsoilCorners);
+    }
+}
+
+void DrawSoil(Object& parent, const TerrainPiece& piece, const PlanetLook& planet) {
+    Chunks fill(planet.fill.Page(), TerrainOrder::kFill, Blend::Opaque);
+    Chunks topsoil(planet.topsoil.Page(), TerrainOrder::kTopsoil);
+    (piece.GetKind() == Kind::Island ? AddIsland : AddSlab)(fill, topsoil, piece, planet);
+    fill.MoveTo(parent);
+    topsoil.MoveTo(parent);
+}
+
+bool IsSteep(Vec2 direction) {
+    return std::abs(direction.y) > 2 * std::abs(direction.x);
+}
+
+/// From a point of the outline toward the air, one metre away from the stretch that runs along `direction`.
+Vec2 Outward(Vec2 direction, Vec2 neighbour) {
+    if (glm::dot(direction, neighbour) > kSmoothBend) return Rotated(Normalized(direction + neighbour), 90);
+    // An upright cut lies flush with a cliff, and meets the next stretch's cut.
+    return IsSteep(direction) ? Rotated(direction, 90) : Vec2(0, 1 / direction.x);
+}
+
+void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<TerrainPoint>& outline) {
+    const bool closed = piece.GetKind() == Kind::Island;
+    const auto count = std::ssize(outline) - 1;
+    const auto pointAt = [&](std::ptrdiff_t index) { return outline[static_cast<std::size_t>(index)]; };
+    const auto directionOf = [&](std::ptrdiff_t index) {
+        index = closed ? (index + count) % count : Clamp<std::ptrdiff_t>(index, 0, count - 1);
+        return Normalized(pointAt(index + 1).position - pointAt(index).position);
+    };
+
+    std::map<std::pair<int, std::string>, Chunks> edges;
+    Chunks ink({}, TerrainOrder::kInk);
+    float travelled = 0;
+    for (std::ptrdiff_t index = 0; index < count; ++index) {
+        const Vec2 direction = directionOf(index);
+        const Surface& surface = *pointAt(index).surface;
+        const Rect strip = surface.edge.Bounds();
+        const auto across = [&](Vec2 point, Vec2 outward) {
+            Vec2 inner = point + outward * strip.min.y;
+            // Under the lip of a ramp, a cliff's edge would otherwise stick out into the air.
+            const float height = piece.HeightAt(inner.x);
+            if (!closed && (inner.y - height) * piece.Inward() < 0) inner.y = height;
+            const float u = travelled / strip.Width();
+            return std::pair(Vertex{point + outward * strip.max.y, {u, 1}, {}}, Vertex{inner, {u, 0}, {}});
+        };
+        const Vec2 from = pointAt(index).position;
+        const Vec2 to = pointAt(index + 1).position;
+        const auto [fromOuter, fromInner] = across(from, Outward(direction, directionOf(index - 1)));
+        travelled += glm::distance(from, to);
+        const auto [toOuter, toInner] = across(to, Outward(direction, directionOf(index + 1)));
+        const int order = IsSteep(direction) ? TerrainOrder::kCliff : TerrainOrder::kEdge;
+        edges.try_emplace({order, surface.name}, surface.edge.Page(), order)
+            .first->second.Add({fromOuter, toOuter, toInner, fromInner});
+
+        // The edge above a cliff covers the cliff's own outline.
+        if (direction.x != 0) continue;
+        const Vec2 side(kInkWidth / 2, 0);
+        ink.Add({{from - side, {}, kInk}, {from + side, {}, kInk}, {to + side, {}, kInk}, {to - side, {}, kInk}});
+    }
+    for (auto& [key, chunks] : edges) chunks.MoveTo(parent);
+    ink.MoveTo(parent);
+}
+
+void AddColliders(Object& parent, const std::vector<TerrainPoint>& outline) {
+    std::vector<Vec2> stretch{outline.front().position};
+    for (std::size_t index = 1; index < outline.size(); ++index) {
+        const Surface& surface = *outline[index - 1].surface;
+        stretch.push_back(outline[index].position);
+        if (index + 1 < outline.size() && outline[index].surface == &surface) continue;
+
+        const bool closed = stretch.front() == stretch.back();
+        if (closed) stretch.pop_back();
+        Object& object = parent.AddChild(surface.name);
+        object.SetLayer(surface.layer);
+        object.Add<ChainCollider>(std::exchange(stretch, {outline[index].position}), closed).SetMaterial(surface.material);
+    }
+}
+
+}  // namespace
+
+void BuildTerrain(Object& parent, const TerrainPiece& piece, const PlanetLook& planet) {
+    Object& terrain = parent.AddChild("Terrain");
+    const std::vector<TerrainPoint> outline = piece.Outline();
+    AddColliders(terrain, outline);
+    DrawSoil(terrain, piece, planet);
+    DrawEdges(terrain, piece, outline);
+}
+
+}  // namespace Quarn::Track

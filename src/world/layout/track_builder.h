@@ -1,0 +1,55 @@
+#pragma once
+
+#include "world/layout/planet_look.h"
+#include "world/layout/terrain_piece.h"
+#include "world/track/track_objects_controller.h"
+
+namespace Quarn::Track {
+
+/// Turns a track's document into a template (see docs/tracks.md). The kinds of track object build with it.
+class TrackBuilder {
+public:
+    /// Throws a `DocumentError` that names the entry at fault, and then leaves nothing behind.
+    static Engine::Object& Build(const std::string& name, const Engine::JsonReader& document);
+
+    const PlanetLook& Planet() const { return _planet; }
+    /// For an object to enter itself in the lists that it belongs to.
+    TrackObjectsController& Lists() const { return _lists; }
+
+    /// The ground at `x`, without islands. Nothing over a pit.
+    std::optional<float> GroundAt(float x) const;
+    /// The lowest ceiling at `x`.
+    std::optional<float> CeilingAt(float x) const;
+    /// An entry's "x", and its "y" or else the ground there, raised by its "up" or else by `up`.
+    Engine::Vec2 PlaceOf(const Engine::JsonReader& entry, float up = 0) const;
+    /// Throws about `entry` unless there is level ground from `left` to `right`. Returns its height.
+    float RequireFlat(float left, float right, const Engine::JsonReader& entry) const;
+
+    /// An object that sleeps until the rover nears `position`, so make that its left end.
+    Engine::Object& AddBaked(std::string name, Engine::Vec2 position);
+    /// An object that is always there.
+    Engine::Object& AddFixed(std::string name, Engine::Vec2 position);
+    /// Makes a fixed object slide past in front of the track.
+    void MarkForeground(Engine::Object& object);
+    /// No decoration grows between the two.
+    void KeepClear(float left, float right) { _clearings.emplace_back(left, right); }
+
+private:
+    TrackBuilder(Engine::Object& root, const Engine::JsonReader& document);
+
+    void ReadTerrain(const Engine::JsonReader& terrain, float finish);
+    void AddPitsAndFences(float finish);
+    void AddPlatforms(const Engine::JsonReader& finish);
+
+    Engine::Object& _root;
+    TrackObjectsController& _lists;
+    PlanetLook _planet;
+    std::vector<TerrainPiece> _pieces;
+    std::vector<Engine::Vec2> _clearings;
+    TrackObjectsController::List<Engine::Object> _baked;
+    std::vector<float> _bakedPositions;
+    TrackObjectsController::List<Engine::Object> _foreground;
+    std::vector<Engine::Vec2> _foregroundPositions;
+};
+
+}  // namespace Quarn::Track

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/draw/sprite_renderer.h"
+#include "engine/scene/object.h"
+
+namespace Quarn::Track {
+
+/// A child of `parent` that shows a sprite, and is named after it.
+Engine::SpriteRenderer& AddSprite(Engine::Object& parent, const Engine::Sprite& sprite, Engine::Vec2 position,
+                                  const char* sortingLayer, int order = 0);
+Engine::SpriteRenderer& AddSprite(Engine::Object& parent, std::string_view sprite, Engine::Vec2 position,
+                                  const char* sortingLayer, int order = 0);
+/// A child that is switched off.
+Engine::Object& AddHidden(Engine::Object& parent, std::string name);
+
+}  // namespace Quarn::Track
