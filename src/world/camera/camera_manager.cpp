@@ -165,7 +165,8 @@ void CameraManager::OnAttach() {
 
     const JsonReader bounds = document["bounds"].Required();
     bounds["pastFinish"].Into(_rightTrackCameraOffset);
-    const Rect box{{bounds["left"].Float(), bounds["bottom"].Float()}, {_rightTrackCameraOffset, bounds["top"].Float()}};
+    const Rect box{{bounds["left"].Float(), bounds["bottom"].Float()},
+                   {_rightTrackCameraOffset, bounds["top"].Float()}};
     _raceCamera->settings.confines = {box.max, {box.min.x, box.max.y}, box.min, {box.max.x, box.min.y}};
 }
 
@@ -189,7 +190,8 @@ void CameraManager::OnUpdate() {
     // A large change of speed is followed quickly, and a small one slowly.
     _cachedSpeedFactor = Lerp(last, wanted, std::abs(last - wanted) * kZoomEagerness);
     _cachedCameraFov = _raceCamera->settings.size = _cameraFovCurve.Evaluate(*_cachedSpeedFactor);
-    Track::TrackController::Instance()->ScaleObjectsByFov((lastSize == 0 ? kFallbackSize : lastSize) - *_cachedCameraFov);
+    Track::TrackController::Instance()->ScaleObjectsByFov((lastSize == 0 ? kFallbackSize : lastSize) -
+                                                          *_cachedCameraFov);
 }
 
 void CameraManager::Activate(VirtualCamera& camera, float blendTime) {

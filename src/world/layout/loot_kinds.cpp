@@ -39,7 +39,8 @@ CoinLootObst& AddCoin(Object& coin, CoinLook look) {
     underlay.Owner().SetLocalScale(kCoinGlowScale);
     parts.model.Add<Light>(LightSettings{.color = Color::Hex(0xffd873, 0.7f), .outerRadius = 1.8f});
     if (look != CoinLook::Candy) return coin.Add<CoinLootObst>(parts, &underlay);
-    const std::vector sweets{Sprite::Find("track/candy_1"), Sprite::Find("track/candy_2"), Sprite::Find("track/candy_3")};
+    const std::vector sweets{Sprite::Find("track/candy_1"), Sprite::Find("track/candy_2"),
+                             Sprite::Find("track/candy_3")};
     return coin.Add<HalloweenCandyLootObst>(parts, &underlay, sweets);
 }
 

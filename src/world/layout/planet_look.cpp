@@ -10,8 +10,9 @@ namespace Quarn::Track {
 namespace {
 
 int ReadSpray(const JsonReader& entry) {
-    static const std::map<std::string, int> layers{
-        {"grass", LayerPresets::TerrainGrass}, {"dirt", LayerPresets::TerrainDirt}, {"dust", LayerPresets::TerrainDust}};
+    static const std::map<std::string, int> layers{{"grass", LayerPresets::TerrainGrass},
+                                                   {"dirt", LayerPresets::TerrainDirt},
+                                                   {"dust", LayerPresets::TerrainDust}};
     const auto layer = layers.find(entry.String());
     if (layer == layers.end()) entry.Fail("expected grass, dirt or dust");
     return layer->second;

@@ -205,7 +205,8 @@ void AddColliders(Object& parent, const std::vector<TerrainPoint>& outline) {
         if (closed) stretch.pop_back();
         Object& object = parent.AddChild(surface.name);
         object.SetLayer(surface.layer);
-        object.Add<ChainCollider>(std::exchange(stretch, {outline[index].position}), closed).SetMaterial(surface.material);
+        object.Add<ChainCollider>(std::exchange(stretch, {outline[index].position}), closed)
+            .SetMaterial(surface.material);
     }
 }
 

@@ -40,7 +40,8 @@ TerrainPiece::TerrainPiece(const JsonReader& entry, const PlanetLook& planet)
 
     std::vector<Vec2> positions;
     for (const TerrainPoint& point : _face) {
-        if (point.position.y < kFloor + kThinnest || point.position.y > kRoof - kThinnest) path.Fail("leaves the world");
+        if (point.position.y < kFloor + kThinnest || point.position.y > kRoof - kThinnest)
+            path.Fail("leaves the world");
         positions.push_back(point.position);
     }
     if (_kind == Kind::Island) {

@@ -83,7 +83,8 @@ TrackBuilder::TrackBuilder(Object& root, const JsonReader& document)
         BuildTerrain(root, piece, _planet);
         ScatterScenery(scenery, piece, _planet, _clearings, random);
     }
-    std::ranges::sort(_lists.CheckpointsList, {}, [](const auto& checkpoint) { return checkpoint->Owner().Position().x; });
+    std::ranges::sort(_lists.CheckpointsList, {},
+                      [](const auto& checkpoint) { return checkpoint->Owner().Position().x; });
     _lists.Bake(_baked, _bakedPositions, _foreground, _foregroundPositions);
 }
 

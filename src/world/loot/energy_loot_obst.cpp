@@ -38,7 +38,8 @@ Vec2 BoundToRoverLootObst::LerpPosition() const {
 }
 
 void BoundToRoverLootObst::MoveToTargetFinish() {
-    _scaleAnimation = Tweens::Scale(*VisualModel, OnDisableSize, SizeBlimpTime).OnComplete([this] { OnCollectFinish(); });
+    _scaleAnimation =
+        Tweens::Scale(*VisualModel, OnDisableSize, SizeBlimpTime).OnComplete([this] { OnCollectFinish(); });
 }
 
 void BoundToRoverLootObst::OnCollectFinish() {

@@ -26,7 +26,8 @@ Tween HalloweenCandyLootObst::GetIdleAnimation() {
     const Tween sequence = Tween::Sequence(*this);
     bool rising = true;
     for (const float angle : kSwayAngles) {
-        sequence.Append(Tweens::MoveY(*VisualModel, DefaultModelPosition.y + (rising ? IdleJumpHigh : 0), IdleJumpTime / 2))
+        sequence
+            .Append(Tweens::MoveY(*VisualModel, DefaultModelPosition.y + (rising ? IdleJumpHigh : 0), IdleJumpTime / 2))
             .Join(Tweens::Rotate(*VisualModel, {0, 0, angle}, IdleJumpTime / 2));
         rising = !rising;
     }

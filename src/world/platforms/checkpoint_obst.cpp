@@ -75,7 +75,8 @@ void CheckpointObst::OnAttach() {
     _fence = {AddProp("track/checkpoint_fence", {0, 0})};
     AddProp("track/checkpoint_flag", {kEdgeX + 0.4f, 0}, 1);
     _plaform = {AddDeck("track/checkpoint_deck", {0, 0})};
-    _platformEdges = {AddDeck("track/checkpoint_edge", {-kEdgeX, 0}, 1), AddDeck("track/checkpoint_edge", {kEdgeX, 0}, 1)};
+    _platformEdges = {AddDeck("track/checkpoint_edge", {-kEdgeX, 0}, 1),
+                      AddDeck("track/checkpoint_edge", {kEdgeX, 0}, 1)};
     _platformEdges.front()->SetFlipX(true);
     for (const Vec2& place : kLampPlaces) {
         Object& lamp = Owner().AddChild("Lamp");
