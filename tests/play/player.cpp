@@ -1,10 +1,15 @@
 #include "play/player.h"
 
+#include <cstdlib>
+
+#include "data/game_state/game_mode_manager.h"
+#include "data/progress/core_data.h"
 #include "engine/storage/preferences.h"
 
 namespace Testing {
 
 void Player::Launch() {
+    setenv("LANGUAGE", locale.c_str(), 1);
     Engine::Preferences::Open();
     BeforeLaunch();
     Brassmoor::StartGame(launchOptions);
@@ -16,6 +21,19 @@ void Player::Restart(std::chrono::seconds away) {
     wallClock += away;
     RestartEngine();
     Launch();
+}
+
+Quarn::GameModes::GameModeState Player::State() {
+    return Quarn::GameModes::GameModeManager::Instance()->State();
+}
+
+Quarn::Data::UserProgress& Player::Progress() {
+    return Quarn::Data::CoreData::BasicUserProgress();
+}
+
+void Player::WaitForState(Quarn::GameModes::GameModeState state, double limit, Target::Line at) {
+    if (RunUntil([state] { return State() == state; }, limit)) return;
+    Fail({"The game", at}, "is in " + Engine::EnumName(State()) + ", not in " + Engine::EnumName(state));
 }
 
 }  // namespace Testing

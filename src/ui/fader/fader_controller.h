@@ -29,6 +29,8 @@ public:
     /// Writes the alpha of the last fade's step to a plain cover.
     void ChangeTargetAlpha(FaderTypeEnum faderType);
     void ResetCloudAnchoredPosition();
+    /// The loading screen lies on it.
+    Engine::Object& DefaultCover() { return *Cover(FaderTypeEnum::Default); }
 
 private:
     struct Fade {

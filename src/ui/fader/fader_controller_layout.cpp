@@ -40,7 +40,7 @@ void FaderController::OnAttach() {
         if (type != FaderTypeEnum::Cloud) cover.Owner().Add<CanvasGroup>();
         return *(Cover(type) = cover.Owner());
     };
-    AddIcon(addCover(FaderTypeEnum::Default, "DefaultCover", kInk), "Logo", At::Centre(760, 220), "splash/logo");
+    addCover(FaderTypeEnum::Default, "DefaultCover", kInk);
     addCover(FaderTypeEnum::Black, "BlackCover", Color::Black());
     addCover(FaderTypeEnum::White, "WhiteCover", kWhite);
     Object& clouds = addCover(FaderTypeEnum::Cloud, "CloudCover", Color::Clear());

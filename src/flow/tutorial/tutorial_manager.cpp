@@ -1,0 +1,255 @@
+#include "flow/tutorial/tutorial_manager.h"
+
+#include <algorithm>
+
+#include "core/texts/text_presets.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "flow/ports.h"
+#include "flow/tutorial/tutorial_clickable_element.h"
+#include "flow/tutorial/tutorial_pointers_controller.h"
+#include "rover/garage/rover_constructor.h"
+#include "ui/windows/ui_manager.h"
+
+namespace Quarn::Tutorial {
+
+using namespace Engine;
+using Presets::InGameText;
+using Presets::TextPresets::GetLocalization;
+using enum TutorialStep;
+
+namespace {
+
+constexpr char kBasicWheel[] = "part_terra_wheel_basic";
+constexpr std::array kUpgradeArc{WheelBasicUpgradeStart, WheelBasicUpgradePartTap, WheelBasicUpgradeButtonPartTap};
+/// Long enough for a list to have scrolled, or a window to have opened.
+constexpr float kBubbleDelay = 0.4f;
+constexpr float kShadowClickDelay = 0.5f;
+/// From the middle of the garage's grid.
+constexpr Vec2 kSetupWheelCell{0.5f, -3};
+
+}  // namespace
+
+TutorialManager::Setup TutorialManager::SetupOf(TutorialStep step) {
+    switch (step) {
+        case StartRace: return &TutorialManager::SetUpStartRace;
+        case WheelBasicUpgradeStart: return &TutorialManager::SetUpUpgradeStart;
+        case WheelBasicUpgradePartTap: return &TutorialManager::SetUpPartTap;
+        case WheelBasicUpgradeButtonPartTap: return &TutorialManager::SetUpUpgradeButtonTap;
+        case WheelBasicUpgradeCloseWindow: return &TutorialManager::SetUpCloseWindow;
+        case WheelBasicUpgradeMoveToConstructor: return &TutorialManager::SetUpMoveToConstructor;
+        case XmasRoulette: return &TutorialManager::SetUpXmasRoulette;
+        default: return nullptr;
+    }
+}
+
+void TutorialManager::Step(TutorialStep step, bool ignoreWindowCheck) {
+    const Setup setUp = SetupOf(step);
+    if (!setUp) return;
+    const UI::UIManager& ui = *UI::UIManager::Instance();
+    if (!ignoreWindowCheck && (ui.OpenWindowsCount() > 0 || ui.ProcessingWindowsCount() > 0)) return;
+    if (_context || IsArcComplete(step)) return;
+
+    _context = std::make_shared<TutorialStepContext>();
+    TutorialStepContext& context = *_context;
+    context.Step = step;
+    context.Handlers += OnPause.Subscribe([this, &context] { ResetActiveState(context); });
+    (this->*setUp)(context);
+    if (context.PreviewObject) context.PreviewObject->SetActive(true);
+    EnableClickableShadow(context);
+    if (!context.IsShadowInteractable && context.BackButtonHandleWithoutShadowInteractable)
+        AddBackButtonHandle(context);
+}
+
+bool TutorialManager::IsStepComplete(TutorialStep step) {
+    return std::ranges::count(Data::CoreData::BasicUserProgress().TutorialSteps().Value(), static_cast<int>(step)) > 0;
+}
+
+void TutorialManager::MarkStepComplete(TutorialStep step) {
+    Data::CoreData::BasicUserProgress().AddTutorialStep(static_cast<int>(step));
+}
+
+bool TutorialManager::IsArcComplete(TutorialStep step) {
+    return std::ranges::count(kUpgradeArc, step) > 0 ? std::ranges::all_of(kUpgradeArc, IsStepComplete)
+                                                     : IsStepComplete(step);
+}
+
+// The steps
+
+void TutorialManager::SetUpStartRace(TutorialStepContext& context) {
+    context.EnableBackground = false;
+    context.PreviewObject = _startRacePreviewObject;
+    for (const RaceBubble& entry : _raceBubbles) entry.bubble.text->SetText(GetLocalization(entry.text));
+    for (const auto pedal : {TutorialTarget::Throttle, TutorialTarget::Brake, TutorialTarget::Boost}) {
+        RunForStep(Highlight(TutorialTarget::Find(pedal)));
+    }
+    RunForStep(FollowRaceControls());
+}
+
+void TutorialManager::SetUpUpgradeStart(TutorialStepContext& context) {
+    context.NextStep = WheelBasicUpgradePartTap;
+    TutorialGaragePort->ShowPartsBubble(GetLocalization(InGameText::BUBBLE_CAN_UPGRADE));
+    RunForStep(Highlight(TutorialTarget::Find(TutorialTarget::PartsButton)));
+}
+
+void TutorialManager::SetUpPartTap(TutorialStepContext& context) {
+    context.NextStep = WheelBasicUpgradeButtonPartTap;
+    context.IsIgnoreWindowCheckOnNextStep = true;
+    context.PreviewObject = _partTapBubble.object;
+    _partTapBubble.text->SetText(GetLocalization(InGameText::BUBBLE_PRESS_IT));
+
+    TutorialGaragePort->ScrollToCard(kBasicWheel);
+    TutorialGaragePort->SetListScrolling(false);
+    const Ref<Object> card = TutorialGaragePort->FindCard(kBasicWheel);
+    RunForStep(Highlight(card));
+    RunForStep(ShowBubbleAt(card, {RectOf(*card).Width() / 2 + 10, 0}));
+}
+
+void TutorialManager::SetUpUpgradeButtonTap(TutorialStepContext& context) {
+    context.NextStep = WheelBasicUpgradeCloseWindow;
+    context.IsIgnoreWindowCheckOnNextStep = true;
+    context.RemoveListenersOnClick = true;
+    context.PreviewObject = _upgradeButtonBubble.object;
+    _upgradeButtonBubble.text->SetText(GetLocalization(InGameText::BUBBLE_PRESS_FOR_UPGRADE));
+
+    TutorialGaragePort->SetListScrolling(true);
+    const Ref<Object> button = TutorialTarget::Find(TutorialTarget::UpgradeButton);
+    RunForStep(Highlight(button));
+    RunForStep(ShowBubbleAt(button, {0, 2 * RectOf(*button).Height()}));
+
+    // Without its window, the shadow would stay up with nothing to press.
+    const Ref<UI::WindowUI> window = button->GetInParents<UI::WindowUI>();
+    window->SetIsBackButtonLock(true);
+    context.Handlers += Subscription([window] {
+        if (window) window->SetIsBackButtonLock(false);
+    });
+}
+
+void TutorialManager::SetUpCloseWindow(TutorialStepContext& context) {
+    context.EnableShadow = false;
+    context.NextStep = WheelBasicUpgradeMoveToConstructor;
+    const Ref<UI::WindowUI> doubling = UI::UIManager::Instance()->GetWindowByType(UI::UiWindows::PartDoubling);
+    context.Handlers += doubling->OnCloseFinished.SubscribeOnce([this, &context] {
+        if (!Runtime::Current().IsQuitting()) OnClickPerform(context);
+    });
+}
+
+void TutorialManager::SetUpMoveToConstructor(TutorialStepContext& context) {
+    context.IsShadowInteractable = true;
+    context.OnPointerDownEnd = true;
+    RunForStep(Highlight(TutorialGaragePort->FindCard(kBasicWheel)));
+    const Vec2 cell =
+        Camera::Main()->WorldToScreen(RoverConstructor::Instance()->Owner().TransformPoint(kSetupWheelCell));
+    _pointerController->MovePointerFromTo(TutorialGaragePort->CardHomePosition(kBasicWheel), cell, 1, false, true);
+}
+
+void TutorialManager::SetUpXmasRoulette(TutorialStepContext& context) {
+    context.IsShadowInteractable = true;
+    const Ref<Object> arm = TutorialTarget::Find(TutorialTarget::RouletteArm);
+    RunForStep(Highlight(arm));
+    // The offsets are in the canvas's units, and the hand's points in pixels.
+    const float pixels = Owner().Get<Canvas>()->ScaleFactor();
+    const Vec2 middle = Vec2(arm->Position()) - Vec2(60, 0) * pixels;
+    const Vec2 reach = Vec2(0, RectOf(*arm).Height() * 0.8f / 2) * pixels;
+    _pointerController->MovePointerFromTo(middle + reach, middle - reach, 1, false, true);
+}
+
+// Showing a step
+
+void TutorialManager::RunForStep(Routine routine) {
+    _context->Handlers += Subscription([running = StartRoutine(std::move(routine))] { running.Stop(); });
+}
+
+Routine TutorialManager::Highlight(Ref<Object> control) {
+    co_await EndOfFrame();
+    if (!control) co_return;
+    auto& element = control->Add<TutorialClickableElement>();
+    element.Init(_context);
+    _context->Handlers += element.OnClick.Subscribe([this](TutorialStepContext& context) { OnClickPerform(context); });
+    _context->ClickableElementList.emplace_back(element);
+}
+
+Routine TutorialManager::ShowBubbleAt(Ref<Object> target, Vec2 offset) {
+    const Ref<Object> bubble = _context->PreviewObject;
+    co_await EndOfFrame();
+    bubble->SetActive(false);
+    co_await Seconds(kBubbleDelay);
+    bubble->SetActive(true);
+    // It keeps its place when the screen is resized.
+    while (target) {
+        bubble->SetPosition(Vec2(target->Position()) + offset * Vec2(target->WorldScale()));
+        co_await NextFrame();
+    }
+}
+
+Routine TutorialManager::FollowRaceControls() {
+    std::vector<Ref<Object>> targets;
+    for (const RaceBubble& entry : _raceBubbles) targets.emplace_back(TutorialTarget::Find(entry.target));
+    for (;;) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const RaceBubble& entry = _raceBubbles[i];
+            const bool isShown = targets[i] && targets[i]->IsActive();
+            entry.bubble.object->SetActive(isShown);
+            if (!isShown) continue;
+            const Rect area = RectOf(*targets[i]).WorldBounds();
+            entry.bubble.object->SetPosition(area.min + area.Size() * entry.anchor);
+        }
+        co_await NextFrame();
+    }
+}
+
+void TutorialManager::EnableClickableShadow(TutorialStepContext& context) {
+    _shadowButton->SetEnabled(context.EnableShadow && context.IsShadowInteractable);
+    _shadowCanvas->SetActive(context.EnableShadow);
+    if (!context.EnableShadow) {
+        _shadowListeners.Clear();
+        return;
+    }
+    _backgroundImage->SetEnabled(context.EnableBackground);
+    if (context.IsShadowInteractable) RunForStep(ListenToShadow());
+}
+
+Routine TutorialManager::ListenToShadow() {
+    co_await Seconds(kShadowClickDelay);
+    TutorialStepContext& context = *_context;
+    _shadowListeners += _shadowButton->Clicked.Subscribe([this, &context] { OnShadowClickPerform(context); });
+    AddBackButtonHandle(context);
+}
+
+void TutorialManager::AddBackButtonHandle(TutorialStepContext& context) {
+    context.Handlers +=
+        UI::UIManager::Instance()->OnBackButtonPress.SubscribeOnce([this, &context] { OnClickPerform(context); });
+}
+
+// Ending a step
+
+void TutorialManager::HideHighlights(TutorialStepContext& context) {
+    if (context.PreviewObject) context.PreviewObject->SetActive(false);
+    for (const auto& element : std::exchange(context.ClickableElementList, {})) {
+        if (element) element->DestroyComponent();
+    }
+    context.EnableShadow = false;
+    EnableClickableShadow(context);
+}
+
+void TutorialManager::OnClickPerform(TutorialStepContext& context) {
+    if (!context.IsEndStepOnClick) return HideHighlights(context);
+    const TutorialStep next = context.NextStep;
+    const bool ignoreWindowCheck = context.IsIgnoreWindowCheckOnNextStep;
+    MarkStepComplete(context.Step);
+    ResetActiveState(context);
+    Step(next, ignoreWindowCheck);
+}
+
+void TutorialManager::ResetActiveState(TutorialStepContext& context) {
+    HideHighlights(context);
+    _pointerController->HideAll();
+    context.Dispose();
+    _context = nullptr;
+}
+
+}  // namespace Quarn::Tutorial
