@@ -29,18 +29,20 @@ protected:
                                                   {Fail, InGameText::MISSING_CARGO, {470, 540}},
                                                   {Restart, InGameText::RESTART, {-470, 370}},
                                                   {FarmingRecord, InGameText::GREAT_DEAL_LABEL, {470, 370}}}) {
-            HeaderWithLinesAnimationUI::Create(Box("Header", {930, 150}, corner)).GetAnimation(GetLocalization(words), type);
+            HeaderWithLinesAnimationUI::Create(Box("Header", {930, 150}, corner))
+                .GetAnimation(GetLocalization(words), type);
         }
     }
 
     void AddCardSliders() {
         Image& panel = AddPanel(root, "Sliders", At::Centre(620, 600, -620, -30));
         using enum CardSliderAnimationUI::Header;
-        
+
         for (const auto& [count, needed, rarity, header, y] : {std::tuple(3, 10, RarityType::Common, Always, 160.0f),
-                                                            {12, 10, RarityType::Rare, WhenFull, 20},
-                                                            {5, -1, RarityType::Epic, None, -95}}) {
-            CardSliderAnimationUI::Create(AddBox(panel, "Slider", At::Centre(420, 52, 0, y)), header).SetValue(count, needed, rarity);
+                                                               {12, 10, RarityType::Rare, WhenFull, 20},
+                                                               {5, -1, RarityType::Epic, None, -95}}) {
+            CardSliderAnimationUI::Create(AddBox(panel, "Slider", At::Centre(420, 52, 0, y)), header)
+                .SetValue(count, needed, rarity);
         }
         CardSliderAnimationUI::Create(AddBox(panel, "InShop", At::Centre(300, 44, 0, -205)), None, true).SetValue(8, 8);
     }
@@ -71,10 +73,12 @@ protected:
     }
 
     void AddList() {
-        Object& content = StrongScrollRect::Create(Box("List", {1100, 270}, {-380, -490}), kHorizontal).Content()->Owner();
+        Object& content =
+            StrongScrollRect::Create(Box("List", {1100, 270}, {-380, -490}), kHorizontal).Content()->Owner();
         content.Add<RowLayout>(LineSettings{.spacing = 24, .padding = Insets::All(16)});
         for (int i = 0; i < 9; ++i) {
-            AddCard(content, "Card", At::Size(180, 232)).Show(static_cast<RarityType>(i % 3), Sprite::Find("ui/icons/category_wheel"));
+            AddCard(content, "Card", At::Size(180, 232))
+                .Show(static_cast<RarityType>(i % 3), Sprite::Find("ui/icons/category_wheel"));
         }
     }
 };
@@ -83,7 +87,8 @@ TEST_P(WidgetSheetTest, FitsEveryScreen) {
     Presets::TextPresets::LoadLanguage(GetParam());
     canvas.SetReferenceSize(Canvas::kReferenceSize);
     Resize(2520, 1080);
-    HexagonParticleControllerUI::Create(AddImage(root, "Backdrop", At::Fill(), "", Color::Hex(0x1d3450)).Box(), kTeal.WithAlpha(0.2f));
+    HexagonParticleControllerUI::Create(AddImage(root, "Backdrop", At::Fill(), "", Color::Hex(0x1d3450)).Box(),
+                                        kTeal.WithAlpha(0.2f));
     AddHeaders();
     AddCardSliders();
     AddPrize();

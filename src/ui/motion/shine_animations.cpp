@@ -42,8 +42,9 @@ Tween RunningShineAnimationUI::GetRunningShineAnimation() {
 
 ButtonHorizontalShineFXUI& ButtonHorizontalShineFXUI::Create(UiRect& face) {
     constexpr float kShineWidth = 110;
+    constexpr float kOutline = 7;
     const Image* picture = face.Owner().Get<Image>();
-    Object& area = UiRect::Create("ShineArea", &face.Owner()).Stretch().Owner();
+    Object& area = UiRect::Create("ShineArea", &face.Owner()).Stretch(Insets::All(kOutline)).Owner();
     area.SetSiblingIndex(0);
     area.Add<Image>(picture ? picture->GetSprite() : Sprite()).SetHitTarget(false);
     area.Add<Mask>(false);
@@ -52,7 +53,7 @@ ButtonHorizontalShineFXUI& ButtonHorizontalShineFXUI::Create(UiRect& face) {
     shine.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft);
     shine.SetPivot(Anchor::kRight);
     shine.SetOffsets({-kShineWidth, 0}, {});
-    return area.Add<ButtonHorizontalShineFXUI>(face, shine);
+    return area.Add<ButtonHorizontalShineFXUI>(RectOf(area), shine);
 }
 
 Routine ButtonHorizontalShineFXUI::StartAfterLayout() {

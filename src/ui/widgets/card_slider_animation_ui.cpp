@@ -43,7 +43,7 @@ CardSliderAnimationUI& CardSliderAnimationUI::Create(UiRect& box, Header header,
     slider._showDefaultHeader = header == Header::Always;
     slider._canvasGroup = box.Owner().GetOrAdd<Engine::CanvasGroup>();
     slider._uiImageSliderFill = bar.FillImage();
-    slider._uiImageCard = AddIcon(box, "Card", At::Left(height * 1.6f, height * 1.6f, -height * 0.65f), "card_common");
+    slider._uiImageCard = AddIcon(box, "Card", At::Left(height * 1.6f, height * 1.6f, -height * 0.95f), "card_common");
     if (header != Header::None) {
         slider._uiTextUpgradeAvailable =
             AddText(box, "Header", At::AlongTop(height, -height * 1.15f, height * 0.6f), kLabel.Sized(height * 0.68f));

@@ -23,7 +23,8 @@ TEST_F(TextFormatterTest, AmountsAreGroupedAndStandBesideTheirIcons) {
 
 TEST_F(TextFormatterTest, ASpanShowsItsLargestUnitAndTheNext) {
     Presets::TextPresets::LoadLanguage("English");
-    for (const auto& [span, text] : {std::pair(86459s, "1d 0h"), {3725s, "1h 2m"}, {61s, "1m 1s"}, {59s, "59s"}, {0s, ""}, {-90s, ""}}) {
+    for (const auto& [span, text] :
+         {std::pair(86459s, "1d 0h"), {3725s, "1h 2m"}, {61s, "1m 1s"}, {59s, "59s"}, {0s, ""}, {-90s, ""}}) {
         EXPECT_EQ(FormatDate(span), text);
     }
 }

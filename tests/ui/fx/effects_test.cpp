@@ -20,7 +20,7 @@ TEST_F(EffectsTest, APoolTakesAnObjectBackAFrameLaterAndOnlyOnce) {
     pool.AddPool(Box("Mote").Owner().Add<UIFxParticleEntity>(), 0);
     auto& mote = pool.GetPoolObject<UIFxParticleEntity>();
     mote.Owner().SetActive(true);
-    Ref<UIFxParticleEntity> held = mote;
+    Engine::Ref<UIFxParticleEntity> held = mote;
     pool.ReleasePoolObject(held);
     EXPECT_FALSE(held);
     EXPECT_NE(&pool.GetPoolObject<UIFxParticleEntity>(), &mote);
@@ -35,16 +35,17 @@ TEST_F(EffectsTest, APoolTakesAnObjectBackAFrameLaterAndOnlyOnce) {
 TEST_F(EffectsTest, IconsRunTheirActionsOnceOnArrivalAndAreReused) {
     UIFxManager& manager = UIFxManager::Create(root);
     int arrived = 0, completed = 0;
-    const UIFxSequence effect = manager.GetSequence({.ParticleSprite = Sprite::Find("ui/icons/coin"),
-                                                     .ParticleSize = {80, 80},
-                                                     .ParticleEndSize = Vec2(40),
-                                                     .SpawnPosition = {100, 100, 0},
-                                                     .ParticleAmount = 5,
-                                                     .FlyDuration = 1,
-                                                     .FinishPosition = {900, 700, 0},
-                                                     .DespawnDuration = 0.2f,
-                                                     .ParticlesCallback = std::make_shared<std::deque<Fx::Action>>(2, [&] { ++arrived; }),
-                                                     .CompleteCallback = [&] { ++completed; }});
+    const UIFxSequence effect =
+        manager.GetSequence({.ParticleSprite = Sprite::Find("ui/icons/coin"),
+                             .ParticleSize = {80, 80},
+                             .ParticleEndSize = Vec2(40),
+                             .SpawnPosition = {100, 100, 0},
+                             .ParticleAmount = 5,
+                             .FlyDuration = 1,
+                             .FinishPosition = {900, 700, 0},
+                             .DespawnDuration = 0.2f,
+                             .ParticlesCallback = std::make_shared<std::deque<Fx::Action>>(2, [&] { ++arrived; }),
+                             .CompleteCallback = [&] { ++completed; }});
     effect.Play();
     RunFor(0.5);
     const auto flying = root.GetAllInChildren<UIFxParticleEntity>();
@@ -75,14 +76,15 @@ TEST_F(EffectsTest, AccruedParticlesReachTheirTargetAsTheirLifeEnds) {
         return Box(name).Owner().Add<UiParticles>(ParticleSettings{.lifetime = 2, .speed = 100}).System();
     };
     ParticleSystem& sparks = system("Sparks");
-    auto& accrual = root.Add<AccrualParticlesControllerUI>(sparks, system("Glow"), Box("Counter", {}, {300, 200}).Owner());
+    auto& accrual =
+        root.Add<AccrualParticlesControllerUI>(sparks, system("Glow"), Box("Counter", {}, {300, 200}).Owner());
     accrual.CustomEmit(10, true);
     RunFor(1);
     accrual.CustomEmit(0, true);
     EXPECT_THAT(sparks.Particles(), SizeIs(10));
     EXPECT_FALSE(accrual.IsMoveOverride());
-    RunFor(0.96);
-    EXPECT_THAT(sparks.Particles().front().position, Testing::IsAt(300, 200, 25));
+    ASSERT_TRUE(RunUntil([&] { return sparks.Particles().front().RemainingLifetime() < 1.5 * kFrame; }));
+    EXPECT_THAT(sparks.Particles().front().position, Testing::IsAt(300, 200, 20));
     accrual.StopAnimation();
     EXPECT_FALSE(sparks.IsAlive());
 }
@@ -90,7 +92,8 @@ TEST_F(EffectsTest, AccruedParticlesReachTheirTargetAsTheirLifeEnds) {
 TEST_F(EffectsTest, HexagonShapesJoinTheNeighboursOfAShiftedGrid) {
     const auto sizes = [](NoiseMap map, int maxCells = 100) {
         std::vector<std::size_t> found;
-        for (const auto& shape : HexagonShapeParticleUI::FindIn(map, 0.7f, maxCells)) found.push_back(shape.GridIndexes().size());
+        for (const auto& shape : HexagonShapeParticleUI::FindIn(map, 0.7f, maxCells))
+            found.push_back(shape.GridIndexes().size());
         return found;
     };
     EXPECT_THAT(sizes({{0, 1}, {1, 0}}), ElementsAre(2));

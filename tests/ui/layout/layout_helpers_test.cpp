@@ -52,7 +52,8 @@ TEST_F(LayoutHelpersTest, TheGridAreaShrinksOnNarrowScreensAndWidensOnWideOnes) 
 
 TEST_F(LayoutHelpersTest, RelativePositionsCountFromTheTopLeftAndStayInside) {
     const UiRect& parent = Box("Parent", {200, 100});
-    EXPECT_THAT(RectTransformUtil::CalculateRelativePercentPosition(parent, Box("A", {9, 9}, {-50, 50})), IsAt(0.25, 0));
+    EXPECT_THAT(RectTransformUtil::CalculateRelativePercentPosition(parent, Box("A", {9, 9}, {-50, 50})),
+                IsAt(0.25, 0));
     EXPECT_THAT(RectTransformUtil::CalculateRelativePercentPosition(parent, Box("B", {9, 9}, {900, -900})), IsAt(1, 1));
 }
 

@@ -49,9 +49,10 @@ TEST_F(ListBuilderTest, ReusesAndHidesViewsAndLeavesIgnoredChildrenAlone) {
 }
 
 TEST_F(ListBuilderTest, RefusesWhatItCannotFill) {
-    EXPECT_THAT([] { CollectionInstantiator::Update<Label>(Object::Create("Bare"), std::string("a")); },
-                ThrowsMessage<std::invalid_argument>(StrEq("Container Bare is empty. Need at least one child element.")));
-    const std::vector<Ref<Label>> fixed{first};
+    EXPECT_THAT(
+        [] { CollectionInstantiator::Update<Label>(Object::Create("Bare"), std::string("a")); },
+        ThrowsMessage<std::invalid_argument>(StrEq("Container Bare is empty. Need at least one child element.")));
+    const std::vector<Engine::Ref<Label>> fixed{first};
     EXPECT_THROW(CollectionInstantiator::Update(fixed, std::string("ab"), Show), std::invalid_argument);
     CollectionInstantiator::Update(fixed, std::string("a"), Show);
     EXPECT_EQ(Row(), "a");
@@ -62,7 +63,8 @@ TEST_F(ListBuilderTest, AppendsBehindWhatIsThere) {
     CollectionInstantiator::Append(container, first, std::string("ab"), Show);
     EXPECT_EQ(Row(), "#ab");
     CollectionInstantiator::GenerateFromSelector<Label>(
-        container, std::string("c"), [&](char) -> Label& { return first; }, [](char model, Label& view) { Show(view, model); });
+        container, std::string("c"), [&](char) -> Label& { return first; },
+        [](char model, Label& view) { Show(view, model); });
     EXPECT_EQ(Row(), "---c");
 }
 

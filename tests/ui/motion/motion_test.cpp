@@ -138,7 +138,7 @@ TEST_F(MotionTest, AButtonsShineCrossesItOnceEveryTwoSeconds) {
     ButtonHorizontalShineFXUI::Create(box);
     const UiRect& shine = RectOf(*element.Find("Shine"));
     RunFor(1.5);
-    EXPECT_NEAR(shine.WorldBounds().min.x, box.WorldBounds().max.x, 0.01);
+    EXPECT_NEAR(shine.WorldBounds().min.x, Find<UiRect>("ShineArea").WorldBounds().max.x, 0.01);
     RunFor(0.6);
     EXPECT_LT(shine.WorldCentre().x, box.WorldCentre().x);
 }

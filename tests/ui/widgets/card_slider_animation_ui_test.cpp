@@ -22,8 +22,12 @@ TEST_F(CardSliderTest, AnAnimationEndsInTheLookOfItsValue) {
         const char* text;
         bool announces;
     };
-    for (const Case& change : {Case{3, 2, 10, "5/10", false}, {6, 4, 10, "10/10", true}, {6, 10, 10, "16/10", true},
-                               {12, 3, 10, "15/10", true}, {8, -5, 10, "3/10", false}, {3, 0, 10, "3/10", false},
+    for (const Case& change : {Case{3, 2, 10, "5/10", false},
+                               {6, 4, 10, "10/10", true},
+                               {6, 10, 10, "16/10", true},
+                               {12, 3, 10, "15/10", true},
+                               {8, -5, 10, "3/10", false},
+                               {3, 0, 10, "3/10", false},
                                {5, 3, -1, "MAX", false}}) {
         SCOPED_TRACE(change.text);
         slider.SetValue(change.current + change.adding, change.max);
