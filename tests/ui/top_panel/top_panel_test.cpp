@@ -1,0 +1,121 @@
+#include "ui/top_panel/top_panel.h"
+
+#include "core/texts/text_presets.h"
+#include "ui/kit/kit.h"
+#include "ui/tips/tip_manager.h"
+#include "ui/window_test.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum CurrencyTypes;
+using State = UITipEntity::UITipEntityState;
+
+namespace {
+
+class EmptyWindow : public WindowUI {
+public:
+    static void Build(EmptyWindow& window) {
+        Kit::AddDialog(window, 800, 500);
+        window._topPanelState.ShowSettingsButton = true;
+    }
+};
+
+class MenuScreen : public ViewUI {
+public:
+    static void Build(MenuScreen& screen) {
+        screen._topPanelState = {.ShowPilotSkinsButton = true, .ShowStarRoadButton = true, .ShowSettingsButton = true};
+    }
+};
+
+class TopPanelTest : public WindowTest {
+protected:
+    void AddViews(UIManager& manager) override {
+        for (const auto id : {UiWindows::Settings, UiWindows::StarRoad}) manager.AddWindow<EmptyWindow>(id);
+        manager.AddScreen<MenuScreen>(UiScreens::Constructor);
+        manager.SetScreen(UiScreens::Constructor);
+    }
+    static TopPanel& Panel() { return Manager().TopPanel(); }
+    static CurrencySlot& Slot(CurrencyTypes type) { return *Panel().GetCurrencySlotPosition(type); }
+};
+
+TEST_F(TopPanelTest, ACounterEndsOnTheLastValueHoweverFastTheyCome) {
+    SetBalance(COINS, 100);
+    RunFor(2);
+    SetBalance(COINS, 200);
+    RunFrames(2);
+    SetBalance(COINS, 100);
+    RunFor(2);
+    EXPECT_EQ(TextOf(Slot(COINS)), "100");
+}
+
+TEST_F(TopPanelTest, ShowsOnlyWhatTheStateAsksFor) {
+    Panel().SetState({.CurrenciesToShow = {{CRYSTALS}}, .ShowStarRoadProgressOnly = true});
+    SetBalance(CRYSTALS, 7);
+    SetBalance(KEYCARDS, 9);
+    RunFor(2);
+    EXPECT_EQ(TextOf(Slot(CRYSTALS)), "7");
+    EXPECT_FALSE(Panel().GetCurrencySlotPosition(COINS));
+    EXPECT_TRUE(Panel().GetCurrencySlotPosition(STARS));
+    Tap("StarRoadButton");
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::StarRoad));
+}
+
+TEST_F(TopPanelTest, TheSettingsButtonOpensAndClosesItsWindow) {
+    for (const bool opens : {true, false}) {
+        Tap("SettingsButton");
+        Settle();
+        EXPECT_EQ(IsOpen(UiWindows::Settings), opens);
+        EXPECT_EQ(Find<Kit::PushButton>("SettingsButton").Icon().GetSprite().Name(),
+                  opens ? "ui/icons/close" : "ui/icons/settings");
+    }
+}
+
+TEST_F(TopPanelTest, ATouchElsewhereClosesACountersTipAndStillLands) {
+    Tap(Slot(XMAS_BELL));
+    Settle();
+    EXPECT_TRUE(ShowsText("Spin the wheel"));
+    TapAt(CentreOf("StarRoadButton"));
+    Settle();
+    EXPECT_FALSE(ShowsText("Spin the wheel"));
+    EXPECT_TRUE(IsOpen(UiWindows::StarRoad));
+    EXPECT_FALSE(Manager().Owner().Find("TipCatcher")->IsActive());
+}
+
+TEST_F(TopPanelTest, EveryArrowEndsOnItsTarget) {
+    const Vec3 target{640, 360, 0};
+    for (int side = 0; side < 12; ++side) {
+        const auto tip = Manager().ShowTip(target, {.TipAnchor = TipAnchor(side), .BodyText = "Here"});
+        Settle();
+        EXPECT_LT(glm::distance(Find("Tips/Arrow").Position(), target), 0.5f) << side;
+        tip->Close(true);
+        RunFrames(2);
+    }
+}
+
+TEST_F(TopPanelTest, OnlyATipThatHasOpenedClosesWithoutForce) {
+    const auto animated = Manager().ShowTip({}, {.BodyText = "Slow"});
+    const auto instant = Manager().ShowTip({}, {.SkipOpenAnimation = true, .BodyText = "Quick"});
+    Manager().CloseTips(false);
+    EXPECT_TRUE(log.Has("Closing is not allowed"));
+    Settle();
+    EXPECT_EQ(animated->State(), State::Opened);
+    EXPECT_EQ(instant->State(), State::Closed);
+}
+
+TEST_F(TopPanelTest, EveryCounterHasItsTipInBothLanguages) {
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        RebuildInterface(language);
+        for (const auto type : {KEYCARDS, COINS, CRYSTALS, XMAS_BELL}) Slot(type).TryShowTip();
+        Settle();
+        EXPECT_FALSE(ShowsText("-#")) << language;
+    }
+}
+
+}  // namespace
+
+}  // namespace Testing

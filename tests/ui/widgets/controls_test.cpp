@@ -1,0 +1,106 @@
+#include "engine/scene/time.h"
+#include "ui/fader/fader_controller.h"
+#include "ui/kit/kit.h"
+#include "ui/window_test.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+using namespace Quarn::UI;
+using namespace Kit;
+
+namespace {
+
+class ControlsTest : public WindowTest {
+protected:
+    static Object& Layer() { return Manager().EffectsLayer(); }
+};
+
+TEST_F(ControlsTest, AGreyButtonStillClicksAndADisabledOneDoesNot) {
+    PushButton& button = AddButton(Layer(), "Buy", At::Centre(400, 120), Hue::Go);
+    int clicks = 0;
+    const auto counting = button.Clicked.Subscribe([&] { ++clicks; });
+    Press(button);
+    RunFor(0.3);
+    EXPECT_LT(button.Background().Owner().LocalScale().x, 1);
+    button.SetInteractableState(false);
+    Release();
+    Settle();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.Background().Owner().LocalScale().x, 1);
+
+    button.SetInteractable(false);
+    TapAt(CentreOf(button));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ASwitchReportsOnlyChanges) {
+    SwitcherUI& toggle = AddSwitch(Layer(), "Sound", At::Centre(200, 80));
+    std::vector<bool> heard;
+    const auto listening = toggle.ChangeStatusEvent.Subscribe([&](bool on) { heard.push_back(on); });
+    toggle.Initialize(false);
+    Tap(toggle);
+    Settle();
+    EXPECT_EQ(Find<UiRect>("Knob").AnchoredPosition().x, 120);
+    toggle.Initialize(false);
+    EXPECT_EQ(Find<UiRect>("Knob").AnchoredPosition().x, 0);
+    EXPECT_EQ(heard, (std::vector{true, false}));
+}
+
+TEST_F(ControlsTest, AFillBarClampsRoundsAndSurvivesAnyRange) {
+    struct Case {
+        float min, max, given, value, fill;
+    };
+    for (const Case c :
+         {Case{0, 4, 2.5f, 2, 0.5f}, {0, 4, 3.5f, 4, 1}, {2, 6, -1, 2, 0}, {3, 3, 3, 3, 0}, {90, 3, 95, 3, 1}}) {
+        CustomSliderUI& bar = AddFillBar(Layer(), "Bar", At::Centre(300, 40));
+        bar.SetWholeNumbers(true);
+        bar.SetMinValue(c.min);
+        bar.SetMaxValue(c.max);
+        bar.SetValue(c.given);
+        EXPECT_EQ(bar.Value(), c.value) << c.given;
+        EXPECT_EQ(bar.FillRect().FillAmount(), c.fill) << c.given;
+    }
+}
+
+TEST_F(ControlsTest, ABadgeShowsNewBeforeFreeBeforeTheCount) {
+    NotificationMark& badge = AddBadge(AddBox(Layer(), "Box", At::Centre(200, 200)));
+    badge.RefreshCircleCount(3);
+    using Texts = std::vector<std::string>;
+    for (const auto& [isNew, isFree, any, shown] : {std::tuple{true, true, true, Texts{"NEW!"}},
+                                                    {false, true, true, {"FREE!"}},
+                                                    {false, false, true, {"3"}},
+                                                    {false, false, false, {}}}) {
+        badge.SetActiveMark(isNew, isFree, any);
+        EXPECT_EQ(VisibleTexts(), shown);
+    }
+}
+
+TEST_F(ControlsTest, AFaderCoversAndRevealsOnScaledTime) {
+    auto& fader = Object::Create("Game").Add<FaderController>();
+    fader.DisableAllFaders();
+    AddHitArea(Layer(), "Below", At::Fill());
+    for (const auto& [type, seconds] : {std::pair{FaderTypeEnum::Black, 0.2}, {FaderTypeEnum::Cloud, 1.0}}) {
+        int ended = 0;
+        Time::SetScale(0);
+        fader.FadeOut([&] { ++ended; }, type);
+        RunFor(2);
+        Time::SetScale(1);
+        RunFor(seconds * 0.7);
+        if (type == FaderTypeEnum::Cloud) Screenshot("clouds");
+        EXPECT_EQ(ended, 0);
+        RunFor(seconds * 0.3 + 0.1);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(CanTap("Below"));
+
+        fader.FadeIn([&] { ++ended; }, type);
+        RunFor(seconds + 0.1);
+        EXPECT_EQ(ended, 2);
+        EXPECT_TRUE(CanTap("Below"));
+    }
+}
+
+}  // namespace
+
+}  // namespace Testing
