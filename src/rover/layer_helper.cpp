@@ -64,6 +64,8 @@ void ChangeLayerRecursive(Object& object, int layer) {
 void ApplyLayerMatrix() {
     // Tyres in neighbouring cells touch, and would brake each other.
     KeepApart(kRunningGear | MaskOf({Hero}), kRover);
+    // Or the splinters of any part ahead of the seat would end the race.
+    KeepApart(MaskOf({Hero}), MaskOf({BrokenRoverPhysicParts}));
     KeepApart(MaskOf({RoverModelElement, RoverShadowElement}), kAllLayers);
 }
 

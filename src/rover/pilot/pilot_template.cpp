@@ -73,10 +73,11 @@ void StrapIn(PilotController& controller, Body& cockpit) {
     }
     for (const JsonReader& entry : Document()["springs"].Items()) {
         Object& limb = Limb(pilot, entry["limb"]);
-        auto& spring = Tie<SpringJoint>(limb, &cockpit, entry["at"].Vector());
+        auto& spring = Tie<SpringJoint>(limb, entry["to"].IsPresent() ? Limb(pilot, entry["to"]).Get<Body>() : &cockpit,
+                                        entry["at"].Vector());
         spring.SetConnectedAnchor(spring.ConnectedAnchor() + kSpringReach);
         spring.SetSpring({entry["frequency"].Float(), entry["damping"].Float()});
-        controller.jointForCatapult.emplace_back(spring);
+        if (spring.ConnectedBody() == &cockpit) controller.jointForCatapult.emplace_back(spring);
     }
 }
 

@@ -88,8 +88,8 @@ float Spring::Ratio() const {
     return 100 - std::max(lower + SliderJoint2D->Translation(), 0.0f) * 100 / (std::abs(UpperTranslation) + lower);
 }
 
-void Spring::Apply(float ratio, float frequencyFactor) {
-    WheelJoint2D->SetSpring({SpringForceCurve.Evaluate(ratio) * frequencyFactor, SpringDampingCurve.Evaluate(ratio)});
+void Spring::Apply(float ratio) {
+    WheelJoint2D->SetSpring({SpringForceCurve.Evaluate(ratio), SpringDampingCurve.Evaluate(ratio)});
 }
 
 }  // namespace Quarn::Physics

@@ -59,7 +59,7 @@ struct Spring {
     /// 100 when fully compressed, 0 when fully drawn out.
     float Ratio() const;
     /// Sets the spring to its curves at `ratio`.
-    void Apply(float ratio, float frequencyFactor = 1);
+    void Apply(float ratio);
 
     Engine::Ref<Engine::WheelJoint> WheelJoint2D;
     Engine::Ref<Engine::SliderJoint> SliderJoint2D;

@@ -1,0 +1,114 @@
+#include "data/game_state/game_mode_manager.h"
+#include "engine/draw/particle_system.h"
+#include "rover/parts/batteries.h"
+#include "rover/parts/repair_kit.h"
+#include "rover/rover_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn::Physics;
+using namespace testing;
+using Quarn::GameModes::GameModeManager;
+using EnergyTest = RoverTest;
+
+TEST_F(EnergyTest, KeepsItsShareWhicheverBatteryIsLost) {
+    for (const auto& [first, last] : {std::pair{"battery", "spare"}, {"spare", "battery"}}) {
+        auto& rover = Build(BasicRoverWith({{"spare", "part_speedpack_battery", {-1.5f, 0}}}));
+        const float kept = Part<RoverPartBatterySpecialPhysics>(last).Capacity().Value();
+        std::vector<bool> empties;
+        const Subscription watching = rover.OnFuelEmpty.Subscribe([&](bool empty) { empties.push_back(empty); });
+        rover.SpendEnergy(rover.MaxEnergy.Value() / 2);
+        Break(first);
+        EXPECT_EQ(rover.MaxEnergy.Value(), kept);
+        EXPECT_FLOAT_EQ(rover.RealEnergy.Value(), kept / 2);
+
+        Break(last);
+        rover.Refuel(rover.Owner());
+        EXPECT_EQ(rover.RealEnergy.Value(), 0);
+        EXPECT_THAT(empties, ElementsAre(true));
+    }
+}
+
+TEST_F(EnergyTest, TheSpeedBatteryHoldsMoreUnderHardThrottle) {
+    LayGround();
+    auto& rover = Build(BasicRoverWith({{"battery", "part_speedpack_battery", {1.5f, -1}}}));
+    const float plain = rover.MaxEnergy.Value();
+    world->gas = true;
+    RunFor(0.5);
+    EXPECT_EQ(rover.MaxEnergy.Value(), plain);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(rover.MaxEnergy.Value(), plain * 1.2f);
+    Break("battery");
+    RunFor(0.5);
+    EXPECT_EQ(Part<RoverPartBatterySpecialPhysics>("battery").Capacity().Value(), 0);
+    EXPECT_EQ(rover.RealEnergy.Value(), 0);
+}
+
+TEST_F(EnergyTest, OnlyThePaidRefuelWorksInAPauseAndItsSparksSpreadFromTheCockpit) {
+    auto& rover = Build();
+    const float full = rover.MaxEnergy.Value();
+    rover.SpendEnergy(10);
+    GameModeManager::Instance()->SetGameState(GameModeManager::PAUSE);
+    rover.SpendEnergy(10);
+    rover.Refuel(rover.Owner());
+    EXPECT_EQ(rover.RealEnergy.Value(), full - 10);
+
+    auto& sparks = Object::Create("Sparks").Add<ParticleSystem>();
+    Part("cargo").chargingFXParticle = sparks;
+    rover.RefuelEnergy(0.6f);
+    EXPECT_FLOAT_EQ(rover.RealEnergy.Value(), full * 0.6f);
+    EXPECT_FALSE(rover.CanRefuel());
+    RunFor(0.5);
+    EXPECT_FALSE(sparks.IsPlaying());
+    RunFor(0.2);
+    EXPECT_TRUE(sparks.IsPlaying());
+}
+
+class RepairTest : public RoverTest {
+protected:
+    /// A rover with two kits that hold so many points, and two packages.
+    RoverBlackBox& BuildWithKits(int first, int second) {
+        auto& rover = Build(BasicRoverWith({{"kit1", "part_cave_repair_kit", {1.5f, 0}},
+                                            {"kit2", "part_cave_repair_kit", {2.5f, -2}},
+                                            {"cargo2", "pp_crate", {-1.5f, 0}}}));
+        Part("front").SetMaxHealth(1000);
+        for (const auto& [name, points] : {std::pair{"kit1", first}, {"kit2", second}}) {
+            if (Store(name) > points)
+                Part<RoverPartRepairKitSpecialPhysics>(name).Repair(Part("front"), Store(name) - points);
+        }
+        Part("front").SetMaxHealth(Part("front").Health().Value());
+        return rover;
+    }
+    static int Store(const char* kit) { return Part<RoverPartRepairKitSpecialPhysics>(kit).RemainderHP().Value(); }
+};
+
+TEST_F(RepairTest, TheKitsPayInProportion) {
+    const struct {
+        int first, second, damage, firstLeft, secondLeft, damageLeft;
+    } cases[] = {
+        {30, 10, 25, 11, 4, 0}, {30, 10, 55, 0, 0, 15}, {1, 1, 1, 0, 1, 0}, {0, 22, 13, 0, 9, 0}, {0, 0, 5, 0, 0, 5}};
+    for (const auto& c : cases) {
+        auto& rover = BuildWithKits(c.first, c.second);
+        Part("rear_wheel").BringDamageToPart(static_cast<float>(c.damage));
+        rover.Repair(Part("rear_wheel"));
+        EXPECT_THAT((std::array{Store("kit1"), Store("kit2"), Damage(), rover.RepairPoints.Value()}),
+                    ElementsAre(c.firstLeft, c.secondLeft, c.damageLeft, c.firstLeft + c.secondLeft));
+    }
+}
+
+TEST_F(RepairTest, AtTheFinishEvenALostKitIsSharedAmongThePackages) {
+    auto& rover = BuildWithKits(0, 10);
+    Break("kit2");
+    EXPECT_FALSE(rover.IsRepairAvailable());
+    Part("cargo").BringDamageToPart(20);
+    Part("cargo2").BringDamageToPart(20);
+    rover.RepairAllEvenly();
+    EXPECT_EQ(Part("cargo").MaxHealth() - Part("cargo").Health().Value(), 15);
+    EXPECT_EQ(Part("cargo2").MaxHealth() - Part("cargo2").Health().Value(), 18);
+    EXPECT_EQ(Store("kit2"), 3);
+}
+
+}  // namespace
+}  // namespace Testing
