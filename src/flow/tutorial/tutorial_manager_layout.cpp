@@ -1,6 +1,7 @@
 #include "flow/tutorial/tutorial_manager.h"
 #include "flow/tutorial/tutorial_pointers_controller.h"
 #include "flow/tutorial/tutorial_preview_object_animation.h"
+#include "ui/layout/resolution_change_checker.h"
 #include "ui/kit/kit.h"
 
 namespace Quarn::Tutorial {
@@ -45,7 +46,7 @@ Text& AddSpeechBubble(Object& bubble, Arrow arrow) {
 }  // namespace
 
 void TutorialManager::OnAttach() {
-    Owner().Add<Canvas>(kShadowOrder);
+    UI::ResolutionChangeChecker::Instance()->AddCanvas(Owner().Add<Canvas>(kShadowOrder));
     _shadowCanvas = AddBox(*this, "TutorialShadow", At::Fill()).Owner();
     _shadowCanvas->Add<Graphic>();
     _shadowButton = _shadowCanvas->Add<Button>();

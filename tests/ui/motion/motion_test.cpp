@@ -1,3 +1,5 @@
+#include "engine/audio/audio_source.h"
+#include "engine/audio/loopback.h"
 #include "engine/tween/tweens.h"
 #include "ui/motion/animation_item_list_appear.h"
 #include "ui/motion/bump_animations.h"
@@ -10,6 +12,7 @@
 #include "ui/motion/ui_buy_offer_animation.h"
 #include "ui/motion/ui_transitions.h"
 #include "ui/widget_test.h"
+#include "world/audio/audio_manager.h"
 
 namespace Quarn::UI {
 namespace {
@@ -81,6 +84,26 @@ TEST_F(MotionTest, ATextCountsByWholeNumbersToItsExactEnd) {
     EXPECT_EQ(TextOf(element), "19999999/7");
     RunFor(0.14);
     EXPECT_EQ(TextOf(element), "19999996/7");
+}
+
+TEST_F(MotionTest, ACountTicksOnceForEachUnitUpToWhatTheEarCanTellApart) {
+    AudioLoopback::Start();
+    auto& audio = *Audio::AudioManager::Instance();
+    audio.AudioClipsData = std::make_shared<Audio::AudioClipsStorage>(Audio::AudioClipsStorage::Load("sound/clips"));
+    audio.Init();
+    auto& counter = element.Add<TextFieldAnimationUI>(element.Add<Text>());
+    for (const auto& [added, expected] : {std::pair(1000, 4), {-2, 2}, {0, 0}}) {
+        counter.PlayAnimateTextAudio(added);
+        int ticks = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            RunFrames();
+            for (AudioSource* voice : Scenes::FindAll<AudioSource>()) {
+                ticks += voice->IsPlaying() ? 1 : 0;
+                voice->Stop();
+            }
+        }
+        EXPECT_EQ(ticks, expected);
+    }
 }
 
 TEST_F(MotionTest, OnlyASuccessWaitsForItsBandsAndOnlyARecordBurstsAStar) {
