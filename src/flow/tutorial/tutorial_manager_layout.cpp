@@ -1,8 +1,8 @@
 #include "flow/tutorial/tutorial_manager.h"
 #include "flow/tutorial/tutorial_pointers_controller.h"
 #include "flow/tutorial/tutorial_preview_object_animation.h"
-#include "ui/layout/resolution_change_checker.h"
 #include "ui/kit/kit.h"
+#include "ui/layout/resolution_change_checker.h"
 
 namespace Quarn::Tutorial {
 

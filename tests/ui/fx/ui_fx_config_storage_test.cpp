@@ -58,7 +58,9 @@ TEST_F(FlyingIconsTest, ARewardFliesToItsCounterWhichClimbs) {
     GameCurrency::CurrencyManager::AddCurrency(reward, false);
     UIFxSequenceConfig config = storage.GetCurrencyRewardConfig(reward, {400, 200, 0});
     Vec3 landed;
-    config.CompleteCallback = [&] { landed = panel.Owner().Parent()->GetInChildren<UIFxParticleEntity>()->Owner().Position(); };
+    config.CompleteCallback = [&] {
+        landed = panel.Owner().Parent()->GetInChildren<UIFxParticleEntity>()->Owner().Position();
+    };
     UIFxManager::Instance()->GetSequence(config).Play();
     RunFor(0.9);
     EXPECT_EQ(slot.FormattedCount(), before);
@@ -85,7 +87,8 @@ TEST_F(FlyingIconsTest, AMissingKindIsAnErrorButAMissingCounterIsNot) {
     EXPECT_THAT([&] { UIFxConfigStorage().GetMedalsConfig(1, Box("From"), Box("To"), {}); },
                 testing::ThrowsMessage<std::invalid_argument>(testing::StrEq("No UIFxConfigPrefab for $AgendaMedals")));
     panel.SetState({.CurrenciesToShow = std::vector<CurrencyTypes>()});
-    EXPECT_THAT(storage.GetCurrencyRewardConfig({5, CurrencyTypes::COINS}, {40, 20, 0}).FinishPosition, Testing::IsAt(40, 20));
+    EXPECT_THAT(storage.GetCurrencyRewardConfig({5, CurrencyTypes::COINS}, {40, 20, 0}).FinishPosition,
+                Testing::IsAt(40, 20));
 }
 
 }  // namespace
