@@ -10,6 +10,7 @@
 #include "flow/loading/scene_names.h"
 #include "flow/wiring.h"
 #include "sdk/wiring.h"
+#include "ui/race/wiring.h"
 #include "ui/wiring.h"
 #include "world/wiring.h"
 
@@ -25,6 +26,7 @@ void WirePorts() {
     WireWorld();
     WireUi();
     WireFlow();
+    WireRaceUi();
     RequireAllPortsWired();
 }
 

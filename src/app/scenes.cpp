@@ -11,6 +11,7 @@
 #include "rover/rover_builder.h"
 #include "ui/fader/fader_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/race/wiring.h"
 #include "ui/windows/ui_manager.h"
 #include "world/audio/audio_manager.h"
 #include "world/camera/camera_manager.h"
@@ -34,7 +35,8 @@ void FillSplash() {
 }
 
 void FillRoot() {
-    UI::UIManager::Create();
+    UI::UIManager& manager = UI::UIManager::Create();
+    AddRaceUiWindows(manager);
     Object::Create("AudioManager").Add<Audio::AudioManager>();
     Object::Create("TutorialManager").Add<Tutorial::TutorialManager>();
 

@@ -81,6 +81,7 @@ public:
     /// Leaves only the cockpit.
     void DeleteRoverConstruction();
     bool IsSomePartsRotateOrMoving() const { return _rotatingPart || _isOutAnimationActive; }
+    bool IsDragging() const { return _draggableElement != nullptr; }
     /// Ends the rotation state.
     void UpdateConstructor(RoverModelElement& part);
 

@@ -7,7 +7,9 @@
 #include "data/reward_windows/reward_adapters.h"
 #include "engine/scene/ref.h"
 
+namespace Quarn::Data::DataItem {
 class RoverModelElement;
+}
 
 namespace Quarn::UI {
 
@@ -16,7 +18,7 @@ enum class UpgradeWindowState { Constructor, PlanetMenu };
 
 /// For the windows that upgrade and double a part.
 struct ConstructorPartWindowConfig : BaseWindowConfig {
-    Engine::Ref<RoverModelElement> ModelElement;
+    Engine::Ref<const Data::DataItem::RoverModelElement> ModelElement;
     UI::UpgradeWindowState UpgradeWindowState{};
     std::string LocationName;
 };

@@ -1,0 +1,154 @@
+#include "core/texts/translate.h"
+#include "flow/tutorial/tutorial_pointers_controller.h"
+#include "flow/tutorial/tutorial_target.h"
+#include "rover/garage/rover_constructor.h"
+#include "ui/kit/kit.h"
+#include "ui/layout/canvas_scaler_overrider.h"
+#include "ui/lists/strong_scroll_rect.h"
+#include "ui/motion/upgrade_arrow_animation_ui.h"
+#include "ui/race/garage/grid_part_mover_ui.h"
+#include "ui/race/garage/main_menu_planet_select_ui.h"
+#include "ui/race/garage/parts_category_select_ui.h"
+#include "ui/race/garage/rover_constructor_screen.h"
+#include "ui/race/garage/task_list_container_ui.h"
+#include "ui/tips/ui_tip_anchor_component.h"
+#include "ui/widgets/notification_mark.h"
+
+namespace Quarn::UI {
+
+using namespace Engine;
+using namespace Kit;
+
+namespace {
+
+constexpr float kMargin = 36;
+constexpr float kCell = 120;
+/// Midway between the parts list and the cargo.
+constexpr Vec2 kGridCentre{100, 10};
+constexpr float kPartsPanelWidth = 478;
+constexpr float kBarHeight = 144;
+constexpr float kTileSide = 164;
+
+/// A button of the menu: a plate with a large picture and a word under it.
+AnimatedButtonWithGrayscale& AddTile(Under parent, std::string name, const At& at, const std::string& icon,
+                                     const Words& words) {
+    Image& plate = AddPlate(parent, std::move(name), at.Pivoted());
+    AddIcon(plate, "Icon", At::Top(112, 112, 0, -8), icon);
+    AddText(plate, "Label", At::AlongBottom(40, 14, 10), kSmall, words);
+    return MakeButton(plate);
+}
+
+/// A tip that stays until the screen takes it away, and lets touches through.
+UITipAnchorComponent& AddStandingTip(Under button, TipAnchor side, InGameText body) {
+    UITipAnchorComponent& tip = AddTip(button, side);
+    tip.Options = {.TipAnchor = side};
+    tip.Body = body;
+    return tip;
+}
+
+}  // namespace
+
+void RoverConstructorScreen::Build(RoverConstructorScreen& screen) {
+    screen.BuildGrid();
+    UiRect& controls = AddBox(screen, "Controls", At::Fill());
+    screen.BuildMainState(AddBox(controls, "Main", At::Fill()));
+    screen.BuildPartsState(AddBox(controls, "PartsView", At::Fill()));
+    // The controls only fade: tips and the tutorial take their places from them at once.
+    AddWindowAnimation(screen, AddBox(screen, "Still", At::Fill()));
+
+    Image& cargo = AddImage(controls, "Cargo", At::TopRight(256, 0, -kMargin, -kTopPanelHeight - 40), "panel_plain");
+    cargo.SetHitTarget(true);
+    screen._uiContainerTasks = TaskListContainerUI::Add(cargo.Box());
+
+    PushButton& play =
+        AddButton(controls, "Play", At::BottomRight(420, kBarHeight, -kMargin, kMargin), Hue::Go, {}, "play");
+    screen._uiButtonPlay = play;
+    screen._playBubbleTip = AddStandingTip(play, TipAnchor::DownRight, InGameText::BUBBLE_START_RACE);
+    screen._uiTooltipHelper = AddBox(controls, "TooltipPlace", At::Bottom(0, 0, kGridCentre.x, 640)).Owner();
+    screen.CustomADSeat = AddBox(screen, "AdvertSeat", At::BottomRight(200, 200, -kMargin, 2 * kMargin + kBarHeight));
+    screen._uiHandController = AddBox(screen, "Hand", At::Fill()).Owner().Add<Tutorial::TutorialPointersController>();
+}
+
+void RoverConstructorScreen::BuildGrid() {
+    const Vec2 size = Vec2(RoverConstructor::kColumns, RoverConstructor::kRows) * kCell;
+    _gridCanvasScalerOverrider = AddBox(*this, "GridArea", At::Centre(0, 0)).Owner().Add<CanvasScalerOverrider>();
+    _uiImageGrid =
+        AddBox(_gridCanvasScalerOverrider, "GridPlace", At::Centre(size.x, size.y, kGridCentre.x, kGridCentre.y));
+    _gridTouchArea = AddBox(*this, "Grid", At::Centre(size.x, size.y));
+    _gridTouchArea->Owner().Add<Graphic>();
+    _gridTouchArea->Owner().Add<GridPartMoverUI>();
+}
+
+void RoverConstructorScreen::BuildMainState(UiRect& root) {
+    _mainStateParent = root.Owner();
+
+    UiRect& menu = AddColumn(root, "Menu", At::TopLeft(kTileSide, 0, kMargin, -kTopPanelHeight - 40), 30, Anchor::kTop);
+    menu.Owner().Add<ContentFitter>(ContentFitter::Fit::Height);
+    const At tile = At::Size(kTileSide, kTileSide);
+    _mainToShopButton = AddTile(menu, "ShopButton", tile, "shop", InGameText::WINDOW_SHOP_HEADER);
+    _agendasButton = AddTile(menu, "AgendasButton", tile, "agenda", InGameText::AGENDA);
+    _uiButtonWheel = AddTile(menu, "WheelButton", tile, "prize_wheel", InGameText::XMAS_ROULETTE);
+    _uiButtonMoreGame = AddTile(menu, "MoreGamesButton", tile, "more_games", {});
+    _shopNotificationMark = AddBadge(_mainToShopButton);
+    _agendaNoticationMark = AddBadge(_agendasButton);
+    _shopBubbleTip = AddTip(_mainToShopButton, TipAnchor::Left);
+    TxtShopTimer = AddPill(_mainToShopButton, "OfferTimer", At::BottomLeft(210, 52, kTileSide + 6, 0), "clock");
+    ShopTimerTips = TxtShopTimer->Owner().Parent()->Add<CanvasGroup>();
+
+    _uiButtonHint =
+        AddTile(root, "HintButton", At::BottomRight(kTileSide, kTileSide, -kMargin, kBarHeight + 2 * kMargin), "hint",
+                InGameText::HINT);
+    _hintsNotificationMark = AddBadge(_uiButtonHint);
+
+    PushButton& parts = AddButton(root, "PartsButton", At::BottomLeft(420, kBarHeight, kMargin, kMargin), Hue::Brass,
+                                  InGameText::PARTS, "parts");
+    parts.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::PartsButton);
+    _partsButton = parts;
+    _partsBubbleTip = AddStandingTip(parts, TipAnchor::DownLeft, InGameText::BUBBLE_NEW_PARTS);
+    _partsNotificationMark = AddBadge(parts.Background());
+    _partsNotificationMark->Tip = _partsBubbleTip;
+    Image& arrow = AddIcon(parts.Background(), "Upgrade", At::TopLeft(76, 76, -14, 26), "upgrade");
+    _partsUpgradeAvailable = arrow.Owner().Add<UpgradeArrowAnimationUI>(arrow.Box());
+
+    BuildMissionStrip(root);
+}
+
+void RoverConstructorScreen::BuildMissionStrip(UiRect& root) {
+    Image& strip = AddPlate(root, "MissionsButton", At::Bottom(820, kBarHeight, 0, kMargin).Pivoted());
+    _uiButtonPlanetSelect = MakeButton(strip);
+    _planetBiomeIcon = AddIcon(strip, "Biome", At::Left(112, 112, 20, 3));
+    _planetNameText = AddText(strip, "Planet", At::Left(320, 42, 148, 32), kSmall.Sized(32).Left().In(kBrass));
+    Text& mission = AddText(strip, "Mission", At::Left(320, 60, 148, -16), kHeading.Left());
+    Stars& stars = AddStars(strip, "Stars", At::Right(204, 64, -144, 3));
+    AddIcon(strip, "Map", At::Right(100, 100, -26, 3), "map");
+    _mainToPlanetSelect = strip.Owner().Add<MainMenuPlanetSelectUI>(mission, stars);
+    _missionsNotificationMark = AddBadge(strip);
+}
+
+void RoverConstructorScreen::BuildPartsState(UiRect& root) {
+    _partsStateParent = root.Owner();
+    _partsStateParent->SetActive(false);
+
+    Image& panel = AddImage(root, "PartsPanel", At::AlongLeft(kPartsPanelWidth), "side_bar");
+    panel.SetHitTarget(true);
+    _partsScroll = StrongScrollRect::Create(AddBox(panel, "List", At::Fill(0, 0, 18, kTopPanelHeight)), kVertical);
+    _partsScroll->Content()->Owner().Add<ColumnLayout>(LineSettings{.spacing = 10,
+                                                                    .padding = {14, 20, 12, 22},
+                                                                    .alignment = Anchor::kTop,
+                                                                    .width = ChildSize::Fill,
+                                                                    .height = ChildSize::Preferred});
+    const auto tab = [&](const char* name, InGameText title, const char* icon) -> PartsCategorySelectUI& {
+        return PartsCategorySelectUI::Add(*_partsScroll, panel.Box(), name, title, icon);
+    };
+    _uiContainerPartsCategoryButtons = {tab("Cockpits", InGameText::UI_COCKPITS, "category_cockpit"),
+                                        tab("Wheels", InGameText::UI_WHEELS, "category_wheel"),
+                                        tab("Batteries", InGameText::UI_BATTERY, "category_battery"),
+                                        tab("Utilities", InGameText::UI_UTILITY, "category_engine"),
+                                        tab("Frames", InGameText::UI_FRAMES, "category_frame")};
+
+    _uiButtonRoverDelete =
+        AddIconButton(root, "DeleteRover", At::BottomLeft(kBarHeight, kBarHeight, kPartsPanelWidth + kMargin, kMargin),
+                      Hue::Stop, "trash");
+}
+
+}  // namespace Quarn::UI
