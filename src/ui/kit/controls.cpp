@@ -1,6 +1,7 @@
 #include "ui/kit/controls.h"
 
 #include "data/currency/currency_manager.h"
+#include "ui/kit/gauges.h"
 #include "ui/widgets/non_drawing_graphic_ui.h"
 
 namespace Quarn::UI::Kit {
@@ -53,7 +54,7 @@ PushButton::PushButton(Image& face, Text& label, Image& icon, std::string family
 }
 
 void PushButton::SetPrice(const GameCurrency::CurrencyItem& price, const std::string& caption) {
-    SetText((caption.empty() ? "" : caption + "  ") + price.GetFormattedValue());
+    SetText((caption.empty() ? "" : caption + "  ") + PriceText(price));
     SetIsEnoughCoinsState(GameCurrency::CurrencyManager::NeedMoreMoney(price) <= 0);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/gauges.h"
 
 #include "data/currency/currency_manager.h"
+#include "data/currency/text_formatter.h"
 #include "engine/base/format.h"
 
 namespace Quarn::UI::Kit {
@@ -8,6 +9,8 @@ namespace Quarn::UI::Kit {
 using namespace Engine;
 
 namespace {
+
+constexpr int kPriceIconPercent = 120;
 
 std::string FillSprite(Hue hue) {
     constexpr std::array kNames{"green", "red", "brass", "teal", "white", "teal", "teal", "white"};
@@ -53,6 +56,11 @@ CustomSliderUI& AddFillBar(Under parent, std::string name, const At& at, Hue hue
     fill.SetFill(FillMethod::LeftToRight);
     fill.SetFillAmount(0);
     return track.Owner().Add<CustomSliderUI>(fill);
+}
+
+std::string PriceText(const GameCurrency::CurrencyItem& amount) {
+    if (amount.IsRange()) return amount.GetFormattedValue();
+    return amount.GetFormattedType(kPriceIconPercent) + " " + TextFormatter::FormatNumber(amount.Price());
 }
 
 void Price::ShowCost(const GameCurrency::CurrencyItem& cost) {

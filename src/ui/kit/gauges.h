@@ -33,12 +33,15 @@ Bar& AddBar(Under parent, std::string name, const At& at, Hue hue = Hue::Teal);
 /// The same look around a filled image, without a text.
 CustomSliderUI& AddFillBar(Under parent, std::string name, const At& at, Hue hue = Hue::Teal);
 
+/// The icon of the currency and the amount, as rich text.
+std::string PriceText(const GameCurrency::CurrencyItem& amount);
+
 /// An amount with the icon of its currency.
 class Price : public Engine::Text {
 public:
     using Text::Text;
 
-    void Show(const GameCurrency::CurrencyItem& amount) { SetText(amount.GetFormattedValue()); }
+    void Show(const GameCurrency::CurrencyItem& amount) { SetText(PriceText(amount)); }
     /// In red when the player cannot pay it.
     void ShowCost(const GameCurrency::CurrencyItem& cost);
 };

@@ -9,6 +9,7 @@
 
 namespace Quarn::UI {
 
+class AccrualParticlesControllerUI;
 class BaseCurrencySlotAnimationUI;
 class UITipAnchorComponent;
 
@@ -45,6 +46,11 @@ public:
     Engine::CanvasGroup& CanvasGroup() const { return Owner().GetOrAdd<Engine::CanvasGroup>(); }
     Engine::Image& Background() const { return *_background; }
     BaseCurrencySlotAnimationUI* CurrencySlotAnimation() const;
+
+    // This counter has no particles of its own, and needs no warning that currency is on its way.
+    AccrualParticlesControllerUI* AccrualParticleController() const { return nullptr; }
+    float AnimationPrewarmTime() const { return 0; }
+    void PlayAddCurrencyAnimation(bool) {}
 
 private:
     void OnCreate() override;

@@ -86,6 +86,18 @@ TEST_F(TopPanelTest, ATouchElsewhereClosesACountersTipAndStillLands) {
     EXPECT_FALSE(Manager().Owner().Find("TipCatcher")->IsActive());
 }
 
+TEST_F(TopPanelTest, ADragClosesATipAtOnceAndGoesOnToTheControlBelow) {
+    Slider& slider = Kit::AddSlider(Manager().EffectsLayer(), "Slider", Kit::At::Centre(800, 72));
+    Tap(Slot(XMAS_BELL));
+    Settle();
+    PressAt(CentreOf(slider));
+    MoveTo(CentreOf(slider) + Vec2(400, 0), 0.1);
+    EXPECT_FALSE(ShowsText("Spin the wheel"));
+    Release();
+    EXPECT_EQ(slider.Value(), 1);
+    EXPECT_FALSE(Manager().Owner().Find("TipCatcher")->IsActive());
+}
+
 TEST_F(TopPanelTest, EveryArrowEndsOnItsTarget) {
     const Vec3 target{640, 360, 0};
     for (int side = 0; side < 12; ++side) {

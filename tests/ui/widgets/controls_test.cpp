@@ -1,12 +1,18 @@
+#include "core/texts/text_presets.h"
 #include "engine/scene/time.h"
 #include "ui/fader/fader_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/motion/text_field_animation_ui.h"
+#include "ui/widgets/slider_with_text.h"
+#include "ui/widgets/sprite_helper_ui.h"
+#include "ui/widgets/ui_raycast_forwarder.h"
 #include "ui/window_test.h"
 
 namespace Testing {
 
 using namespace Engine;
 
+using namespace Quarn;
 using namespace Quarn::UI;
 using namespace Kit;
 
@@ -75,6 +81,50 @@ TEST_F(ControlsTest, ABadgeShowsNewBeforeFreeBeforeTheCount) {
         badge.SetActiveMark(isNew, isFree, any);
         EXPECT_EQ(VisibleTexts(), shown);
     }
+}
+
+TEST_F(ControlsTest, AProgressBarCountsPastItsEndWithoutOverfilling) {
+    Presets::TextPresets::ApplyLocalization(std::nullopt, R"({"progress_format": "{0}/{1}", "exp_format": "{0} XP"})");
+    Bar& bar = AddBar(Layer(), "Bar", At::Centre(300, 44));
+    auto& counting = bar.Owner().Add<TextFieldAnimationUI>(bar.Label());
+    auto& progress = bar.Owner().Add<AnimatedSliderWithText>(bar, counting, InGameText::EXP_FORMAT);
+    progress.SetValue(3, 0);
+    EXPECT_EQ(std::pair(bar.Value(), TextOf(bar)), std::pair(1.0f, std::string("3 XP")));
+    progress.SetValue(8, 10);
+    EXPECT_FLOAT_EQ(bar.Value(), 0.8f);
+    progress.SetAnimatedValue(8, 5, 10);
+    Settle();
+    EXPECT_EQ(std::pair(bar.Value(), TextOf(bar)), std::pair(1.0f, std::string("13/10 XP")));
+}
+
+TEST_F(ControlsTest, AForwarderHandsAClickToTheLowestObjectThatItDoesNotIgnore) {
+    std::string clicked;
+    for (const char* name : {"Ignored", "Lowest", "Middle"}) {
+        CustomButton& button = AddHitArea(Layer(), name, At::Fill());
+        button.Keep(button.Clicked.Subscribe([&clicked, name] { clicked += name; }));
+    }
+    Object& top = AddPanel(Layer(), "Top", At::Fill()).Owner();
+    top.Add<UIRaycastForwarder>().IgnoreObjects = {Find("Ignored")};
+    Tap(top);
+    EXPECT_EQ(clicked, "Lowest");
+}
+
+TEST_F(ControlsTest, TheSpriteTableNamesOnlyPicturesThatExist) {
+    using Table = SpriteHelperUI;
+    for (const auto property : EnumValues<RoverPartProperties>()) EXPECT_TRUE(Table::GetSpriteByAttribute(property));
+    for (const auto biome : EnumValues<BiomeType>()) EXPECT_TRUE(Table::GetBiomeIconImage(biome));
+    for (const auto rarity : EnumValues<RarityType>()) {
+        EXPECT_TRUE(Table::GetPartRarityBorder(rarity) && Table::GetSpriteSliderCardRarity(rarity));
+    }
+    for (const auto chest : EnumValues<ChestType>()) {
+        EXPECT_EQ(static_cast<bool>(Table::GetChestSprite(chest, false)), chest != ChestType::AsIs);
+        EXPECT_EQ(static_cast<bool>(Table::GetChestSprite(chest, true)), chest <= ChestType::Big);
+    }
+    for (const auto type : {CurrencyTypes::COINS, CurrencyTypes::CRYSTALS, CurrencyTypes::KEYCARDS}) {
+        EXPECT_TRUE(Table::GetRewardSprite(type) && Table::GetRewardSpriteSmallPack(type) &&
+                    Table::GetDefaultSprite(type));
+    }
+    EXPECT_THROW(Table::GetCurrencyImage(CurrencyTypes::BIOME_TOKEN_SAND), std::out_of_range);
 }
 
 TEST_F(ControlsTest, AFaderCoversAndRevealsOnScaledTime) {
