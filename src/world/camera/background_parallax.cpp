@@ -130,12 +130,14 @@ void BackgroundParallax::Scroll(Layer& layer, float distance) const {
         tile->SetLocalPosition(tile->LocalPosition() - Vec3(distance, 0, 0));
         mean += tile->Position().x / static_cast<float>(tiles.size());
     }
-    const float x = Owner().Position().x;
+    // A cut from the finish to the garage takes several wraps, and the layer would be missing until they were done.
     const Vec3 spacing(2 * _bounds, 0, 0);
-    if (x < mean - spacing.x) {
+    float ahead = Owner().Position().x - mean;
+    for (; ahead < -spacing.x; ahead += spacing.x) {
         tiles.back()->SetLocalPosition(tiles.front()->LocalPosition() - spacing);
         std::ranges::rotate(tiles, tiles.end() - 1);
-    } else if (x >= mean + spacing.x) {
+    }
+    for (; ahead >= spacing.x; ahead -= spacing.x) {
         tiles.front()->SetLocalPosition(tiles.back()->LocalPosition() + spacing);
         std::ranges::rotate(tiles, tiles.begin() + 1);
     }

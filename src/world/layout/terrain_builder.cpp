@@ -170,9 +170,9 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         const Rect strip = surface.edge.Bounds();
         const auto across = [&](Vec2 point, Vec2 outward) {
             Vec2 inner = point + outward * strip.min.y;
-            // Under the lip of a ramp, a cliff's edge would otherwise stick out into the air.
+            // Under the lip of a ramp or an island, the edge would otherwise stick out into the air.
             const float height = piece.HeightAt(inner.x);
-            if (!closed && (inner.y - height) * piece.Inward() < 0) inner.y = height;
+            if ((inner.y - height) * piece.Inward() < 0) inner.y = height;
             const float u = travelled / strip.Width();
             return std::pair(Vertex{point + outward * strip.max.y, {u, 1}, {}}, Vertex{inner, {u, 0}, {}});
         };
@@ -181,7 +181,7 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         const auto [fromOuter, fromInner] = across(from, Outward(direction, directionOf(index - 1)));
         travelled += glm::distance(from, to);
         const auto [toOuter, toInner] = across(to, Outward(direction, directionOf(index + 1)));
-        const int order = IsSteep(direction) ? TerrainOrder::kCliff : TerrainOrder::kEdge;
+        const int order = IsSteep(direction) || (closed && direction.x < 0) ? TerrainOrder::kCliff : TerrainOrder::kEdge;
         edges.try_emplace({order, surface.name}, surface.edge.Page(), order)
             .first->second.Add({fromOuter, toOuter, toInner, fromInner});
 
