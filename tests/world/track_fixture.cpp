@@ -1,5 +1,5 @@
-#include "data/catalogue/game_mission_data_item.h"
 #include "data/catalogue/game_location_data_item.h"
+#include "data/catalogue/game_mission_data_item.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/ui/canvas.h"
@@ -52,7 +52,8 @@ Data::ProfileItems::UserMission& TrackTest::Mission() {
 void TrackTest::Lay(const std::string& document) {
     auto& parallax = *CameraManagment::Parallax::BackgroundParallax::Instance();
     parallax.Clear();
-    Instantiate(Track::BuildBackground(Track::PlanetLook(Mission().DataItem->BackgroundPrefabName())), &parallax.Owner());
+    Instantiate(Track::BuildBackground(Track::PlanetLook(Mission().DataItem->BackgroundPrefabName())),
+                &parallax.Owner());
     parallax.SetupProperties(Mission().Location->LayersSpeedCoeff(), Mission().Location->LayersAltitudeCoeff());
     RoverConstructor::Instance()->SetConstructorWorldPos({0, 0});
     Track().SetTrackPrefab(&Track::TrackBuilder::Build(Mission().ID, JsonReader::Parse(document, "track")));

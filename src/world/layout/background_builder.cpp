@@ -34,9 +34,11 @@ public:
 
     void AddSky(Object& parent, const JsonReader& stops) {
         std::vector<Vertex> rows;
-        for (const auto& [fraction, colour] : stops.Required().Members()) {
-            const float y = BackgroundContainer::kBackdropSize * (1 - 2 * std::stof(fraction));
-            rows.push_back({{kSkyReach, y}, {}, colour.Colour()});
+        for (const JsonReader& stop : stops.Required().Items()) {
+            const std::vector<JsonReader> pair = stop.Items();
+            if (pair.size() != 2) stop.Fail("expected a place and a colour");
+            const float y = BackgroundContainer::kBackdropSize * (1 - 2 * pair[0].Float());
+            rows.push_back({{kSkyReach, y}, {}, pair[1].Colour()});
         }
         const auto mirrored = [](Vertex vertex) { return Vertex{vertex.position * Vec2(-1, 1), {}, vertex.color}; };
         Mesh mesh;

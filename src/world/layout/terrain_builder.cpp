@@ -181,7 +181,8 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         const auto [fromOuter, fromInner] = across(from, Outward(direction, directionOf(index - 1)));
         travelled += glm::distance(from, to);
         const auto [toOuter, toInner] = across(to, Outward(direction, directionOf(index + 1)));
-        const int order = IsSteep(direction) || (closed && direction.x < 0) ? TerrainOrder::kCliff : TerrainOrder::kEdge;
+        const int order =
+            IsSteep(direction) || (closed && direction.x < 0) ? TerrainOrder::kCliff : TerrainOrder::kEdge;
         edges.try_emplace({order, surface.name}, surface.edge.Page(), order)
             .first->second.Add({fromOuter, toOuter, toInner, fromInner});
 

@@ -1,5 +1,6 @@
-#include "data/catalogue/game_mission_data_item.h"
 #include "engine/draw/camera.h"
+
+#include "data/catalogue/game_mission_data_item.h"
 #include "engine/draw/camera_blender.h"
 #include "engine/draw/virtual_camera.h"
 #include "engine/ui/ui_rect.h"
@@ -36,8 +37,10 @@ TEST_F(RaceCameraTest, ZoomsOutWithSpeedAndStopsPastTheFinish) {
 TEST_F(RaceCameraTest, CutsToTheGarageAndBlendsToTheOthers) {
     Race();
     RunFor(1);
-    const std::pair<GameCameras, double> blends[] = {{GameCameras::RoverConstructor, 0}, {GameCameras::Race, 0.5},
-                                                     {GameCameras::Repair, 0.5}, {GameCameras::RaceFinish, 1.75}};
+    const std::pair<GameCameras, double> blends[] = {{GameCameras::RoverConstructor, 0},
+                                                     {GameCameras::Race, 0.5},
+                                                     {GameCameras::Repair, 0.5},
+                                                     {GameCameras::RaceFinish, 1.75}};
     for (const auto& [camera, seconds] : blends) {
         Cameras().SelectCamera(camera);
         RunFor(std::max(seconds - 0.06, kFrame));
@@ -66,7 +69,8 @@ TEST_F(RaceCameraTest, ShakesOnceAtATimeAndOnlyInTheRace) {
 }
 
 TEST_F(RaceCameraTest, FitsTheGaragesGridToItsPlaceholder) {
-    const UiRect& placeholder = UiRect::Create("Fake", counter->Parent()).Place(Anchor::kCentre, {200, 90}, {1000, 700});
+    const UiRect& placeholder =
+        UiRect::Create("Fake", counter->Parent()).Place(Anchor::kCentre, {200, 90}, {1000, 700});
     UiRect& grid = UiRect::Create("Real", counter->Parent());
     Object& garage = RoverConstructor::Instance()->Owner();
     Cameras().SelectCamera(GameCameras::RoverConstructor);

@@ -1,5 +1,5 @@
-#include "data/catalogue/game_mission_data_item.h"
 #include "data/catalogue/game_location_data_item.h"
+#include "data/catalogue/game_mission_data_item.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/storage/content.h"

@@ -23,7 +23,9 @@ std::string Ground(const std::string& path) {
 
 TEST_F(TrackFileTest, GroundPassesItsPointsWithoutSwingingBeyondThemAndChangesSurface) {
     Lay(Document(Ground("0 0, 10 0, 14 4, dirt, 40 4.5, 50 0!, 60 3!, 60 0!, 70 0")));
-    const auto below = [](float x) {  return Physics::Raycast({x, 50}, {0, -1}, 100, Track().TerrainMaskLayer()).value(); };
+    const auto below = [](float x) {
+        return Physics::Raycast({x, 50}, {0, -1}, 100, Track().TerrainMaskLayer()).value();
+    };
 
     for (const Vec2& point : {Vec2(-25, 0), {9, 0}, {14.01f, 4}, {40, 4.5f}, {55, 1.5f}, {60.1f, 0}, {280, 0}}) {
         EXPECT_NEAR(below(point.x).point.y, point.y, 0.01f) << "at " << point.x;
@@ -37,8 +39,9 @@ TEST_F(TrackFileTest, CeilingsIslandsAndCliffsAreSolidFromOutside) {
     Lay(Document(Ground("0 0, 20 0") + "," + Ground("30 0, 40 0") + R"(,
         {"ceiling": "ceiling", "path": "50 6, 55 6, rock, 60 6"}, {"island": "grass", "path": "70 8!, 76 8!, 76 5!, 70 5!"})"));
     Physics::SetGravity({0, 0});
-    const std::pair<Vec2, Vec2> throws[] = {{{52, 4}, {0, 1}},   {{58, 4}, {0, 1}},  {{48, 9}, {1, 0}}, {{73, 3}, {0, 1}},
-                                            {{73, 10}, {0, -1}}, {{22, -2}, {-1, 0}}, {{28, -2}, {1, 0}}};
+    const std::pair<Vec2, Vec2> throws[] = {{{52, 4}, {0, 1}}, {{58, 4}, {0, 1}},   {{48, 9}, {1, 0}},
+                                            {{73, 3}, {0, 1}}, {{73, 10}, {0, -1}}, {{22, -2}, {-1, 0}},
+                                            {{28, -2}, {1, 0}}};
     for (const auto& [from, direction] : throws) {
         const Body& ball = AddBall(from, direction * 5.0f);
         RunFor(1);
@@ -77,7 +80,9 @@ TEST_F(TrackFileTest, AMistakeNamesItsEntry) {
         {Document(pit, R"({"kind": "checkpoint", "x": 23})"), "needs level ground from 17.5 to 28.5"},
     };
     for (const auto& [document, message] : cases) {
-        const auto build = [text = document] { Quarn::Track::TrackBuilder::Build("bad", JsonReader::Parse(text, "bad")); };
+        const auto build = [text = document] {
+            Quarn::Track::TrackBuilder::Build("bad", JsonReader::Parse(text, "bad"));
+        };
         EXPECT_THAT(build, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message))) << document;
     }
 }
