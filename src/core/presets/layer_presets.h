@@ -11,6 +11,7 @@ inline constexpr int UI = 5;
 inline constexpr int TerrainDust = 11;
 inline constexpr int RoverPhysicWheelElements = 14;
 inline constexpr int RoverPhysicTracks = 16;
+inline constexpr int DamageNumbers = 17;
 inline constexpr int RoverPhysicFender = 18;
 inline constexpr int DeathTrigger = 19;
 inline constexpr int ConnectionPoint = 20;
