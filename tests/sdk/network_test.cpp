@@ -107,7 +107,8 @@ TEST_F(SdkNetworkTest, TheInfoEndpointGivesTheTimeAndAnAddressThatIsKept) {
 }
 
 TEST_F(SdkNetworkTest, AMalformedInfoAnswerFailsAndIsNotKept) {
-    for (const char* body : {"", "1.2.3.4", "1.2.3.4|soon", "1.2.3.4|1e300", "1.2.3.4|nan", "1.2&x=y|5", "|5"}) {
+    for (const char* body : {"", "1.2.3.4", "1.2.3.4|soon", "1.2.3.4|1e300", "1.2.3.4|nan", "1.2&x=y|5", "|5",
+                             "1.2.3|5", "1.2.3.256|5", "....|5", "1::2::3|5", "1.2.3.4|5|6"}) {
         server.Serve("/info", {body});
         EXPECT_THAT(AskTime(), StartsWith("fail:")) << body;
         EXPECT_THAT(AskArea(), StartsWith("fail:")) << body;

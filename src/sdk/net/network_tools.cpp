@@ -1,5 +1,9 @@
 #include "sdk/net/network_tools.h"
 
+#include <array>
+
+#include <arpa/inet.h>
+
 #include "core/settings.h"
 #include "core/time/http_date.h"
 #include "engine/base/codec.h"
@@ -21,18 +25,18 @@ struct Info {
     std::int64_t seconds = 0;
 };
 
-/// Of either version of the protocol.
-bool LooksLikeAddress(std::string_view text) {
-    constexpr std::size_t kLongest = 45;
-    return text.size() <= kLongest && text.find_first_of(".:") != text.npos &&
-           text.find_first_not_of("0123456789abcdefABCDEF.:") == text.npos;
+/// A whole address of either version of the protocol, and nothing else: it goes into the next query.
+bool IsAddress(const std::string& text) {
+    std::array<unsigned char, sizeof(in6_addr)> address{};
+    return inet_pton(AF_INET, text.c_str(), address.data()) == 1 ||
+           inet_pton(AF_INET6, text.c_str(), address.data()) == 1;
 }
 
 /// Reads "203.0.113.7|1749556800.25".
 std::optional<Info> ParseInfo(std::string_view body) {
     constexpr double kYear10000 = 253402300800;
     const std::vector<std::string> pieces = Split(Trim(body), '|');
-    if (pieces.size() != 2 || !LooksLikeAddress(pieces[0])) return std::nullopt;
+    if (pieces.size() != 2 || !IsAddress(pieces[0])) return std::nullopt;
     const double seconds = ParseDouble(pieces[1]).value_or(-1);
     if (!(seconds >= 0 && seconds < kYear10000)) return std::nullopt;
     return Info{pieces[0], static_cast<std::int64_t>(seconds)};

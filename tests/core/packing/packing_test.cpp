@@ -29,12 +29,22 @@ TEST(PackedTextTest, IsGzipInBase64AndSurvivesTheRoundTrip) {
 
 TEST(PackedTextTest, RefusesWhatIsDamagedOrWouldUnpackPast64Megabytes) {
     const std::string whole = Engine::Codec::Gzip("a rover that is cut short");
-    const std::string refused[] = {"not Base64!", Engine::Codec::ToBase64("not gzip"),
-                                   Engine::Codec::ToBase64(whole.substr(0, whole.size() - 6)),
-                                   ZipAndCodeString(std::string(64 * 1024 * 1024 + 1, ' '))};
-    for (const std::string& packed : refused) {
-        EXPECT_THROW(DecodeAndUnzipString(packed), std::runtime_error) << packed.substr(0, 20);
+    const std::pair<std::string, const char*> refused[] = {
+        {"not Base64!", "Base64"},
+        {"abc", "Base64"},
+        {Engine::Codec::ToBase64("not gzip"), "damaged"},
+        {Engine::Codec::ToBase64(whole.substr(0, whole.size() - 6)), "cut short"},
+        {ZipAndCodeString(std::string(64 * 1024 * 1024 + 1, ' ')), "more than 67108864 bytes"},
+    };
+    for (const auto& [packed, reason] : refused) {
+        try {
+            DecodeAndUnzipString(packed);
+            ADD_FAILURE() << "accepted " << packed.substr(0, 20);
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(reason)) << packed.substr(0, 20);
+        }
     }
+    EXPECT_EQ(DecodeAndUnzipString(ZipAndCodeString(std::string(64 * 1024 * 1024, ' '))).size(), 64u * 1024 * 1024);
 }
 
 }  // namespace
