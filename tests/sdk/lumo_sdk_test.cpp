@@ -39,7 +39,11 @@ protected:
 
 TEST_F(LumoSdkTest, TheShippedSettingsNameTheDefaultChannelAndNoAddress) {
     EXPECT_EQ(AppConfigAsset::Instance().CHANNEL, AppChannel::Dovik);
-    for (const char* name : {"sdk.infoUrl", "sdk.areaUrl", "sdk.timeServer"}) EXPECT_EQ(Settings::Text(name), "");
+    for (const char* name :
+         {"sdk.infoUrl", "sdk.areaUrl", "sdk.timeServer", "ntp.url", "content.host", "app.byteDanceVideoAdId",
+          "app.byteDanceIntersAdId", "app.byteDanceGeAccessToken", "app.byteDanceGeAesKey"}) {
+        EXPECT_EQ(Settings::Text(name), "") << name;
+    }
     EXPECT_THAT(Settings::TextList("sdk.timeSites"), IsEmpty());
     StartSdk();
     EXPECT_EQ(Sdk().GetVersionCode(), "1.0.0.230830_a_release");
