@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "data/documents/shipped_documents.h"
 #include "data/wiring.h"
+#include "economy/wiring.h"
 #include "engine/scene/scenes.h"
 #include "flow/loading/scene_names.h"
 #include "flow/wiring.h"
@@ -26,6 +27,7 @@ void WirePorts() {
     WireWorld();
     WireUi();
     WireFlow();
+    WireEconomy();
     WireRaceUi();
     RequireAllPortsWired();
 }

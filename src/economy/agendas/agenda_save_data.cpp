@@ -1,0 +1,124 @@
+#include "economy/agendas/agenda_save_data.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "data/tables/table_helper.h"
+
+namespace Quarn::Agenda {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The medals at which each of a period's gifts opens, in the order of the gift row's links.
+constexpr int kGiftMedals[] = {50, 100, 150, 200, 250, 300};
+
+const Tables::AllTables& DesignTables() {
+    return Tables::TableHelper::AllTables();
+}
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+template <class Row>
+bool AllKnown(const Tables::Table<Row>& table, const std::vector<int>& ids) {
+    return std::ranges::all_of(ids, [&](int id) { return table.Has(Tables::kIdColumn, id); });
+}
+
+int SumOfMedals(const std::vector<int>& agendaIds) {
+    int medals = 0;
+    for (const int id : agendaIds) medals += DesignTables().FindTableAgendaById(id).Medals;
+    return medals;
+}
+
+}  // namespace
+
+std::string AgendaSaveData::ToJson() const {
+    Json document;
+    document["StartTimeStamp"] = StartTimeStamp;
+    document["Agendas"] = Agendas;
+    document["Complete"] = Complete;
+    document["TaskClaims"] = TaskClaims;
+    document["GiftClaims"] = GiftClaims;
+    document["AdgendaRewardID"] = AdgendaRewardID;
+    return document.dump();
+}
+
+std::optional<AgendaSaveData> AgendaSaveData::FromJson(std::string_view text) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (!document.is_object()) return std::nullopt;
+    AgendaSaveData data;
+    try {
+        data.StartTimeStamp = document.value("StartTimeStamp", std::int64_t{0});
+        data.Agendas = document.value("Agendas", std::vector<int>{});
+        data.Complete = document.value("Complete", std::vector<int>{});
+        data.TaskClaims = document.value("TaskClaims", std::vector<int>{});
+        data.GiftClaims = document.value("GiftClaims", std::vector<int>{});
+        data.AdgendaRewardID = document.value("AdgendaRewardID", 0);
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+    const Tables::AllTables& tables = DesignTables();
+    const bool known = AllKnown(tables.agenda, data.Agendas) && AllKnown(tables.agenda, data.Complete) &&
+                       AllKnown(tables.agenda, data.TaskClaims) &&
+                       AllKnown(tables.adgendaRewardItem, data.GiftClaims) &&
+                       tables.adgendaReward.Has(Tables::kIdColumn, data.AdgendaRewardID);
+    if (!known) return std::nullopt;
+    return data;
+}
+
+std::vector<const Tables::TableAgenda*> AgendaSaveData::GetTableAgendas() const {
+    std::vector<const Tables::TableAgenda*> rows;
+    for (const int id : Agendas) rows.push_back(&DesignTables().FindTableAgendaById(id));
+    return rows;
+}
+
+int AgendaSaveData::GetMaxMedals() const {
+    return SumOfMedals(Agendas);
+}
+
+int AgendaSaveData::GetCurrentMedals() const {
+    return SumOfMedals(TaskClaims);
+}
+
+std::vector<AgendaState> AgendaSaveData::GetStates() const {
+    std::vector<AgendaState> states;
+    for (const int id : Agendas) states.push_back({id, Contains(Complete, id), Contains(TaskClaims, id)});
+    return states;
+}
+
+std::vector<AgendaGiftState> AgendaSaveData::GetGiftState() const {
+    const auto gifts = DesignTables().FindTableAdgendaRewardById(AdgendaRewardID).GiftRows();
+    std::vector<AgendaGiftState> states;
+    for (std::size_t i = 0; i < gifts.size(); ++i) {
+        if (gifts[i]) states.push_back({gifts[i]->Id, Contains(GiftClaims, gifts[i]->Id), kGiftMedals[i]});
+    }
+    std::ranges::stable_sort(states, {}, &AgendaGiftState::NeedMedals);
+    return states;
+}
+
+bool AgendaSaveData::CanClaimAgendaReward(int agendaID) const {
+    return Contains(Complete, agendaID) && !Contains(TaskClaims, agendaID);
+}
+
+bool AgendaSaveData::CanClaimGift(int rewardID) const {
+    const int medals = GetCurrentMedals();
+    return std::ranges::any_of(GetGiftState(), [&](const AgendaGiftState& gift) {
+        return gift.RewardID == rewardID && !gift.IsClaim && medals >= gift.NeedMedals;
+    });
+}
+
+bool AgendaSaveData::IsAllClaim() const {
+    return std::ranges::all_of(GetGiftState(), &AgendaGiftState::IsClaim) &&
+           std::ranges::all_of(GetStates(), &AgendaState::IsClaim);
+}
+
+bool AgendaSaveData::CanClaim() const {
+    const auto gifts = GetGiftState();
+    return std::ranges::any_of(gifts, [&](const AgendaGiftState& gift) { return CanClaimGift(gift.RewardID); }) ||
+           std::ranges::any_of(Agendas, [&](int id) { return CanClaimAgendaReward(id); });
+}
+
+}  // namespace Quarn::Agenda
