@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "data/config/game_config.h"
@@ -145,6 +146,30 @@ TEST_F(AgendasTest, ClaimsPayOnceAndStoredAndLiveBalancesAgreeAfterARestart) {
     EXPECT_EQ(Manager().SaveData().TaskClaims, claimed.TaskClaims);
     EXPECT_EQ(Manager().SaveData().GiftClaims, std::vector{gifts[0].RewardID});
     EXPECT_TRUE(Manager().GetGiftStates()[0].IsClaim);
+}
+
+TEST_F(AgendasTest, AClaimsMarkReachesTheDiskOnlyWithItsGoods) {
+    namespace fs = std::filesystem;
+    const int task = Manager().SaveData().Agendas[0];
+    Manager().CompleteAgenda(task);
+    const std::vector<int> before = Balances(true);
+    // What a crash would leave at the moment the claim is announced.
+    const TemporaryFolder onDisk;
+    Engine::Subscription copying = Manager().Updated.SubscribeOnce([&] {
+        fs::copy(dataFolder.Path(), onDisk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    });
+    Manager().ClaimAgendaReward(task);
+    copying.End();
+    const std::vector<int> after = Balances(true);
+    ASSERT_NE(after, before);
+
+    StopEngine();
+    fs::remove_all(dataFolder.Path());
+    fs::copy(onDisk.Path(), dataFolder.Path(), fs::copy_options::recursive);
+    Restart();
+    EXPECT_EQ(Manager().SaveData().TaskClaims, std::vector{task});
+    EXPECT_EQ(Balances(true), after);
+    EXPECT_EQ(Balances(false), after);
 }
 
 TEST_F(AgendasTest, ClaimingEverythingLeavesAtMostHalfAnHourOfThePeriod) {

@@ -2,6 +2,7 @@
 #include "data/config/game_config.h"
 #include "data/prefs/player_prefs.h"
 #include "economy/wiring.h"
+#include "flow/tutorial/tutorial_manager.h"
 #include "ui/kit/kit.h"
 #include "ui/window_test.h"
 
@@ -40,6 +41,13 @@ TEST_F(PopUpPackUICommandTest, TheNewPlayerOfferPopsUpOnlyAtTheFirstGarageWhileI
         {"the offer was granted", [] { BoolPlayerPref::Set(BoolPrefKey::PayNewPeoplePack, true, true); }, false},
         {"its day is over",
          [&] { GameConfig::SetNewPeoplePackAppearTime(appeared - GameConfig::NEW_PEOPLE_PACK_DURATION - 1); }, false},
+        {"a tutorial step runs",
+         [] {
+             auto& tutorial = *Tutorial::TutorialManager::Instance();
+             tutorial.Step(Tutorial::TutorialStep::StartRace);
+             ASSERT_NE(tutorial.CurrentActiveStep(), Tutorial::TutorialStep::None);
+         },
+         false},
     };
     for (const auto& [name, prepare, popsUp] : cases) {
         SCOPED_TRACE(name);
