@@ -1,6 +1,7 @@
 #include "economy/agendas/agenda_save_data.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -61,11 +62,22 @@ std::optional<AgendaSaveData> AgendaSaveData::FromJson(std::string_view text) {
         return std::nullopt;
     }
     const Tables::AllTables& tables = DesignTables();
-    const bool known = AllKnown(tables.agenda, data.Agendas) && AllKnown(tables.agenda, data.Complete) &&
-                       AllKnown(tables.agenda, data.TaskClaims) &&
-                       AllKnown(tables.adgendaRewardItem, data.GiftClaims) &&
-                       tables.adgendaReward.Has(Tables::kIdColumn, data.AdgendaRewardID);
-    if (!known) return std::nullopt;
+    if (!AllKnown(tables.agenda, data.Agendas) || !tables.adgendaReward.Has(Tables::kIdColumn, data.AdgendaRewardID)) {
+        return std::nullopt;
+    }
+    // What was done and claimed belongs to this period's tasks and gifts.
+    const auto isTask = [&](int id) { return Contains(data.Agendas, id); };
+    std::vector<int> gifts;
+    try {
+        for (const AgendaGiftState& gift : data.GetGiftState()) gifts.push_back(gift.RewardID);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+    const auto isGift = [&](int id) { return Contains(gifts, id); };
+    if (!std::ranges::all_of(data.Complete, isTask) || !std::ranges::all_of(data.TaskClaims, isTask) ||
+        !std::ranges::all_of(data.GiftClaims, isGift)) {
+        return std::nullopt;
+    }
     return data;
 }
 

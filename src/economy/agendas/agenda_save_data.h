@@ -41,8 +41,9 @@ public:
 
     /// The document's text, its members in the order above.
     std::string ToJson() const;
-    /// Nothing for a text that is not such a document, or that names a task, a gift or a row of gifts that the design
-    /// tables do not hold: the manager then draws a new period rather than fail at every start.
+    /// Nothing for a text that is not such a document, that names a task or a row of gifts that the design tables do
+    /// not hold, or that has done or claimed what is not of its period: the manager then draws a new period rather
+    /// than fail at every start.
     static std::optional<AgendaSaveData> FromJson(std::string_view text);
 
     std::vector<const Tables::TableAgenda*> GetTableAgendas() const;

@@ -101,6 +101,8 @@ TEST_F(AgendasTest, ASaveThatCannotBeUsedGivesANewPeriod) {
                  {R"({"Agendas":"111"})", false},
                  {document("[111,99999]", "[]", 5), false},
                  {document("[111]", "[99999]", 5), false},
+                 {document("[111]", "[7]", 5), false},
+                 {R"({"StartTimeStamp":)" + now + R"(,"Agendas":[111],"TaskClaims":[112],"AdgendaRewardID":5})", false},
                  {document("[111]", "[]", 99999), false}};
     for (const auto& [text, isKept] : cases) {
         SCOPED_TRACE(text);
