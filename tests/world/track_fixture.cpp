@@ -66,11 +66,11 @@ void TrackTest::LayFlat(const std::string& objects) {
         objects + "]}");
 }
 
-void TrackTest::Race() {
+void TrackTest::Race(const Construction& rover) {
     Cameras().SelectCamera(GameCameras::Race);
     Track().SetTrackMode(Track::TrackMode::Level);
     RoverConstructor::Instance()->SetConstructorWorldPos(Track().GetCheckpointRespawnPosition());
-    Cameras().SetCameraTarget(GameCameras::Race, &Build().Owner());
+    Cameras().SetCameraTarget(GameCameras::Race, &Build(rover).Owner());
     if (Track().HasActiveCheckpoint()) Track().ApplyCheckpointCoins();
     world->gas = false;
     RunFrames(2);

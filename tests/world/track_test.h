@@ -22,7 +22,7 @@ protected:
     /// Level grass up to a finish at 220 m, with these entries as its objects.
     void LayFlat(const std::string& objects);
     /// Enters the race's mode as the game does: with a new rover at the start, or at the checkpoint.
-    void Race();
+    void Race(const Construction& rover = BasicRover());
     /// Holds the gas until the cockpit has passed `x`, or fails the test.
     void DriveTo(float x);
 

@@ -1,6 +1,8 @@
 #include "core/presets/layer_presets.h"
 #include "data/catalogue/game_location_data_item.h"
+#include "data/progress_test.h"
 #include "engine/draw/sprite_renderer.h"
+#include "rover/parts/roofed_cockpits.h"
 #include "world/platforms/checkpoint_lamp.h"
 #include "world/platforms/checkpoint_obst.h"
 #include "world/platforms/finish_obst.h"
@@ -64,6 +66,31 @@ TEST_F(PlatformsTest, ARaceContinuesFromTheCheckpointWithWhatTheRoverHadThere) {
     RunFor(1);
     EXPECT_TRUE(Checkpoint().IsActive());
     EXPECT_EQ(Lamps(), "0000");
+}
+
+TEST_F(PlatformsTest, AnAcidRoofBrokenBeforeTheCheckpointIsBrokenAfterIt) {
+    OwnPart("part_acid_cockpit");
+    const Construction acid = BasicRoverWith({{"cockpit", "part_acid_cockpit", {0, -1.5f}}});
+    const auto roof = [] { return Part<Physics::RoofedCockpit>("cockpit").RoofBroken(); };
+    LayFlat(R"({"kind": "checkpoint", "x": 30})");
+    Race(acid);
+    RunFor(1);
+    // Taken away before the bare pilot is hit.
+    for (const double wait : {0.6, 0.6, 0.2}) {
+        Body& stone = AddBall(Position() + Vec2(0, 1.35f), {0, -4}, 1);
+        RunFor(wait);
+        stone.Owner().DestroyNow();
+    }
+    ASSERT_TRUE(roof());
+    DriveTo(32);
+    ASSERT_TRUE(Track().HasActiveCheckpoint());
+    EXPECT_TRUE(Track().CPSaveData().IceCockpitRoofBroken);
+
+    Race(acid);
+    EXPECT_TRUE(roof());
+    Track().ResetCheckpoint();
+    Race(acid);
+    EXPECT_FALSE(roof());
 }
 
 TEST_F(PlatformsTest, OnlyABodyPartOfARoverThatCanGoOnSavesAndStartsTheLamps) {
