@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "core/packing/zip_base64_utils.h"
+#include "core/presets/layer_presets.h"
+#include "core/presets/sorting_presets.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/base/strings.h"
@@ -10,6 +12,8 @@
 #include "world/ghost/ghost_ports.h"
 #include "world/ghost/replay_controller.h"
 #include "world/ghost/replay_file.h"
+#include "world/ghost/rover_shadow_items.h"
+#include "world/layout/track_sprites.h"
 #include "world/track_test.h"
 
 namespace Testing {
@@ -155,6 +159,61 @@ TEST_F(GhostTest, AnUnreadableRecordStopsTheGhostAndNotTheRace) {
     RunFor(1);
     EXPECT_TRUE(log.Has("The ghost has a record that cannot be read"));
     EXPECT_FALSE(Ghost()->IsActive());
+}
+
+TEST_F(GhostTest, EachKindOfItemWritesItsOwnEntriesAndReplaysThem) {
+    // The same part twice: one is recorded, and the other replays the record.
+    struct Pieces {
+        Object& root = Object::Create("Part");
+        Object& tyre = root.AddChild("Tyre");
+        Object& hub = root.AddChild("Hub");
+        Object& blades = root.AddChild("Blades");
+        Object& airbag = root.AddChild("Airbag");
+        SpriteRenderer& bag = Track::AddSprite(airbag, "track/coin", {0, 0}, Presets::SortingPresets::kTrack);
+        Object& on = root.AddChild("On");
+        Object& off = root.AddChild("Off");
+    };
+    Pieces real, ghost;
+    const auto items = [](Pieces& part) {
+        return std::vector<RoverShadowBaseItem*>{
+            &part.root.Add<RoverShadowWheelWithHubItem>(nullptr, RoverShadowSimpleWheelItem::Wheels{part.tyre},
+                                                        &part.hub),
+            &part.blades.Add<RoverShadowPropellerItem>(&part.root, &part.blades),
+            &part.airbag.Add<RoverShadowAirbagItem>(&part.root, std::vector<Ref<SpriteRenderer>>{part.bag}),
+            &part.on.Add<RoverShadowToggleItem>(&part.root, &part.on, &part.off)};
+    };
+    real.tyre.SetLocalAngle(30);
+    real.hub.SetLocalAngle(45);
+    real.blades.SetLocalEulerAngles({60, 0, 0});
+    real.bag.SetSize({1.2f, 0.8f});
+    real.bag.Owner().SetLocalPosition(Vec2(0.5f, -0.25f));
+    real.bag.Owner().SetLocalAngle(10.5f);
+    real.on.SetLayer(Presets::LayerPresets::BrokenRoverPhysicParts);
+
+    std::vector<std::string> records;
+    for (const RoverShadowBaseItem* item : items(real)) {
+        records.push_back(item->ItemName() + "=" + item->ParamsToString(item->TakeParams()));
+    }
+    EXPECT_THAT(records, testing::ElementsAre("Part=x0;y0;r0;s0;0w3000;h4500;", "Part+Blades=x0;y0;r0;s0;p6000;",
+                                              "Part+Airbag=x0;y0;r0;s0;a0120a080;aP050aP0-25;aR01050;",
+                                              "Part+On=x0;y0;r0;s1;t0;"));
+
+    const std::vector<RoverShadowBaseItem*> replaying = items(ghost);
+    for (std::size_t index = 0; index + 1 < replaying.size(); ++index) {
+        replaying[index]->MakeSequence(records[index].substr(records[index].find('=') + 1), 0.2f);
+    }
+    // A boost that was on.
+    replaying.back()->MakeSequence("x0;y0;r0;s0;t1;", 0.2f);
+    RunFor(0.3);
+    EXPECT_NEAR(ghost.tyre.LocalAngle(), 30, 1e-3f);
+    EXPECT_NEAR(ghost.hub.LocalAngle(), 45, 1e-3f);
+    EXPECT_NEAR(ghost.blades.LocalEulerAngles().x, 60, 1e-3f);
+    EXPECT_LT(glm::distance(ghost.bag.Size(), Vec2(1.2f, 0.8f)), 1e-4f);
+    EXPECT_LT(glm::distance(Vec2(ghost.bag.Owner().LocalPosition()), Vec2(0.5f, -0.25f)), 1e-4f);
+    EXPECT_NEAR(ghost.bag.Owner().LocalAngle(), 10.5f, 1e-3f);
+    EXPECT_TRUE(ghost.on.IsActive() && !ghost.off.IsActive());
+    replaying.back()->OnSequenceComplete();
+    EXPECT_TRUE(!ghost.on.IsActive() && ghost.off.IsActive());
 }
 
 TEST_F(GhostTest, ABadFileIsLoggedAndTheRaceGoesOnWithoutAGhost) {
