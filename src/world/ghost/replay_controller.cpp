@@ -47,8 +47,15 @@ void ReplayController::StopRecording(bool sendRecord) {
     if (!_roverShadowRecorder) return;
     if (!sendRecord) return _roverShadowRecorder->ResetRecorder();
     const std::optional<ReplayStream> stream = _roverShadowRecorder->StopRecording();
-    // A ghost that cannot be written must not cost the race its result.
-    if (stream) Log::Guard([&] { Files::WriteAtomically(LocalReplayPath(), ReplayFile::Encode(*stream)); });
+    if (!stream) return;
+    // A ghost that cannot be written must not cost the race its result, nor the earlier ghost its file.
+    Log::Guard([&] {
+        try {
+            Files::WriteAtomically(LocalReplayPath(), ReplayFile::Encode(*stream));
+        } catch (const ReplayFile::TooLong& error) {
+            Log::Warning(std::string(error.what()) + ", so the earlier one stays");
+        }
+    });
 }
 
 void ReplayController::InitNewPlayers(const std::function<void()>& onShadowsReady) {

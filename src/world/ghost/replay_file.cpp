@@ -44,7 +44,11 @@ std::string Encode(const ReplayStream& stream) {
                       {"posY", stream.PosY},
                       {"skin", skin},
                       {"checkpoints", checkpoints}};
-    return Utils::ZipBase64Utils::ZipAndCodeString(record.dump());
+    const std::string json = record.dump();
+    if (json.size() > kLongestRecord) throw TooLong("The run is too long to be kept as a ghost");
+    std::string packed = Utils::ZipBase64Utils::ZipAndCodeString(json);
+    if (packed.size() > kSizeLimit) throw TooLong("The run is too long to be kept as a ghost");
+    return packed;
 }
 
 ReplayStream Decode(std::string_view text) {

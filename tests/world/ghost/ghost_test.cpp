@@ -5,6 +5,7 @@
 #include "core/presets/sorting_presets.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
+#include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/storage/files.h"
 #include "rover/ports.h"
@@ -159,6 +160,21 @@ TEST_F(GhostTest, AnUnreadableRecordStopsTheGhostAndNotTheRace) {
     RunFor(1);
     EXPECT_TRUE(log.Has("The ghost has a record that cannot be read"));
     EXPECT_FALSE(Ghost()->IsActive());
+}
+
+TEST_F(GhostTest, ARunTooLongToBeReadBackLeavesTheEarlierGhost) {
+    WriteFile("earlier");
+    Object& giant = Object::Create(std::string(ReplayFile::kLongestRecord, 'g'));
+    Replays().StartNewRecord({giant.Add<RoverShadowBaseItem>()});
+    Replays().StopRecording(true);
+    EXPECT_TRUE(log.Has("so the earlier one stays"));
+    EXPECT_EQ(Files::Read(ReplayController::LocalReplayPath()), "earlier");
+
+    // Nor one that packs into more than is read.
+    std::string noise(ReplayFile::kSizeLimit * 3 / 2, 'a');
+    RandomSource random(1);
+    for (char& letter : noise) letter = static_cast<char>('a' + random.Index(26));
+    EXPECT_THROW(ReplayFile::Encode({.Stream = noise}), ReplayFile::TooLong);
 }
 
 TEST_F(GhostTest, EachKindOfItemWritesItsOwnEntriesAndReplaysThem) {
