@@ -210,6 +210,12 @@ TEST_F(GhostTest, EachKindOfItemWritesItsOwnEntriesAndReplaysThem) {
     for (const RoverShadowBaseItem* item : items(real)) {
         records.push_back(item->ItemName() + "=" + item->ParamsToString(item->TakeParams()));
     }
+    // The cockpit stays in sight, whatever its layer.
+    Object& cockpit = Object::Create("Cockpit");
+    cockpit.SetLayer(Presets::LayerPresets::BrokenRoverPhysicParts);
+    auto& cockpitItem = cockpit.Add<RoverShadowBaseItem>();
+    cockpitItem.SetIsCockpit(true);
+    EXPECT_EQ(cockpitItem.ParamsToString(cockpitItem.TakeParams()), "x0;y0;r0;s0;");
     EXPECT_THAT(records, testing::ElementsAre("Part=x0;y0;r0;s0;0w3000;h4500;", "Part+Blades=x0;y0;r0;s0;p6000;",
                                               "Part+Airbag=x0;y0;r0;s0;a0120a080;aP050aP0-25;aR01050;",
                                               "Part+On=x0;y0;r0;s1;t0;"));
