@@ -1,5 +1,6 @@
 #include "engine/audio/backend/sound_card.h"
 
+#include <algorithm>
 #include <cmath>
 
 #define AL_ALEXT_PROTOTYPES
@@ -13,6 +14,9 @@ namespace {
 /// A stream holds two seconds ahead, which carries the music over a long frame.
 constexpr int kChunksPerSecond = 4;
 constexpr std::size_t kChunksAhead = 8;
+/// A stream that starts inside the clip is queued from a little earlier and told where to begin, as a whole clip is.
+/// So the card fades it in as it does a whole clip, in place of a click, and its resampler hears what came before.
+constexpr std::int64_t kStreamLeadIn = 256;
 /// Where OpenAL takes a pair of speakers to stand.
 constexpr float kSpeakerAngle = 30 * kDegToRad;
 
@@ -75,8 +79,9 @@ const SampleBuffer& SoundCard::WholeClip(const AudioClipPointer& clip) {
 
 Voice::Voice(SoundCard& card, AudioClipPointer clip, std::int64_t firstSample) : _clip(std::move(clip)) {
     if (_clip->IsStreamed()) {
-        _stream.emplace(_clip->File()).Seek(firstSample);
-        _queueStart = firstSample;
+        _leadIn = std::min(firstSample, kStreamLeadIn);
+        _queueStart = firstSample - _leadIn;
+        _stream.emplace(_clip->File()).Seek(_queueStart);
         alGenSources(1, &_source);
     } else {
         const unsigned buffer = card.WholeClip(_clip).Id();
@@ -100,9 +105,12 @@ void Voice::Update(const Settings& settings) {
 
     if (_stream) {
         // Read before the refill: a stream that runs dry in between must not replay the chunks it has used.
+        const bool isNew = IsInState(AL_INITIAL);
         const bool idle = !IsInState(AL_PLAYING);
         Refill(settings.loop);
-        if (idle && !_queue.empty()) alSourcePlay(_source);
+        if (_queue.empty()) return;
+        if (isNew) alSourcei(_source, AL_SAMPLE_OFFSET, static_cast<ALint>(_leadIn));
+        if (idle) alSourcePlay(_source);
     } else {
         alSourcei(_source, AL_LOOPING, settings.loop);
         if (IsInState(AL_INITIAL)) alSourcePlay(_source);

@@ -84,6 +84,8 @@ private:
     std::deque<SampleBuffer> _queue;
     /// The place in the clip of the queue's first sample.
     std::int64_t _queueStart = 0;
+    /// How far into the queue a stream starts.
+    std::int64_t _leadIn = 0;
 };
 
 }  // namespace Engine
