@@ -81,7 +81,10 @@ const ClipSlot* AudioClipsStorage::GetClip(AudioClipsEnum clipEnumId, int index)
 
 const std::vector<AudioEffect>& AudioClipsStorage::AudioKeys() {
     if (_serializedKeys.empty()) {
-        for (const AudioClipsEnum id : EnumValues<AudioClipsEnum>()) AddSingle(id, {});
+        for (const AudioClipsEnum id : EnumValues<AudioClipsEnum>()) {
+            _serializedKeys.push_back({id, AudioListIDs::Single, static_cast<int>(_serializedKeys.size())});
+            _serializedValues.emplace_back();
+        }
     }
     return _serializedKeys;
 }

@@ -58,6 +58,8 @@ void AudioManager::OnLateUpdate() {
 }
 
 void AudioManager::Init() {
+    // Without its table the game runs silent, as it does before start-up has loaded one.
+    if (!AudioClipsData) return Log::Error("AudioManager.Init: there is no table of clips");
     _backgroundController->Initialize();
     _engineController->Initialize(*AudioClipsData);
     _isMusicMute = !BoolPlayerPref::Get(BoolPrefKey::MusicOn);

@@ -23,7 +23,7 @@ public:
 
     /// Until this is set and `Init` has run, nothing plays.
     std::shared_ptr<AudioClipsStorage> AudioClipsData;
-    /// May run again after a reload; the music then plays on.
+    /// May run again after a reload; the music then plays on. Without `AudioClipsData` it logs and does nothing.
     void Init();
 
     void PlayAudioEffect(AudioClipTypes type, AudioClipsEnum clipId, const std::optional<AudioClipConfig>& config);

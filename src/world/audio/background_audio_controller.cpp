@@ -88,10 +88,12 @@ void BackgroundAudioController::SetNewBackground(AudioClipsEnum clipId, AudioCli
     _backgroundPitchFade.Kill();
     _currentSource->SetPitch(1);
     _currentSource->SetClip(clip);
-    if (_manager->IsMusicMute() || !clip) return;
+    // Muted, the new piece waits in place until the music is switched on.
+    if (_manager->IsMusicMute()) return;
 
     const std::vector<float>* starts = kStartTimes.Find(clipId);
     if (!starts) throw std::invalid_argument("clipId");
+    if (!clip) return;
     _currentSource->SetTime((*starts)[CosmeticRandom().Index(starts->size())]);
     _currentSource->SetVolume(0);
     _currentSource->Play();

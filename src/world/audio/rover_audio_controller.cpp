@@ -66,18 +66,41 @@ void RoverAudioController::OnCreate() {
 
 void RoverAudioController::OnUpdate() {
     if (!_wheelSkidClip) return;
-    _skidTimeLeft -= Time::Delta();
-    if (_skidTimeLeft < 0) WheelStopSkid();
+    std::vector<AudioClipsEnum> expired;
+    for (auto& [clipId, timeLeft] : _wheelSkidClips) {
+        if ((timeLeft -= Time::Delta()) < 0) expired.push_back(clipId);
+    }
+    for (const AudioClipsEnum clipId : expired) _wheelSkidClips.erase(clipId);
+    if (_wheelSkidClips.contains(_currentSkidClip)) return;
+
+    WheelStopSkid();
+    // The surface reported last wins a tie.
+    const std::pair<AudioClipsEnum, float>* longest = nullptr;
+    for (const auto& entry : _wheelSkidClips) {
+        if (!longest || entry.second >= longest->second) longest = &entry;
+    }
+    if (longest) StartSkid(longest->first);
 }
 
 void RoverAudioController::AddWheelSkidTime(AudioClipsEnum clipId) {
-    _skidTimeLeft = AddSkidTime;
-    if (clipId != _currentSkidClip) WheelStopSkid();
-    if (_wheelSkidClip) return;
+    if (float* timeLeft = _wheelSkidClips.Find(clipId)) {
+        *timeLeft = AddSkidTime;
+        return;
+    }
+    if (clipId != _currentSkidClip) {
+        WheelStopSkid();
+        _wheelSkidClips.clear();
+    }
+    if (!_wheelSkidClip && !StartSkid(clipId)) return;
+    _wheelSkidClips.Add(clipId, AddSkidTime);
+}
+
+bool RoverAudioController::StartSkid(AudioClipsEnum clipId) {
     _wheelSkidClip = MakeLoop(clipId);
-    if (!_wheelSkidClip) return;
+    if (!_wheelSkidClip) return false;
     _wheelSkidClip->SetVolumeMultiply(kSkidVolume).SetRandomStartTime().Play();
     _currentSkidClip = clipId;
+    return true;
 }
 
 void RoverAudioController::BoostStart() {

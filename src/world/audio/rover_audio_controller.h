@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/ordered_map.h"
 #include "rover/ports.h"
 #include "world/audio/mb_audio_clip.h"
 
@@ -46,6 +47,8 @@ private:
     void OnCreate() override;
     void OnDisable() override { StopRoverSounds(); }
     void OnUpdate() override;
+    /// False when the loop cannot sound.
+    bool StartSkid(AudioClipsEnum clipId);
 
     Engine::Ref<Physics::RoverBlackBox> _rover;
     std::shared_ptr<MBAudioClip> _wheelSkidClip;
@@ -53,8 +56,9 @@ private:
     std::shared_ptr<MBAudioClip> _lowFuelAudio;
     Engine::RoutineHandle _coLowFuelAudioSync;
     int _countActiveBoost = 0;
+    /// The surfaces that wheels have slid on lately, with the seconds that each report has left.
+    Engine::OrderedMap<AudioClipsEnum, float> _wheelSkidClips;
     AudioClipsEnum _currentSkidClip = AudioClipsEnum::None;
-    float _skidTimeLeft = 0;
 };
 
 }  // namespace Quarn::Audio

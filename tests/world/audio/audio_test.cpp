@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "support/sound.h"
 #include "world/audio/audio_manager.h"
+#include "world/audio/audio_source_pool.h"
 #include "world/audio/background_audio_controller.h"
 #include "world/audio/mb_audio_clip.h"
 #include "world/audio/orvik_audio.h"
@@ -40,6 +41,15 @@ protected:
         return loop;
     }
 
+    /// The pooled voices now sounding this clip.
+    static std::vector<AudioSource*> VoicesOf(const std::string& clip) {
+        std::vector<AudioSource*> voices;
+        for (AudioSource* voice : Scenes::FindAll<AudioSource>()) {
+            if (voice->IsPlaying() && voice->Clip() && voice->Clip()->Name() == clip) voices.push_back(voice);
+        }
+        return voices;
+    }
+
     float Loudness(double seconds = 0.5) {
         AudioLoopback::TakeSamples();
         RunFor(seconds);
@@ -55,6 +65,130 @@ TEST_F(AudioTest, EverySoundHasAClipOfItsOwn) {
         ASSERT_TRUE(slot && slot->Clip()) << EnumName(id);
         EXPECT_TRUE(clips.insert(slot->Clip().get()).second) << EnumName(id);
     }
+}
+
+TEST_F(AudioTest, TheTableChoosesAmongSeveralClipsAndFillsItselfWhenEmpty) {
+    AudioClipsStorage& table = *Manager().AudioClipsData;
+    const auto& cards = table.AudioMultiValues().front().AudioList;
+    ASSERT_GT(cards.size(), 2);
+    const ClipSlot* last = nullptr;
+    std::set<const ClipSlot*> heard;
+    for (int i = 0; i < 60; ++i) {
+        const ClipSlot* slot = table.GetClip(AudioClipsEnum::AddRewardCard, -1);
+        EXPECT_NE(slot, last) << "twice in a row";
+        heard.insert(last = slot);
+    }
+    EXPECT_EQ(heard.size(), cards.size());
+    EXPECT_EQ(table.GetClip(AudioClipsEnum::AddRewardCard, 99), &cards.back());
+    EXPECT_EQ(table.GetClip(AudioClipsEnum::AddRewardCard, -7), &cards.front());
+
+    AudioClipsStorage empty;
+    const auto& keys = empty.AudioKeys();
+    ASSERT_EQ(keys.size(), EnumHelper::Enumerate<AudioClipsEnum>().size());
+    ASSERT_EQ(empty.AudioValues().size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].ListID, AudioListIDs::Single);
+        EXPECT_EQ(keys[i].ValueID, static_cast<int>(i));
+    }
+    EXPECT_EQ(empty.GetClip(AudioClipsEnum::BaseClick), nullptr);
+}
+
+TEST_F(AudioTest, VoicesAreSharedOutOnePerSoundAndTakenBackOnceSilent) {
+    AudioSourcePool& pool = *Manager().GetAudioSourcePool(AudioClipTypes::Sfx);
+    const auto click = Manager().AudioClipsData->GetClip(AudioClipsEnum::BaseClick)->Clip();
+    AudioSource& first = pool.PlayAtPoint(click, {}, 1);
+    AudioSource& second = pool.PlayAtPoint(click, {}, 1);
+    EXPECT_NE(&first, &second);
+    RunFor(0.5);
+    EXPECT_EQ(&pool.PlayAtPoint(click, {}, 1), &first);
+    EXPECT_EQ(&pool.PlayAtPoint(click, {}, 1), &second);
+    EXPECT_EQ(Manager().GetAudioSourcePool(AudioClipTypes::Music),
+              Manager().GetAudioSourcePool(AudioClipTypes::Interface));
+
+    RunFor(0.5);
+    Facade().PlayAudioEffect(AudioClipTypes::Interface, AudioClipsEnum::PutPart,
+                             AudioClipConfig{.GlobalPosition = Vec3(30, 0, 0)});
+    PlayInterfaceSound(AudioClipsEnum::GetPart);
+    ASSERT_EQ(VoicesOf("put_part").size(), 1);
+    EXPECT_EQ(VoicesOf("put_part")[0]->SpatialBlend(), 1) << "a sound with a place is heard from there";
+    EXPECT_EQ(VoicesOf("put_part")[0]->Owner().Position().x, 30);
+    ASSERT_EQ(VoicesOf("get_part").size(), 1);
+    EXPECT_EQ(VoicesOf("get_part")[0]->SpatialBlend(), 0);
+}
+
+TEST_F(AudioTest, TurningEffectsOffFadesTheLoopsForGood) {
+    const auto loop = StartLoop();
+    EXPECT_GT(Loudness(0.3), kSilence * 10);
+    Facade().SwitchAudioTypeState(VolumeTypes::Effects, true);
+    EXPECT_GT(Loudness(0.1), kSilence) << "it fades";
+    RunFor(0.2);
+    EXPECT_LT(Loudness(), kSilence);
+    EXPECT_EQ(loop->Source(), nullptr);
+    EXPECT_EQ(Facade().PlayEffectWithManualStop(AudioClipTypes::Sfx, AudioClipsEnum::BoostActive), nullptr);
+
+    Facade().SwitchAudioTypeState(VolumeTypes::Effects, false);
+    loop->Play();
+    EXPECT_LT(Loudness(), kSilence);
+}
+
+TEST_F(AudioTest, EachPieceStartsAtOneOfItsSections) {
+    const std::vector<std::pair<AudioClipsEnum, std::set<float>>> sections{
+        {AudioClipsEnum::MusicMenu, {0, 18, 34, 50, 82}},
+        {AudioClipsEnum::MusicRaceTerra, {0, 16, 64, 96}},
+        {AudioClipsEnum::MusicRaceAcid, {0, 20.57f, 41.14f, 61.71f, 75.43f, 89.14f, 102.85f, 116.5f}},
+        {AudioClipsEnum::MusicRaceCave, {0, 21.33f, 42.66f, 64, 85.33f, 106.66f}},
+    };
+    BackgroundAudioController& music = Manager().BackgroundController();
+    for (const auto& [piece, starts] : sections) {
+        const auto clip = Manager().AudioClipsData->GetClip(piece)->Clip();
+        std::set<float> heard;
+        for (int i = 0; i < 100; ++i) {
+            music.SetNewBackground(piece, clip, 0.5f);
+            heard.insert(std::round(Music().Time() * 100) / 100);
+        }
+        EXPECT_EQ(heard, starts) << EnumName(piece);
+    }
+    EXPECT_THROW(music.SetNewBackground(AudioClipsEnum::BaseClick, nullptr, 0.5f), std::invalid_argument);
+}
+
+TEST_F(AudioTest, MenuAndGarageMusicFadeIntoEachOtherOnTheBeat) {
+    Facade().SetBackgroundState(BackgroundType::Menu);
+    RunFor(0.25);
+    EXPECT_GT(Music().Volume(), 0.1f);
+    EXPECT_LT(Music().Volume(), 0.9f) << "it fades in";
+    RunFor(1);
+    const AudioSource& menu = Music();
+    Facade().SetBackgroundState(BackgroundType::Constructor);
+    Facade().SetBackgroundState(BackgroundType::Constructor);
+    RunFrames(3);
+    EXPECT_NE(&Music(), &menu);
+    EXPECT_NEAR(Music().Time(), menu.Time(), 0.05f);
+    RunFor(0.6);
+    EXPECT_FALSE(menu.IsPlaying());
+    EXPECT_EQ(menu.Volume(), 1);
+    EXPECT_EQ(Music().Volume(), 1);
+    EXPECT_EQ(Music().Clip()->Name(), "music_constructor");
+
+    Facade().SwitchAudioTypeState(VolumeTypes::Music, true);
+    Facade().SetBackgroundState(BackgroundType::Race);
+    RunFrames(2);
+    EXPECT_FALSE(Music().IsPlaying());
+    EXPECT_EQ(Music().Clip()->Name(), "music_race_terra");
+    Facade().SwitchAudioTypeState(VolumeTypes::Music, false);
+    RunFrames(2);
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(Music().Volume(), 1) << "without a fade";
+}
+
+TEST_F(AudioTest, WithoutATableTheManagerStaysSilent) {
+    Restart();
+    AudioLoopback::Start();
+    log.ExpectError("no table of clips");
+    Manager().Init();
+    PlayInterfaceSound(AudioClipsEnum::LevelFinish);
+    Facade().SetBackgroundState(BackgroundType::Menu);
+    EXPECT_EQ(Facade().PlayEffectWithManualStop(AudioClipTypes::Sfx, AudioClipsEnum::BoostActive), nullptr);
+    EXPECT_LT(Loudness(), kSilence);
 }
 
 TEST_F(AudioTest, EachSwitchSilencesItsOwnKindAndSurvivesARestart) {
