@@ -13,7 +13,9 @@ using namespace Engine;
 
 namespace {
 
+/// A curve that is not given is the straight line from (0, 0) to (1, 1).
 Curve ReadCurve(const JsonReader& points) {
+    if (!points.IsPresent()) return EngineLayer().volume;
     std::vector<Vec2> keys;
     for (const JsonReader& point : points.Required().Items()) keys.push_back(point.Vector());
     return Curve::Linear(keys);

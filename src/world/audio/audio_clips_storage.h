@@ -77,9 +77,14 @@ public:
 
     /// In the order of `EngineClipType`.
     std::array<EngineLayer, 4> EngineLayers;
+    const ClipSlot& EngineAccelerationLowClip() const { return LayerOf(EngineClipType::AccelerationLow).clip; }
+    const ClipSlot& EngineAccelerationHiClip() const { return LayerOf(EngineClipType::AccelerationHigh).clip; }
+    const ClipSlot& EngineDecelerationLowClip() const { return LayerOf(EngineClipType::DecelerationLow).clip; }
+    const ClipSlot& EngineDecelerationHiClip() const { return LayerOf(EngineClipType::DecelerationHigh).clip; }
 
 private:
     void AddSingle(AudioClipsEnum id, ClipSlot slot);
+    const EngineLayer& LayerOf(EngineClipType type) const { return EngineLayers.at(static_cast<std::size_t>(type)); }
 
     std::vector<AudioEffect> _serializedKeys;
     std::vector<ClipSlot> _serializedValues;

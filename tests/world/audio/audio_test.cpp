@@ -65,6 +65,12 @@ TEST_F(AudioTest, EverySoundHasAClipOfItsOwn) {
         ASSERT_TRUE(slot && slot->Clip()) << EnumName(id);
         EXPECT_TRUE(clips.insert(slot->Clip().get()).second) << EnumName(id);
     }
+    const AudioClipsStorage& table = *Manager().AudioClipsData;
+    for (const ClipSlot* engine : {&table.EngineAccelerationLowClip(), &table.EngineAccelerationHiClip(),
+                                   &table.EngineDecelerationLowClip(), &table.EngineDecelerationHiClip()}) {
+        ASSERT_TRUE(engine->Clip());
+        EXPECT_TRUE(clips.insert(engine->Clip().get()).second) << engine->Clip()->Name();
+    }
 }
 
 TEST_F(AudioTest, TheTableChoosesAmongSeveralClipsAndFillsItselfWhenEmpty) {
