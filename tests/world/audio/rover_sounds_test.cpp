@@ -139,6 +139,25 @@ TEST_F(RoverSoundsTest, TwoBoostersShareOneLoopUntilBothStop) {
     EXPECT_TRUE(VoicesOf("boost_active").empty());
 }
 
+TEST_F(RoverSoundsTest, AStoppedBoostLeavesAloneTheSoundThatReusesItsVoice) {
+    Sounds().BoostStart();
+    RunFrames(2);
+    ASSERT_EQ(VoicesOf("boost_active").size(), 1);
+    const AudioSource* voice = VoicesOf("boost_active")[0];
+    Sounds().BoostStop();
+    RunFor(0.5);
+
+    std::shared_ptr<MBAudioClip> successor;
+    for (int i = 0; i < 100 && (!successor || successor->Source() != voice); ++i) {
+        successor = OrvikAudio::Instance().PlayEffectWithManualStop(AudioClipTypes::Sfx, TyresSkidSnow);
+        successor->SetLoop().Play();
+    }
+    ASSERT_EQ(successor->Source(), voice);
+    Sounds().StopRoverSounds();
+    RunFor(0.5);
+    EXPECT_TRUE(voice->IsPlaying());
+}
+
 TEST_F(RoverSoundsTest, TheAlarmWaitsForTheMusicsNextBarOrItsEnd) {
     ASSERT_EQ(Quarn::Data::CurrentBiome(), Quarn::BiomeType::Terra);
     const float bar = ClipOf(FuelLowTerra)->Length();
