@@ -186,6 +186,29 @@ TEST_F(AudioTest, MenuAndGarageMusicFadeIntoEachOtherOnTheBeat) {
     EXPECT_EQ(Music().Volume(), 1) << "without a fade";
 }
 
+TEST_F(AudioTest, PauseAndResultsQuietTheRaceButNotTheMusic) {
+    const auto loop = StartLoop();
+    const float race = Loudness();
+    Facade().SetSnapshot(SnapshotTypes::Pause);
+    RunFrames(3);
+    EXPECT_LT(Loudness(), kSilence);
+    Facade().SetSnapshot(SnapshotTypes::Default);
+    RunFrames(3);
+    EXPECT_NEAR(Loudness(), race, race * 0.05f);
+    loop->Stop(false);
+
+    Facade().SetBackgroundState(BackgroundType::Menu);
+    RunFor(1);
+    const float music = Loudness();
+    Facade().SetSnapshot(SnapshotTypes::RaceStatsScreen);
+    EXPECT_GT(Loudness(), music * 0.2f);
+    Manager().SetMute(true);
+    RunFrames(3);
+    EXPECT_LT(Loudness(), kSilence);
+    Manager().SetMute(false);
+    EXPECT_GT(Loudness(), music * 0.2f);
+}
+
 TEST_F(AudioTest, WithoutATableTheManagerStaysSilent) {
     Restart();
     AudioLoopback::Start();
