@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/loopback.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "support/sound.h"
 #include "world/audio/audio_manager.h"
 #include "world/audio/audio_source_pool.h"
@@ -264,6 +265,23 @@ TEST_F(AudioTest, AHandleTellsOnceWhenItsSoundRunsOut) {
     ASSERT_TRUE(RunUntil([&] { return stops > 0; }));
     sound->Stop(false);
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(AudioTest, ADelayedHandleWaitsInGameTime) {
+    Time::SetScale(0.5f);
+    const auto late = Facade().PlayEffectWithManualStop(AudioClipTypes::Sfx, AudioClipsEnum::BoostActive);
+    late->PlayDelay = 0.5f;
+    late->SetLoop().Play();
+    const auto never = Facade().PlayEffectWithManualStop(AudioClipTypes::Sfx, AudioClipsEnum::TyresSkidSand);
+    never->PlayDelay = 0.5f;
+    never->SetLoop().Play();
+    never->Stop(false);
+    RunFor(0.9);
+    EXPECT_FALSE(late->Source()->IsPlaying());
+    RunFor(0.2);
+    EXPECT_TRUE(late->Source()->IsPlaying());
+    RunFor(1);
+    EXPECT_TRUE(VoicesOf("tyres_skid_sand").empty()) << "a handle stopped before its delay never sounds";
 }
 
 TEST_F(AudioTest, AnInterruptedCrossFadeLeavesOnePiecePlaying) {
