@@ -2,6 +2,10 @@
 
 #include "ui/race/garage/garage_ports.h"
 #include "ui/race/garage/rover_constructor_screen.h"
+#include "ui/race/windows/pause_window.h"
+#include "ui/race/windows/pop_up_refuel_energy.h"
+#include "ui/race/windows/pre_finish_window.h"
+#include "ui/race/windows/race_stats_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
@@ -14,6 +18,10 @@ void WireRaceUi() {
 
 void AddRaceUiWindows(UIManager& manager) {
     manager.AddScreen<RoverConstructorScreen>(UiScreens::Constructor);
+    manager.AddWindow<PauseWindow>(UiWindows::Pause);
+    manager.AddWindow<PreFinishWindow>(UiWindows::PreFinishWindow);
+    manager.AddWindow<PopUpRefuelEnergy>(UiWindows::PopRefuelEnergy);
+    manager.AddWindow<RaceStatsWindow>(UiWindows::RaceStats);
 }
 
 }  // namespace Quarn
