@@ -135,8 +135,9 @@ void PopUpRefuelEnergy::Refuel(float factor) {
     if (_isSettled || !IsActive() || !rover) return;
     _isSettled = true;
     rover->RefuelEnergy(factor);
-    UIManager::Instance()->ShowTooltip(Translate(kRefuelled), Vec3(Owner().Get<UiRect>()->WorldCentre(), 0));
+    // After the close, which takes the tooltip of the window away.
     Close();
+    UIManager::Instance()->ShowTooltip(Translate(kRefuelled), Vec3(Owner().Get<UiRect>()->WorldCentre(), 0));
 }
 
 void PopUpRefuelEnergy::Cancel() {

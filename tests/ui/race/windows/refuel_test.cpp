@@ -1,0 +1,176 @@
+#include "data/service/local_service.h"
+#include "engine/scene/object.h"
+#include "rover/race/rover_black_box.h"
+#include "sdk/start_sdk.h"
+#include "ui/kit/kit.h"
+#include "ui/race/windows/pop_up_refuel_energy.h"
+#include "ui/race/windows/race_window_test.h"
+#include "ui/race/windows/restart_proposal_ui.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum GameModes::GameModeState;
+using Physics::RoverBlackBox;
+using testing::Contains;
+using testing::Not;
+
+int StoredCrystals() {
+    return Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::CRYSTALS).count;
+}
+
+class RefuelTest : public RaceWindowTest {
+protected:
+    void SetUp() override {
+        RaceWindowTest::SetUp();
+        GiveCrystals(20);
+    }
+
+    static void GiveCrystals(int amount) {
+        SetBalance(CurrencyTypes::CRYSTALS, amount);
+        Backend::LocalService::SetCurrency({amount, CurrencyTypes::CRYSTALS});
+    }
+
+    PopUpRefuelEnergy& OpenOffer() {
+        return Open<PopUpRefuelEnergy>(
+            UiWindows::PopRefuelEnergy,
+            std::make_shared<PopUpRefuelEnergy::PopUpRefuelEnergyConfig>([this] { ++declined; }));
+    }
+
+    RoverBlackBox& rover = AddRover(100);
+    int declined = 0;
+};
+
+TEST_F(RefuelTest, CrystalsFillTheBatteryToSixtyPercentAndArePaidOnce) {
+    rover.RealEnergy.Set(-0.5f);
+    PopUpRefuelEnergy& offer = OpenOffer();
+    Tap("PopRefuelEnergy/Cost");
+    // Clicks that come while it closes, by the player or by code, find it spent.
+    offer.CostRefuel();
+    offer.AdRefuel();
+    offer.Cancel();
+    EXPECT_TRUE(ShowsText("Recharged!"));
+    Settle();
+
+    EXPECT_FLOAT_EQ(rover.RealEnergy.Value(), 60);
+    EXPECT_FALSE(rover.CanRefuel());
+    EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 14);
+    EXPECT_EQ(StoredCrystals(), 14);
+    EXPECT_EQ(declined, 0);
+    EXPECT_FALSE(IsOpen(UiWindows::PopRefuelEnergy));
+    // The race goes on as it was.
+    EXPECT_THAT(states, Not(Contains(PAUSE)));
+    EXPECT_EQ(Game().State(), GAME_RUNING);
+}
+
+TEST_F(RefuelTest, AnAdvertSetsThirtyPercentOfTheBatteryAndHoldsOffEveryOtherChoice) {
+    rover.RealEnergy.Set(10);
+    PopUpRefuelEnergy& offer = OpenOffer();
+    Tap("PopRefuelEnergy/Ad");
+    // The video's notice covers the screen; code may still call.
+    offer.AdRefuel();
+    offer.CostRefuel();
+    offer.Cancel();
+    RunFor(kVideoSeconds + 0.2);
+    Settle();
+
+    EXPECT_FLOAT_EQ(rover.RealEnergy.Value(), 30);
+    EXPECT_EQ(reports.EventsNamed("key_rewardad_req").size(), 1u);
+    EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 20);
+    EXPECT_EQ(declined, 0);
+    EXPECT_FALSE(IsOpen(UiWindows::PopRefuelEnergy));
+}
+
+TEST_F(RefuelTest, WithTooFewCrystalsItSaysSoAndStaysOpen) {
+    GiveCrystals(5);
+    OpenOffer();
+    Tap("PopRefuelEnergy/Cost");
+    EXPECT_TRUE(ShowsText("Not enough crystals"));
+    EXPECT_TRUE(IsOpen(UiWindows::PopRefuelEnergy));
+    EXPECT_EQ(StoredCrystals(), 5);
+    EXPECT_TRUE(rover.CanRefuel());
+}
+
+TEST_F(RefuelTest, DecliningAsksOnceForTheEmptyBattery) {
+    PopUpRefuelEnergy& offer = OpenOffer();
+    TapKey(Engine::Key::Escape);
+    offer.Cancel();
+    Settle();
+    EXPECT_EQ(declined, 1);
+    EXPECT_FALSE(IsOpen(UiWindows::PopRefuelEnergy));
+    EXPECT_TRUE(rover.CanRefuel());
+}
+
+TEST_F(RefuelTest, TheEndOfTheRaceClosesItUnpaid) {
+    rover.RealEnergy.Set(5);
+    PopUpRefuelEnergy& offer = OpenOffer();
+    Tap("PopRefuelEnergy/Ad");
+    Game().SetGameState(FAIL, std::make_shared<GameModes::FailStateContext>(RaceEndReason::PilotDown));
+    EXPECT_FALSE(IsOpen(UiWindows::PopRefuelEnergy));
+
+    // The video that was already running, and any late click, pay nothing.
+    RunFor(kVideoSeconds + 0.2);
+    offer.CostRefuel();
+    EXPECT_FLOAT_EQ(rover.RealEnergy.Value(), 5);
+    EXPECT_EQ(StoredCrystals(), 20);
+    EXPECT_EQ(declined, 0);
+}
+
+TEST_F(RefuelTest, LooksRight) {
+    ExpectLooksRight(UiWindows::PopRefuelEnergy, std::make_shared<PopUpRefuelEnergy::PopUpRefuelEnergyConfig>([] {}));
+}
+
+/// The race screen's panel for a rover that cannot go on.
+class RestartProposalTest : public RaceWindowTest {
+protected:
+    RestartProposalUI& Show(bool isFuelEmpty) {
+        RestartProposalUI& proposal =
+            RestartProposalUI::Create(Manager().Owner(), "Proposal", Kit::At::Bottom(520, 120, 0, 200));
+        proposal.SetProposalState(isFuelEmpty);
+        proposal.Open(false);
+        Settle();
+        return proposal;
+    }
+};
+
+TEST_F(RestartProposalTest, OffersWhatTheRoverStillCanAndAsksForTheMatchingEnd) {
+    struct Case {
+        const char* name;
+        bool isFuelEmpty;
+        bool hasRefuelled;
+        const char* label;
+        GameModeState asked;
+    };
+    for (const Case& c :
+         {Case{"stuck", false, false, "Restart", FAIL}, Case{"empty, refuelled before", true, true, "OK", FUEL_EMPTY},
+          Case{"empty, first time", true, false, "Recharge", FUEL_EMPTY}}) {
+        SCOPED_TRACE(c.name);
+        RebuildInterface("English");
+        FakeGameModes::EnterRace();
+        states.clear();
+        failure.reset();
+        RoverBlackBox& rover = AddRover();
+        if (c.hasRefuelled) rover.RefuelEnergy(0);
+
+        Show(c.isFuelEmpty);
+        EXPECT_EQ(TextOf("Proposal/Button"), c.label);
+        Tap("Proposal/Button");
+        if (c.isFuelEmpty && !c.hasRefuelled) {
+            // The offer opens, and declining it accepts the empty battery.
+            EXPECT_TRUE(IsOpen(UiWindows::PopRefuelEnergy));
+            EXPECT_TRUE(states.empty());
+            TapWhenReady("PopRefuelEnergy/Close");
+        }
+        EXPECT_THAT(states, Contains(c.asked));
+        if (c.asked == FAIL) {
+            EXPECT_EQ(failure, RaceEndReason::PilotGaveUp);
+        }
+        rover.Owner().DestroyNow();
+        Game().SetGameState(IN_GAME_SCENE);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
