@@ -47,8 +47,10 @@ bool PreFinishWindow::ShowPlanetCompleteFx() const {
 
 bool PreFinishWindow::IsNewFarmingRecord() const {
     if (GameModeManager::CurrentUserActivityState() != UserActivityGameState::Farming) return false;
-    const auto* mission = Data::CoreData::BasicUserProgress().CurrentMission();
-    return mission && mission->BestMileagePosition.x < static_cast<float>(_raceEndConfig->Mileage);
+    // The progress's current mission is the campaign's; the farming run is on the chosen mission all the same.
+    const Data::UserProgress& progress = Data::CoreData::BasicUserProgress();
+    const auto* mission = progress.CompanyMissions().Value().Find(progress.ActiveCompanyMissionID().Value());
+    return mission && (*mission)->BestMileagePosition.x < static_cast<float>(_raceEndConfig->Mileage);
 }
 
 void PreFinishWindow::Open(bool isForce) {
