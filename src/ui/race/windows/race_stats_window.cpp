@@ -268,9 +268,10 @@ void RaceStatsWindow::AnimationInit(bool isFinish) {
     WinStarTransition->Hide();
     FailedTitleTransition->Hide();
     for (const Ref<Text>& text :
-         {_uiTextHeader, _uiTextExtraHeader, _planetNameText, _raceTime, _packageConditionStatText, _rewardText}) {
+         {_uiTextHeader, _uiTextExtraHeader, _planetNameText, _packageConditionStatText, _rewardText}) {
         SetShown(text, false);
     }
+    TimeLine().SetActive(false);
     SetShown(_uiHeaderShine, false);
     for (const Ref<RewardContainer>& row : _rewardObjects) SetShown(row, false);
     for (const Ref<Object>& button : GetFinishButtons(isFinish)) button->SetActive(false);
@@ -305,8 +306,8 @@ void RaceStatsWindow::AnimationSequenceLose() {
 void RaceStatsWindow::GetMissionInfo(bool showTimer) {
     ShowWhole(_planetNameText->Owner());
     // After a loss the time line stays active but has no size, so the layout keeps its place.
-    _raceTime->Owner().SetActive(true);
-    _raceTime->Owner().SetLocalScale(showTimer ? 1.0f : 0.0f);
+    TimeLine().SetActive(true);
+    TimeLine().SetLocalScale(showTimer ? 1.0f : 0.0f);
     if (_raceEndConfig->PackageDamage() > 0) ShowWhole(_packageConditionStatText->Owner());
 }
 

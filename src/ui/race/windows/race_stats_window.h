@@ -62,6 +62,8 @@ private:
     void ShowButtons(bool isFinish);
     void ShowAdvertAt(Lumo::CustomAdID adId, const Engine::UiRect& seat);
     void HideAdverts();
+    /// The time with the pill it stands on.
+    Engine::Object& TimeLine() const { return *_raceTime->Owner().Parent(); }
 
     std::shared_ptr<RaceStatsWindowConfig> _raceEndConfig;
     bool _canShare = false;

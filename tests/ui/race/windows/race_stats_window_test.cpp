@@ -1,0 +1,223 @@
+#include "ui/race/windows/race_stats_window.h"
+
+#include "data/catalogue/game_mission_data_item.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
+#include "engine/ui/canvas.h"
+#include "sdk/start_sdk.h"
+#include "ui/kit/kit.h"
+#include "ui/race/windows/race_window_test.h"
+#include "ui/top_panel/reward_container.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum GameModes::GameModeState;
+using testing::Contains;
+using testing::ElementsAreArray;
+
+constexpr const char* kAllButtons[] = {"RestartWin", "RestartLose", "SelectMission",  "FastRestart",
+                                       "Continue",   "FinishAd",    "FinishAdDefault"};
+
+class RaceStatsWindowTest : public RaceWindowTest {
+protected:
+    /// A race of the current mission, won or lost, that left the cargo whole.
+    std::shared_ptr<RaceStatsWindowConfig> Race(RaceEndReason reason) {
+        auto config = std::make_shared<RaceStatsWindowConfig>();
+        config->EndReason = reason;
+        config->MissionName = Progress().ActiveCompanyMissionID().Value();
+        config->PackageCondition = config->MissionDataItem().GetMissionPackagesTotalHP();
+        config->RaceTime = std::chrono::seconds(83);
+        return config;
+    }
+
+    /// Ends the race as the race mode would, and opens the results with it.
+    RaceStatsWindow& Show(const std::shared_ptr<RaceStatsWindowConfig>& race) {
+        if (race->IsWin()) {
+            Game().SetGameState(FINISH);
+        } else {
+            Game().SetGameState(FAIL, std::make_shared<GameModes::FailStateContext>(race->EndReason));
+        }
+        states.clear();
+        return Open<RaceStatsWindow>(UiWindows::RaceStats, race);
+    }
+
+    /// Of every button that may show, those that do, in the order of the row.
+    std::vector<std::string> ShownButtons() {
+        std::vector<std::string> shown;
+        for (const char* name : kAllButtons) {
+            if (IsVisible(std::string("RaceStats/Buttons/") + name)) shown.emplace_back(name);
+        }
+        return shown;
+    }
+    RewardContainer& Row(const std::string& name) { return Find<RewardContainer>("RaceStats/Rows/" + name); }
+
+    static void UnlockSecondMission() { Progress().UnlockMissions({"l1_m2"}); }
+};
+
+TEST_F(RaceStatsWindowTest, EachButtonEndsTheRaceTowardItsPlace) {
+    UnlockSecondMission();
+    struct Case {
+        RaceEndReason reason;
+        const char* control;
+        GameModeState asked;
+    };
+    for (const Case& c : {Case{RaceEndReason::Finish, "RaceStats/Continue", TO_MAIN_MENU_WITH_LEVEL_CHANGE_FROM_FINISH},
+                          Case{RaceEndReason::Finish, "RaceStats/RestartWin", TO_MAIN_MENU_FROM_FAIL},
+                          Case{RaceEndReason::Finish, "RaceStats/SelectMission", TO_MAIN_MENU_FROM_FAIL},
+                          Case{RaceEndReason::PilotDown, "RaceStats/FastRestart", TO_GAME_SCENE_WITH_CONSTRUCTOR_SKIP},
+                          Case{RaceEndReason::FuelEmpty, "RaceStats/RestartLose", TO_MAIN_MENU_FROM_FAIL},
+                          Case{RaceEndReason::Finish, "Escape", TO_MAIN_MENU_WITH_LEVEL_CHANGE_FROM_FINISH},
+                          Case{RaceEndReason::PilotGaveUp, "Escape", TO_MAIN_MENU_FROM_FAIL}}) {
+        SCOPED_TRACE(c.control);
+        FakeGameModes::EnterRace();
+        Show(Race(c.reason));
+        std::string_view(c.control) == "Escape" ? TapKey(Engine::Key::Escape) : Tap(c.control);
+        // At once, without waiting for the window to close.
+        EXPECT_THAT(states, ElementsAreArray({c.asked}));
+        EXPECT_FALSE(IsOpen(UiWindows::RaceStats));
+        Settle();
+    }
+    EXPECT_EQ(log.Count("WindowsService: Menu ID Missions not found"), 1);
+}
+
+TEST_F(RaceStatsWindowTest, AWinAndALossOfferTheirOwnWaysOn) {
+    auto won = Race(RaceEndReason::Finish);
+    Show(won);
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"RestartWin", "SelectMission", "Continue"}));
+    // The next mission is still locked, so the player stays on this one.
+    EXPECT_EQ(TextOf("RaceStats/Continue"), "Mission 1");
+    Tap("RaceStats/Continue");
+    Settle();
+
+    // While the player has only the first mission, a loss offers no trip to the garage.
+    auto lost = Race(RaceEndReason::MissingCargoOrPackage);
+    lost->CoinsRewarded = 7;
+    Show(lost);
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"FastRestart", "FinishAdDefault"}));
+    EXPECT_EQ(TextOf("RaceStats/FinishAdDefault"), "+7");
+    EXPECT_TRUE(IsVisible("RaceStats/Failure/Reason"));
+    EXPECT_TRUE(IsVisible("RaceStats/Tip"));
+    EXPECT_FALSE(IsVisible("RaceStats/Success"));
+    Tap("RaceStats/FastRestart");
+    Settle();
+
+    UnlockSecondMission();
+    Show(Race(RaceEndReason::PilotDown));
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"RestartLose", "FastRestart"}));
+    Tap("RaceStats/FastRestart");
+    Settle();
+    FakeGameModes::EnterRace();
+    Show(won);
+    EXPECT_EQ(TextOf("RaceStats/Continue"), "Mission 2");
+}
+
+TEST_F(RaceStatsWindowTest, TheDoublingAdvertPaysTheRacesCoinsOnceMore) {
+    SetBalance(CurrencyTypes::COINS, 100);
+    auto won = Race(RaceEndReason::Finish);
+    won->CoinsRewarded = 40;
+    RaceStatsWindow& window = Show(won);
+    Tap("RaceStats/FinishAdDefault");
+    // A second press while the video plays, as code could make it, asks for no second video.
+    window.OnFinishAdClick();
+    RunFor(kVideoSeconds + 0.2);
+    Settle();
+
+    EXPECT_EQ(Balance(CurrencyTypes::COINS), 140);
+    EXPECT_EQ(reports.EventsNamed("key_rewardad_req").size(), 1u);
+    EXPECT_FALSE(Find<Kit::PushButton>("RaceStats/FinishAdDefault").IsInteractable());
+}
+
+TEST_F(RaceStatsWindowTest, GoalsRowsShowWhatThisRaceMetAndFadeWhatItDidNot) {
+    struct Case {
+        const char* name;
+        RaceEndReason reason;
+        bool wasCompleted;
+        int prevStars;
+        bool firstWinShown;
+        bool firstWinFaint;
+        bool threeStarsShown;
+        bool threeStarsFaint;
+    };
+    const int maxStars = Race(RaceEndReason::Finish)->MissionDataItem().MaxStars();
+    for (const Case& c : {Case{"nothing met, ever", RaceEndReason::PilotDown, false, 0, true, true, true, true},
+                          Case{"met before only", RaceEndReason::FuelEmpty, true, maxStars, false, false, false, false},
+                          Case{"met now", RaceEndReason::Finish, false, 0, true, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        FakeGameModes::EnterRace();
+        auto race = Race(c.reason);
+        race->WasCompleted = c.wasCompleted;
+        race->PrevStarsCount = c.prevStars;
+        race->StarsCount = race->IsWin() ? maxStars : 0;
+        Show(race);
+        for (const auto& [row, shown, faint] : {std::tuple{"FirstWin", c.firstWinShown, c.firstWinFaint},
+                                                std::tuple{"ThreeStars", c.threeStarsShown, c.threeStarsFaint}}) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(IsVisible(std::string("RaceStats/Rows/") + row), shown);
+            if (!shown) continue;
+            EXPECT_EQ(Row(row).Owner().Get<Engine::CanvasGroup>()->Alpha() < 1, faint);
+            EXPECT_EQ(IsVisible(std::string("RaceStats/") + row + "/Checkmark"), !faint);
+        }
+        Tap("RaceStats/" + std::string(race->IsWin() ? "Continue" : "FastRestart"));
+        Settle();
+    }
+}
+
+TEST_F(RaceStatsWindowTest, NewStarsReachTheBalanceAtOnceAndShowOneAfterAnother) {
+    SetBalance(CurrencyTypes::STARS, 4);
+    auto won = Race(RaceEndReason::Finish);
+    won->PrevStarsCount = 1;
+    won->StarsCount = 3;
+    Manager().OpenWindow(UiWindows::RaceStats, won);
+    RunFrames(2);
+    EXPECT_EQ(Balance(CurrencyTypes::STARS), 6);
+
+    const auto scale = [&](int star) {
+        return Find(Engine::Format("RaceStats/Stars/Star{0}/Earned", star)).LocalScale().x;
+    };
+    RunFor(0.05);
+    EXPECT_GT(scale(1), 0);
+    EXPECT_EQ(scale(2), 0);
+    EXPECT_EQ(scale(3), 0);
+    RunFor(0.1);
+    EXPECT_GT(scale(2), 0);
+    EXPECT_EQ(scale(3), 0);
+    RunFor(0.5);
+    for (int star = 1; star <= 3; ++star) EXPECT_FLOAT_EQ(scale(star), 1);
+    EXPECT_TRUE(IsVisible("RaceStats/Burst"));
+}
+
+TEST_F(RaceStatsWindowTest, TheHeaderIsSmallerWhenTheCargoWasDamaged) {
+    auto race = Race(RaceEndReason::Finish);
+    Show(race);
+    EXPECT_EQ(Find<Engine::Text>("RaceStats/Title").Style().size, 68);
+    EXPECT_FALSE(IsVisible("RaceStats/Damage"));
+    Tap("RaceStats/Continue");
+    Settle();
+
+    race->PackageCondition -= 1;
+    Show(race);
+    EXPECT_EQ(Find<Engine::Text>("RaceStats/Title").Style().size, 48);
+    EXPECT_TRUE(IsVisible("RaceStats/Damage"));
+}
+
+TEST_F(RaceStatsWindowTest, LooksRight) {
+    UnlockSecondMission();
+    ExpectLooksRight("RaceStatsWin", [&] {
+        auto race = Race(RaceEndReason::Finish);
+        race->StarsCount = 2;
+        race->CoinsRewarded = 35;
+        race->PackageCondition -= 12;
+        Show(race);
+    });
+    ExpectLooksRight("RaceStatsLoss", [&] {
+        auto race = Race(RaceEndReason::FuelEmpty);
+        race->CoinsRewarded = 12;
+        Show(race);
+    });
+}
+
+}  // namespace
+}  // namespace Testing
