@@ -1,6 +1,8 @@
 #include "ui/race/windows/race_stats_window.h"
 
+#include "core/settings.h"
 #include "data/catalogue/game_mission_data_item.h"
+#include "data/prefs/player_prefs.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/ui/canvas.h"
@@ -114,6 +116,31 @@ TEST_F(RaceStatsWindowTest, AWinAndALossOfferTheirOwnWaysOn) {
     EXPECT_EQ(TextOf("RaceStats/Continue"), "Mission 2");
 }
 
+TEST_F(RaceStatsWindowTest, TheDoublingAdvertShowsOnlyForCoinsInTheLookOfTheChannel) {
+    struct Case {
+        const char* channel;
+        int coins;
+        std::vector<std::string> adverts;
+    };
+    for (const Case& c : {Case{"Dovik", 0, {}}, Case{"Dovik", 9, {"FinishAdDefault"}},
+                          Case{"ByteDanceMiniGame", 9, {"FinishAd"}}, Case{"ByteDanceMiniGameIOS", 9, {"FinishAd"}}}) {
+        SCOPED_TRACE(testing::Message() << c.channel << ", " << c.coins << " coins");
+        Quarn::Settings::Override("app.channel", c.channel);
+        FakeGameModes::EnterRace();
+        auto race = Race(RaceEndReason::PilotDown);
+        race->CoinsRewarded = c.coins;
+        Show(race);
+        std::vector<std::string> adverts;
+        for (const std::string name : {"FinishAd", "FinishAdDefault"}) {
+            if (IsVisible("RaceStats/Buttons/" + name)) adverts.push_back(name);
+        }
+        EXPECT_EQ(adverts, c.adverts);
+        for (const std::string& name : adverts) EXPECT_EQ(TextOf("RaceStats/" + name), "+9");
+        Tap("RaceStats/FastRestart");
+        Settle();
+    }
+}
+
 TEST_F(RaceStatsWindowTest, TheDoublingAdvertPaysTheRacesCoinsOnceMore) {
     SetBalance(CurrencyTypes::COINS, 100);
     auto won = Race(RaceEndReason::Finish);
@@ -201,6 +228,19 @@ TEST_F(RaceStatsWindowTest, TheHeaderIsSmallerWhenTheCargoWasDamaged) {
     Show(race);
     EXPECT_EQ(Find<Engine::Text>("RaceStats/Title").Style().size, 48);
     EXPECT_TRUE(IsVisible("RaceStats/Damage"));
+}
+
+TEST_F(RaceStatsWindowTest, WinningTheFirstMissionAsksForARatingOncePerInstallation) {
+    ASSERT_EQ(Progress().ActiveCompanyMissionID().Value(), "l1_m1");
+    Quarn::Settings::Override("app.channel", "IOSInland");
+    for (const RaceEndReason reason : {RaceEndReason::PilotDown, RaceEndReason::Finish, RaceEndReason::Finish}) {
+        FakeGameModes::EnterRace();
+        Show(Race(reason));
+        TapKey(Engine::Key::Escape);
+        Settle();
+    }
+    EXPECT_EQ(log.Count("弹出评价窗口"), 1);
+    EXPECT_TRUE(BoolPlayerPref::Get(BoolPrefKey::ShowRateMe));
 }
 
 TEST_F(RaceStatsWindowTest, LooksRight) {
