@@ -6,6 +6,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/ui/canvas.h"
+#include "sdk/adverts/sdk_utlis.h"
 #include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/race/windows/race_window_test.h"
@@ -241,6 +242,20 @@ TEST_F(RaceStatsWindowTest, WinningTheFirstMissionAsksForARatingOncePerInstallat
     }
     EXPECT_EQ(log.Count("弹出评价窗口"), 1);
     EXPECT_TRUE(BoolPlayerPref::Get(BoolPrefKey::ShowRateMe));
+}
+
+TEST_F(RaceStatsWindowTest, AWinAsksForTheBannerUntilTheWindowIsLeft) {
+    // A channel that shows banners.
+    Quarn::Settings::Override("app.channel", "Test");
+    Show(Race(RaceEndReason::Finish));
+    EXPECT_TRUE(Lumo::SDKUtlis::HasBannerStateOn());
+    Tap("RaceStats/Continue");
+    Settle();
+    EXPECT_FALSE(Lumo::SDKUtlis::HasBannerStateOn());
+
+    FakeGameModes::EnterRace();
+    Show(Race(RaceEndReason::PilotDown));
+    EXPECT_FALSE(Lumo::SDKUtlis::HasBannerStateOn());
 }
 
 TEST_F(RaceStatsWindowTest, LooksRight) {
