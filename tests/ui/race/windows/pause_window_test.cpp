@@ -1,4 +1,5 @@
 #include "data/prefs/player_prefs.h"
+#include "engine/scene/time.h"
 #include "ui/race/windows/race_window_test.h"
 #include "ui/widgets/switcher_ui.h"
 #include "world/audio/orvik_audio.h"
@@ -13,9 +14,11 @@ using testing::ElementsAre;
 
 class PauseWindowTest : public RaceWindowTest {
 protected:
-    /// Pauses the race where it stands, as the race screen does, and opens the window as the race mode does.
+    /// Pauses the race where it stands, as the race screen does, and stops time and opens the window as the race mode
+    /// does.
     void Pause() {
         Game().SetGameState(PAUSE);
+        Engine::Time::SetScale(0);
         Open(UiWindows::Pause);
     }
 };

@@ -1,4 +1,5 @@
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "rover/fake_rover_ports.h"
 #include "rover/race/rover_black_box.h"
 #include "ui/race/windows/pause_window.h"
@@ -22,6 +23,7 @@ RaceWindowTest::RaceWindowTest() {
             states.push_back(state);
             if (const auto* fail = dynamic_cast<const GameModes::FailStateContext*>(context)) failure = fail->Reason;
             if (state == CONTINUE_GAME) {
+                Engine::Time::SetScale(1);
                 const GameModeState before = Game().StateBeforePause();
                 Game().SetGameState(before == WAITING_RUN ? WAITING_RUN : GAME_RUNING);
                 Manager().CloseAllWindows();

@@ -15,7 +15,8 @@ class RoverBlackBox;
 namespace Testing {
 
 /// The race's windows over a running race on the state machine. The modes answer as the race mode does where a window
-/// relies on it: `CONTINUE_GAME` goes back to the state before the pause and closes all windows.
+/// relies on it: `CONTINUE_GAME` lets time run again, goes back to the state before the pause
+/// and closes all windows.
 class RaceWindowTest : public WindowTest {
 protected:
     using GameModeState = Quarn::GameModes::GameModeState;
