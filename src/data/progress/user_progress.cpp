@@ -207,8 +207,9 @@ void UserProgress::ApplyProfileAndResponseReward(const Answer& answer, bool upda
 void UserProgress::Receive(const CompositeResource& bundle, bool updateBar) {
     for (const auto& [type, amount] : bundle.CurrencyItems()) CurrencyManager::AddCurrency({amount, type}, updateBar);
     for (const auto& [partId, count] : bundle.RoverPartCards()) {
-        // The part first, because whoever hears of its cards may ask for its level.
-        OwnPart(partId);
+        // The part first, because whoever hears of its cards may ask for its level. No card, no part: the stored
+        // profile unlocks a part with its first card only.
+        if (count > 0) OwnPart(partId);
         CardsOf(partId).Set(CardCount(partId) + count);
     }
     for (const std::string& locationId : bundle.Locations()) {

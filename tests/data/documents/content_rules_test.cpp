@@ -14,8 +14,10 @@
 #include "data/config/game_config.h"
 #include "data/config/paths.h"
 #include "data/config/sub_game_config.h"
+#include "data/currency/currency_manager.h"
 #include "data/data_test.h"
 #include "data/profile/profile_json.h"
+#include "data/rewards/api_extension.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
 #include "engine/base/json_reader.h"
@@ -117,6 +119,8 @@ TEST_F(ContentRulesTest, EveryIdThatTheCodeNamesExists) {
                            "part_ice_gyroturbine"}) {
         ExpectPart(id);
     }
+    for (const char* id : GameConfig::SportPackParts) ExpectPart(id);
+    for (const char* id : {"part_xmas_wheel_snowman", "part_xmas_wheel_deer", "part_xmas_cockpit"}) ExpectPart(id);
     // Chests draw every part of a reached biome, so the exclusive parts need biomes without a planet.
     for (const char* id : GameConfig::SportPackParts) EXPECT_EQ(parts.GetGameItemByID(id).Biome(), BiomeType::Speed);
     for (const char* id : {"part_xmas_wheel_snowman", "part_xmas_wheel_deer", "part_xmas_cockpit"}) {
@@ -130,6 +134,44 @@ TEST_F(ContentRulesTest, EveryIdThatTheCodeNamesExists) {
     }
 }
 
+TEST_F(ContentRulesTest, EveryKindOfPartHasOneToShow) {
+    // A part that plays each behaviour of the rover, so that none is left without a way into the game.
+    const std::pair<const char*, const char*> kinds[] = {{"starter cockpit", "part_terra_cockpit_basic"},
+                                                         {"ice cockpit", "part_ice_cockpit"},
+                                                         {"acid cockpit", "part_acid_cockpit"},
+                                                         {"battery", "part_terra_battery_basic"},
+                                                         {"speed battery", "part_speedpack_battery"},
+                                                         {"repair kit", "part_cave_repair_kit"},
+                                                         {"cargo bomb", "pp_bomb"},
+                                                         {"wheel", kFirstWheel},
+                                                         {"big wheel", "part_sand_wheel_big"},
+                                                         {"sticky wheel", "part_cave_wheel_sticky"},
+                                                         {"multi wheel", "part_acid_wheel_multi"},
+                                                         {"track wheel", "part_cave_track"},
+                                                         {"turbo", "part_terra_turbine_basic"},
+                                                         {"auto turbo", "part_acid_autoturbo"},
+                                                         {"nitro", "part_ice_nitro"},
+                                                         {"propeller", "part_sand_propeller"},
+                                                         {"exhaust", "part_sand_exhaust"},
+                                                         {"turbo broom", "part_acid_broom"},
+                                                         {"chainsaw", "part_ice_chainsaw"},
+                                                         {"damper", "part_sand_damper"},
+                                                         {"gyro", "part_terra_gyroscope_basic"},
+                                                         {"gyro platform", "part_speedpack_platform"},
+                                                         {"gravity", "part_acid_gravity"},
+                                                         {"lamp", "part_cave_lamp"},
+                                                         {"frame", "part_terra_frame_basic"}};
+    for (const auto& [kind, id] : kinds) EXPECT_TRUE(parts.Find(id)) << "No " << kind << " " << id;
+
+    // The first planet's chests can give each rarity.
+    std::set<RarityType> rarities;
+    for (const auto* part : parts.GetAllPartsByBiome(BiomeType::Terra)) {
+        if (!RoverPartsManager::IsPackage(*part)) rarities.insert(part->Rarity());
+    }
+    using enum RarityType;
+    EXPECT_THAT(rarities, ElementsAre(Common, Rare, Epic));
+}
+
 TEST_F(ContentRulesTest, PartsHaveEveryValueAtEveryLevel) {
     for (const auto& [id, part] : parts.AllRoverParts()) {
         SCOPED_TRACE(id);
@@ -140,6 +182,8 @@ TEST_F(ContentRulesTest, PartsHaveEveryValueAtEveryLevel) {
         ExpectSprite(part->IconModelElement());
         EXPECT_TRUE(parts.HasProperty(id, Property::Mass) && parts.HasProperty(id, Property::Health));
         EXPECT_GE(part->FirstAmount(), 1);
+        // The stored copies of a new owner, and those that each level adds in the garage, start from here.
+        EXPECT_EQ(APIExtension::CalculatePartAmount(config, id, part->FirstLevel()), part->FirstAmount());
         EXPECT_EQ(part->Amount().ValueOr("lvl_0", -1), 0);
         EXPECT_EQ(parts.HasProperty(id, Property::Amount), parts.PartMaxCount(id) > 1);
         for (int level = 0; level <= parts.PartMaxLevel(id); ++level) {
@@ -159,7 +203,8 @@ TEST_F(ContentRulesTest, ExtrasAndModifiersChangeSomethingAndSayWhat) {
     for (const auto& [id, extra] : config.ExtraPartsConfig) {
         SCOPED_TRACE(id);
         EXPECT_EQ(parts.ExtraPartProperties().at(id), extra.GetProperties());
-        EXPECT_FALSE(Contains(extra.Cost, ";"));
+        // Both the service and the garage read the price, each in its own way; one currency reads the same in both.
+        EXPECT_THAT(extra.Cost, testing::MatchesRegex("r_(coins|crystals|keycards) [0-9]+"));
         EXPECT_GT(parts.GetPartExtraValues(id).Price.Price(), 0);
         ExpectText("extra_header_" + id);
         ExpectText("extra_description_" + id);
@@ -207,6 +252,10 @@ TEST_F(ContentRulesTest, AStageOfTheStarRoadHoldsOneThing) {
     const auto pack = MatchesRegex("pp_part_pack_(basic|free|sand|cave|ice)");
     for (const auto& [stars, text] : config.RewardsRoad) {
         EXPECT_THAT(text, AnyOf(goods, pack, MatchesRegex("m_l[2-5]_m1"))) << stars;
+        if (!text.starts_with(CompositeResourceTokens::PartPack)) continue;
+        // A pack that the player gets is opened with the keycards of its row.
+        const std::string id = text.substr(CompositeResourceTokens::PartPack.size());
+        EXPECT_TRUE(config.PartPacks.contains(id) && tables.partPack.Has("name", id)) << stars << " " << id;
     }
     for (const auto& [stars, text] : config.RewardsRoadPrem) EXPECT_THAT(text, goods) << stars;
 }
@@ -330,6 +379,7 @@ TEST_F(ContentRulesTest, AnyWeekOfAgendasReachesAllSixGifts) {
     for (const auto& row : tables.agenda.Data) {
         SCOPED_TRACE(row.Name);
         const TaskTypes type = AllTableExtension::ToTaskTypes(row);
+        EXPECT_THAT(type, AnyOf(TaskTypes::CompleteMission, TaskTypes::FullHealth, TaskTypes::TimeMission));
         ExpectText("agenda_name_" + EnumName(type));
         ExpectText("agenda_details_" + EnumName(type));
         EXPECT_EQ(type == TaskTypes::TimeMission, row.Timer > 0);
@@ -354,8 +404,15 @@ TEST_F(ContentRulesTest, ANewPlayerCanRaceAtOnceAndFinishTheTutorial) {
     const auto first = Backend::ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json);
     EXPECT_THAT(Progress().CompanyMissions().Value().Keys(), ElementsAre("l1_m1"));
     EXPECT_EQ(first.company_mission_selected, "l1_m1");
-    EXPECT_EQ(first.active_pilot_skin.size(), 3u);
     EXPECT_THAT(first.active_pilot_skin, testing::IsSubsetOf(first.available_pilot_skins));
+    std::set<std::string> outfits;
+    std::set<SkinPartClothes> slots;
+    for (const std::string& id : first.active_pilot_skin) {
+        outfits.insert(id.substr(0, id.rfind('_')));
+        slots.insert(SkinsManager::Instance().GetGameItemByID(id).SkinClothes());
+    }
+    EXPECT_EQ(outfits.size(), 1u) << "The pilot starts in one whole outfit";
+    EXPECT_EQ(slots.size(), 3u);
 
     for (const auto& part : first.rover_parts) {
         EXPECT_GE(Progress().CardCount(part.ID), 1) << part.ID;
@@ -373,7 +430,17 @@ TEST_F(ContentRulesTest, ANewPlayerCanRaceAtOnceAndFinishTheTutorial) {
     EXPECT_EQ(cargo, GameMissionsManager::Instance().GetGameItemByID("l1_m1").PartPackagesIDs());
 
     EXPECT_THAT(first.seemed_parts, testing::Contains(kFirstWheel));
-    EXPECT_EQ(CardsManager::GetNeededCardsCount(kFirstWheel, parts.GetLevelPrice(kFirstWheel, 1).Cards()), 0);
+    const CompositeResource& upgrade = parts.GetLevelPrice(kFirstWheel, 1);
+    EXPECT_EQ(CardsManager::GetNeededCardsCount(kFirstWheel, upgrade.Cards()), 0);
+    // The tutorial waits until the wheel's upgrade can be paid, so the first race's coins must be enough.
+    const std::string& firstTrack = GameMissionsManager::Instance().GetGameItemByID("l1_m1").PrefabName();
+    const std::string trackKey = "tracks/" + firstTrack;
+    int coins = GameCurrency::CurrencyManager::GetCurrency(CurrencyTypes::COINS).Balance().Value();
+    for (const JsonReader& object : JsonReader::Parse(Content::ReadText(trackKey), trackKey)["objects"].Items()) {
+        if (object["kind"].String() == "coins" && object["look"].String("coin") == "coin")
+            coins += object["count"].Int();
+    }
+    EXPECT_GE(coins, upgrade.CurrencyItems().ValueOr(CurrencyTypes::COINS));
     EXPECT_EQ(parts.GetGameItemByID(kFirstWheel).Amount().at("lvl_1"), 1);
 }
 

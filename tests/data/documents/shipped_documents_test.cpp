@@ -69,6 +69,7 @@ TEST_F(ShippedDocumentsTest, AMalformedDocumentStopsTheStartAndIsNamedWithItsEnt
         {Paths::game_config_json, "Rotate", "Spin", "parts_config.part_terra_wheel_basic"},
         {Paths::game_config_json, R"("part_rarities")", R"("rarities")", "part_rarities"},
         {Paths::ChineseSimplified_json, R"("确定")", "1", "ok"},
+        {Paths::tables_json, R"("Cost": 25,)", R"("Cost": "plenty",)", "exchangeProduct.Data[1].Cost"},
         {Paths::profile_json, R"("ttl_stars": 0)", R"("ttl_stars": "none")", "ttl_stars"},
     };
     options.dataFolder.clear();

@@ -56,6 +56,9 @@ TEST_F(LocalServiceTest, MergesARewardAndPaysCoinsForTheCardsThatDoNotFit) {
     EXPECT_EQ(GetRemainCount(kWheel), 0);
     EXPECT_EQ(Wallet(COINS), coinsBefore + coins);
     EXPECT_EQ(Balance(COINS), coinsBefore + coins);
+
+    GiveReward("c_cave_lamp 0");
+    EXPECT_FALSE(HasPartData("part_cave_lamp") || Progress().IsRoverPartOwn("part_cave_lamp"));
 }
 
 TEST_F(LocalServiceTest, AnOperationThatFailsHalfwayChangesNothing) {
