@@ -137,6 +137,7 @@ ProfileAndRewardResponse PayProtoPack() {
 
 ProfileAndRewardResponse ReceiveIAPCurrencyItem(CurrencyTypes type, int count,
                                                 std::shared_ptr<UI::RewardWindowConfig>& config) {
+    const Transaction whole;
     const int before = CreateOrGetCurrency(type).count;
     config = std::make_shared<UI::RewardWindowConfig>();
     config->SetCurrencyChestData(type, before, before + count);

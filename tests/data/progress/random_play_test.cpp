@@ -118,6 +118,11 @@ public:
         Progress().ChangePilotSkin({{skin.SkinClothes(), skin.ID()}});
         return true;
     }
+    bool GiveStars() {
+        Progress().SetMissionStar({{AnyMission(), _dice.Range(0, 4)}});
+        CurrencyManager::SetCurrency({Progress().CollectedStars().Value(), STARS}, true);
+        return true;
+    }
     bool Cheat() {
         const std::string id = Pick(Catalogue().GetAllParts(true))->ID();
         Progress().UnlockPart({id});
@@ -147,7 +152,7 @@ TEST_P(RandomPlayTest, TheLiveProgressAlwaysEqualsTheStoredOne) {
         {"continue", &Play::Continue}, {"bonus", &Play::Bonus},       {"upgrade", &Play::Upgrade},
         {"extra", &Play::BuyExtra},    {"look", &Play::Look},         {"stage", &Play::ClaimStage},
         {"pack", &Play::OpenPack},     {"exchange", &Play::Exchange}, {"dress", &Play::Dress},
-        {"cheat", &Play::Cheat}};
+        {"stars", &Play::GiveStars},   {"cheat", &Play::Cheat}};
 
     std::set<std::string> played;
     for (int step = 0; step < kOperations; ++step) {

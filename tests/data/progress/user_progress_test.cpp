@@ -72,6 +72,25 @@ TEST_F(UserProgressTest, ChoosingAMissionUnloadsTheCargoAndClearsItsBadge) {
     }
 }
 
+TEST_F(UserProgressTest, AConstructionIsStoredWhenAnythingInItDiffers) {
+    const StoredRover rover = Progress().Garage_1();
+    // A probe: a call of the service would put the rover back.
+    LocalService::ProfileService().garage_1.clear();
+    Progress().SaveCompanyRoverConstruction(rover);
+    EXPECT_THAT(LocalService::ProfileService().garage_1, IsEmpty());
+
+    using Change = std::function<void(SubclassRoverModelElement&)>;
+    for (const Change& change : std::initializer_list<Change>{
+             [](auto& part) { part.ID = "part_terra_frame_beam"; }, [](auto& part) { part.name += "_b"; },
+             [](auto& part) { part.position.x += 1; }, [](auto& part) { part.position.y -= 1; },
+             [](auto& part) { part.rotation = 90; }}) {
+        StoredRover changed = Progress().Garage_1();
+        change(changed.back());
+        Progress().SaveCompanyRoverConstruction(changed);
+        EXPECT_EQ(LocalService::ProfileService().garage_1, changed);
+    }
+}
+
 TEST_F(UserProgressTest, KeycardsOpenTheBoxHintWhenTheyChangeAndNotWhenTheyLoad) {
     LocalService::SetCurrency({7, KEYCARDS});
     Restart();
