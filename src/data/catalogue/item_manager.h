@@ -49,7 +49,9 @@ public:
     /// By sort position.
     std::vector<std::string> GetAllItemsID() const {
         std::vector<std::string> ids = _items.Keys();
-        std::ranges::stable_sort(ids, {}, [this](const std::string& id) { return Find(id)->SortPosition(); });
+        std::ranges::stable_sort(
+            ids, [](const Item* a, const Item* b) { return a->CompareTo(b) < 0; },
+            [this](const std::string& id) { return Find(id); });
         return ids;
     }
 
