@@ -2,6 +2,8 @@
 
 #include "ui/race/garage/garage_ports.h"
 #include "ui/race/garage/rover_constructor_screen.h"
+#include "ui/race/race/race_ports.h"
+#include "ui/race/race/race_screen.h"
 #include "ui/race/windows/pause_window.h"
 #include "ui/race/windows/pop_up_refuel_energy.h"
 #include "ui/race/windows/pre_finish_window.h"
@@ -14,10 +16,12 @@ using namespace UI;
 
 void WireRaceUi() {
     WireGaragePorts();
+    WireRacePorts();
 }
 
 void AddRaceUiWindows(UIManager& manager) {
     manager.AddScreen<RoverConstructorScreen>(UiScreens::Constructor);
+    manager.AddScreen<RaceScreen>(UiScreens::Race);
     manager.AddWindow<PauseWindow>(UiWindows::Pause);
     manager.AddWindow<PreFinishWindow>(UiWindows::PreFinishWindow);
     manager.AddWindow<PopUpRefuelEnergy>(UiWindows::PopRefuelEnergy);

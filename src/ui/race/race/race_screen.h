@@ -1,0 +1,122 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "data/game_state/game_mode_state.h"
+#include "engine/tween/tween.h"
+#include "ui/windows/view_ui.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+class UiRect;
+}  // namespace Engine
+
+namespace Quarn::UI {
+
+namespace Kit {
+class PushButton;
+}
+class CustomSliderUI;
+class DistancePointerUI;
+class RaceScreenAnimation;
+class RoverControlBoostButton;
+class RoverControlButton;
+class SpeedometerUI;
+class UiRaceTooltip;
+
+/// The screen over the track for the whole of a race: pedals, pause, nitro and repair kit, the gauges, the pointers to
+/// what lies ahead, and the checkpoint banner. It changes nothing itself: the player's wishes go out as requests for a
+/// game state, and rover actions as calls into the rover. The player's first pedal releases the rover into the race.
+class RaceScreen final : public ViewUI {
+public:
+    using GameModeState = GameModes::GameModeState;
+
+    /// A repair kit can be used below this speed, in km/h.
+    static constexpr float kRepairMaxSpeed = 10;
+    /// A nitro part burns this long, in seconds.
+    static constexpr float kNitroBurnTime = 10;
+    static constexpr float kFlashTime = 0.18f;
+    static constexpr float kRepairSlideTime = 0.2f;
+    /// A jolt of the pilot's head of this many degrees, over the last four frames, shakes the screen.
+    static constexpr float kShakeAngle = 4;
+    static constexpr float kShakeTime = 0.5f;
+
+    static void Build(RaceScreen& screen);
+
+    /// The state that the race was in when it was last paused: the race mode goes back to it.
+    static GameModeState StateBeforePause();
+
+    const PanelState& TopPanelState() const override { return _topPanelState; }
+    void Open(bool isForce) override;
+    void Close() override;
+    void Minimize(bool withAnimation) override;
+    void Maximize(bool withAnimation) override;
+    void OnBackButton() override { PauseRace(); }
+
+    /// Called when an explosion shakes the race camera. A flash already running goes on alone.
+    void FlashExplosion();
+    bool IsWaitingForFirstInput() const { return !_startMovingSubscriber.IsEmpty(); }
+    bool IsShaking() const { return _shapeSequence.IsAlive(); }
+    RaceScreenAnimation& Animation() const;
+    SpeedometerUI& Speedometer() const;
+
+    /// The upper median of the surface speeds of the intact wheels that turn forward, or 0.
+    static float MedianWheelSpeed();
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    void InitTextFields() override;
+    void InitButtons() override;
+
+    void SubscribeToRoverStart();
+    void DisableWaitingRoom();
+    void InitSpecialControlledButtons();
+    void AimFinishPointer();
+    void SubscribeProposals();
+    void WatchRepairPoints();
+    void WatchPilotAngle();
+    void PauseRace();
+    void OnRepairClick();
+    void OnNitroClick();
+    void OnGameStateChanged(GameModeState state);
+    void ShowCustomAd();
+    void HideCustomAd();
+    void RefreshPointers();
+
+    Engine::Ref<Engine::UiRect> _hideOnRepairKitGroup;
+    Engine::Ref<Engine::UiRect> _showOnRepairKitGroup;
+    std::vector<Engine::Ref<Engine::Object>> _transformsToShape;
+    Engine::Ref<SpeedometerUI> _speedometer;
+    std::vector<Engine::Ref<Engine::Text>> _repairKitPower;
+    Engine::Ref<CustomSliderUI> _repairKitSlider;
+    Engine::Ref<Kit::PushButton> _repairKitButton;
+    Engine::Ref<Engine::Object> _repairKitContainer;
+    Engine::Ref<Kit::PushButton> _uiButtonPause;
+    Engine::Ref<RoverControlButton> _uiButtonBoost;
+    Engine::Ref<RoverControlBoostButton> _uiButtonNitro;
+    Engine::Ref<Engine::Image> _uiButtonNitroFilledImage;
+    Engine::Ref<UiRaceTooltip> _uiTooltipCheckpoint;
+    Engine::Ref<DistancePointerUI> _refuelDistancePointer;
+    Engine::Ref<DistancePointerUI> _checkpointDistancePointer;
+    Engine::Ref<DistancePointerUI> _finishDistancePointer;
+    Engine::Ref<Engine::Image> _explosionFlashOverlay;
+    Engine::Ref<Engine::UiRect> CustomAdSeat;
+    Engine::Ref<RaceScreenAnimation> _animation;
+
+    Engine::Tween _flashExplosionLerp;
+    Engine::Tween _shapeSequence;
+    Engine::Tween _repairGroupsSequence;
+    Engine::Tween _repairPointsCount;
+    Engine::Subscriptions _startMovingSubscriber;
+    Engine::Subscriptions _nitroBurn;
+    std::deque<float> _pilotAngles;
+    bool _watchPilot = false;
+};
+
+}  // namespace Quarn::UI

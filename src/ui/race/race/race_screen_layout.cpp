@@ -1,0 +1,209 @@
+#include "core/texts/translate.h"
+#include "engine/input/key.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/key_binding.h"
+#include "ui/kit/kit.h"
+#include "ui/race/race/battery_view.h"
+#include "ui/race/race/distance_pointer_ui.h"
+#include "ui/race/race/progress_view_ui.h"
+#include "ui/race/race/race_screen.h"
+#include "ui/race/race/race_screen_animation.h"
+#include "ui/race/race/rover_control_button.h"
+#include "ui/race/race/rpe_health_ui.h"
+#include "ui/race/race/speedometer_ui.h"
+#include "ui/race/race/touch_input.h"
+#include "ui/race/race/ui_race_tooltip.h"
+#include "ui/widgets/custom_slider_ui.h"
+#include "ui/widgets/non_drawing_graphic_ui.h"
+#include "world/camera/camera_manager.h"
+
+namespace Quarn::UI {
+
+using namespace Engine;
+using namespace Kit;
+
+namespace {
+
+constexpr float kMargin = 36;
+constexpr Vec2 kPedal{300, 232};
+constexpr Vec2 kBoost{206, 184};
+constexpr float kSmallPedal = 176;
+constexpr float kGap = 24;
+constexpr int kBatteryCells = 8;
+constexpr float kDial = 220;
+/// The band of the bottom controls that makes way for the repair points.
+constexpr float kBottomBand = 260;
+
+struct Pedal {
+    RoverControlButton& button;
+    /// What pulses while the game waits for the player.
+    Object& pulse;
+};
+
+/// A pedal that is held: the picture dips under the finger, and the keys act as fingers on it.
+Pedal AddPedal(Under parent, std::string name, const At& at, const std::string& plate, const std::string& glyph,
+               const std::string& key, KeyBinding binding) {
+    UiRect& area = AddBox(parent, name, at);
+    area.Owner().Add<NonDrawingGraphicUI>();
+    UiRect& pulse = AddBox(area, "Pulse", At::Fill());
+    Image& face = AddImage(pulse, "Face", At::Fill(), plate);
+    face.Box().SetPivot({0.5f, 0});
+    At::Fill().ApplyTo(face.Box());
+    const float side = std::min(area.Width(), area.Height()) * 0.62f;
+    AddIcon(face, "Glyph", At::Centre(side, side, 0, area.Height() * 0.04f), glyph);
+    AddText(face, "Key", At::TopRight(120, 44, -14, -8), kSmall.Sized(28).Right().In(kPale), key);
+    auto& button = area.Owner().Add<RoverControlButton>(face);
+    area.Owner().Add<KeyBinding>(std::move(binding));
+    return {button, pulse.Owner()};
+}
+
+SpeedometerUI& AddSpeedometer(Under parent, const At& at) {
+    Image& dial = AddImage(parent, "Speedometer", at, "ui/race/speed_dial");
+    Image& arc = AddImage(dial, "Acceleration", At::Fill(), "ui/race/speed_arc");
+    arc.SetFill(FillMethod::Clockwise, 270);
+    const float needle = kDial * 0.46f;
+    const At needlePlace = At::Centre(needle, needle / 3, -needle / 4, 0).Pivoted({0.75f, 0.5f});
+    Image& shadow = AddImage(dial, "ArrowShadow", needlePlace, "ui/race/speed_needle", kInk.WithAlpha(0.35f));
+    shadow.Owner().SetLocalPosition(Vec2(4, -4) + Vec2(shadow.Owner().LocalPosition()));
+    Image& arrow = AddImage(dial, "Arrow", needlePlace, "ui/race/speed_needle");
+    return dial.Owner().Add<SpeedometerUI>(arrow.Owner(), shadow.Owner(), arc);
+}
+
+BatteryViewUI& AddBattery(Under parent, const At& at) {
+    Image& plate = AddImage(parent, "Battery", at, "ui/race/battery_plate");
+    Image& warning = AddIcon(plate, "Warning", At::Left(64, 64, 24, 0), "warning");
+    Image& bolt = AddIcon(plate, "Energy", At::Left(64, 64, 24, 0), "energy");
+    UiRect& cells = AddRow(plate, "Cells", At::Fill(104, 20, 150, 20), 8, Anchor::kLeft);
+    for (int i = 0; i < kBatteryCells; ++i) {
+        Image& slot = AddImage(cells, "Slot", At::Size(30, 54), "ui/race/battery_slot");
+        Image& cell = AddImage(slot, "Cell", At::Fill(), "ui/race/battery_cell");
+        cell.Owner().Add<PingPongAnimation>();
+    }
+    warning.Owner().SetActive(false);
+    return plate.Owner().Add<BatteryViewUI>(std::vector<Ref<Graphic>>{plate, bolt}, warning, kStop);
+}
+
+ProgressViewUI& AddProgress(Under parent, const At& at) {
+    UiRect& box = AddBox(parent, "Progress", at);
+    Bar& bar = AddBar(box, "Track", At::Top(box.Width() - 90, 36, -45, -20), Hue::Brass);
+    AddIcon(bar.FillImage(), "Rover", At::Right(64, 54, 30, 0), "ui/race/progress_rover");
+    AddIcon(box, "Flag", At::TopRight(76, 80, 0, 0), "ui/race/finish_flag");
+    Text& mileage = AddText(box, "Mileage", At::Top(300, 48, 0, -62), kLabel.Sized(38));
+    Text& mission = AddText(box, "Mission", At::TopLeft(300, 40, 0, -64), kSmall.Left().In(kBrass));
+    return box.Owner().Add<ProgressViewUI>(bar, mileage, mission);
+}
+
+DistancePointerUI& AddPointer(Under parent, std::string name, UiRect& zone, const std::string& icon, float x) {
+    UiRect& holder = AddBox(parent, std::move(name), At::Fill());
+    UiRect& arrow = AddBox(holder, "Arrow", At::Right(224, 96, -x, 0));
+    AddImage(arrow, "Plate", At::Fill(), "ui/race/pointer");
+    AddIcon(arrow, "Icon", At::Left(64, 64, 22, 0), icon);
+    Text& distance = AddText(arrow, "Distance", At::Fill(92, 8, 40, 8), kSmall.Sized(32).Left());
+    auto& group = arrow.Owner().Add<CanvasGroup>();
+    group.SetBlocksPointers(false);
+    return holder.Owner().Add<DistancePointerUI>(zone, distance, group);
+}
+
+CargoInfoUI& AddCargoPanel(Under parent, const At& at) {
+    UiRect& column = AddColumn(parent, "Cargo", at, 10, Anchor::kTopLeft);
+    UiRect& row = AddBox(column, "Package", At::Size(300, 60));
+    AddIcon(row, "Icon", At::Left(56, 56), "cargo");
+    CustomSliderUI& bar = AddFillBar(row, "Health", At::Left(150, 30, 64, 0), Hue::Go);
+    Text& number = AddText(row, "Number", At::Left(80, 48, 222, 0), kSmall.Left());
+    RPEHealthUI& health = row.Owner().Add<RPEHealthUI>(number, bar);
+    health._maxValueAsText = true;
+    health._normalTextColor = kWhite;
+    health._normalBarColor = kWhite;
+    row.Owner().SetActive(false);
+    Text& seconds = AddPill(column, "BombTimer", At::Size(220, 72), "bomb");
+    Object& bomb = *seconds.Owner().Parent();
+    bomb.SetActive(false);
+    return column.Owner().Add<CargoInfoUI>(health, bomb);
+}
+
+}  // namespace
+
+void RaceScreen::Build(RaceScreen& screen) {
+    UiRect& controls = AddBox(screen, "Controls", At::Fill());
+    screen._transformsToShape = {controls.Owner()};
+
+    // Top: the distance to the finish, and the pause.
+    AddProgress(controls, At::Top(900, 140, 0, -30));
+    screen._uiButtonPause =
+        AddIconButton(controls, "Pause", At::TopRight(136, 136, -kMargin, -kMargin), Hue::Teal, "pause");
+    screen.CustomAdSeat = AddBox(controls, "AdvertSeat", At::TopRight(200, 200, -kMargin, -kMargin - 170));
+    AddCargoPanel(controls, At::TopLeft(320, 420, kMargin, -kTopPanelHeight - 24));
+
+    // Bottom: the pedals stay, the rest makes way for the repair points while the rover is mended.
+    Pedal brake = AddPedal(controls, "Brake", At::BottomLeft(kPedal.x, kPedal.y, kMargin, kMargin),
+                           "ui/race/pedal_brake", "ui/race/glyph_brake", "A", KeyBinding(Key::Left, Key::A));
+    Pedal throttle = AddPedal(controls, "Throttle", At::BottomRight(kPedal.x, kPedal.y, -kMargin, kMargin),
+                              "ui/race/pedal_throttle", "ui/race/glyph_throttle", "D", KeyBinding(Key::Right, Key::D));
+
+    UiRect& band = AddBox(controls, "Dashboard", At::AlongBottom(kBottomBand));
+    screen._hideOnRepairKitGroup = band;
+    Pedal boost = AddPedal(band, "Boost", At::BottomRight(kBoost.x, kBoost.y, -kMargin - kPedal.x - kGap, kMargin),
+                           "ui/race/pedal_boost", "ui/race/glyph_boost", Translate("空格"), KeyBinding(Key::Space));
+    screen._uiButtonBoost = boost.button;
+
+    Image& nitroReady = AddImage(
+        band, "Nitro", At::BottomRight(kSmallPedal, kSmallPedal, -kMargin - kPedal.x - kGap, kMargin + kBoost.y + kGap),
+        "ui/race/pedal_nitro");
+    Image& nitroBurning = AddImage(nitroReady, "Burning", At::Fill(), "ui/race/pedal_nitro_pressed");
+    AddIcon(nitroReady, "Glyph", At::Centre(100, 100), "ui/race/glyph_nitro");
+    screen._uiButtonNitroFilledImage =
+        AddImage(nitroReady, "Burn", At::AlongBottom(18, 14, 24), "ui/race/progress_fill");
+    screen._uiButtonNitroFilledImage->SetFill(FillMethod::LeftToRight);
+    nitroReady.SetHitTarget(true);
+    screen._uiButtonNitro = nitroReady.Owner().Add<RoverControlBoostButton>(nitroReady, nitroBurning);
+
+    Image& kit =
+        AddImage(band, "RepairKit", At::BottomLeft(kSmallPedal, kSmallPedal, kMargin + kPedal.x + kGap, kMargin),
+                 "ui/race/pedal_repair");
+    screen._repairKitContainer = kit.Owner();
+    AddIcon(kit, "Glyph", At::Centre(96, 96, 0, 10), "wrench");
+    screen._repairKitPower.push_back(AddText(kit, "Power", At::AlongBottom(48, 12, 12), kSmall.Sized(34)));
+    kit.SetHitTarget(true);
+    PushButton& repair = AddIconButton(kit, "Use", At::Fill(), Hue::Teal, {});
+    repair.Background().SetAlpha(0);
+    screen._repairKitButton = repair;
+
+    UiRect& dashboard = AddBox(band, "Gauges", At::Bottom(640, kDial, 0, 14));
+    AddBattery(dashboard, At::Left(470, 108, 0, -20));
+    screen._speedometer = AddSpeedometer(dashboard, At::Right(kDial, kDial));
+
+    UiRect& repairBand = AddBox(controls, "RepairPoints", At::AlongBottom(180));
+    screen._showOnRepairKitGroup = repairBand;
+    Image& points = AddPlate(repairBand, "Plate", At::Bottom(560, 120, 0, kMargin));
+    AddIcon(points, "Icon", At::Left(80, 80, 20, 0), "wrench");
+    screen._repairKitSlider = AddFillBar(points, "Points", At::Left(300, 40, 116, 0), Hue::Teal);
+    screen._repairKitPower.push_back(AddText(points, "Power", At::Right(110, 60, -18, 0), kLabel));
+    repairBand.SetAnchoredPosition({0, -repairBand.Height()});
+
+    // The pointers to what lies ahead, along the right edge.
+    UiRect& zone = AddBox(controls, "PointerZone", At::Right(240, 560, -kMargin, 40));
+    screen._finishDistancePointer = AddPointer(controls, "FinishPointer", zone, "flag", kMargin);
+    screen._refuelDistancePointer = AddPointer(controls, "RefuelPointer", zone, "energy", kMargin);
+    screen._checkpointDistancePointer = AddPointer(controls, "CheckpointPointer", zone, "checkpoint", kMargin);
+    screen._finishDistancePointer->showNearStart = true;
+
+    UiRect& banner = AddBox(screen, "CheckpointTooltip", At::Top(820, 128, 0, -250));
+    Image& ribbon = AddImage(banner, "Background", At::Fill(), "ui/race/banner");
+    Text& header = AddText(banner, "Header", At::Fill(80, 10, 80, 10), kHeading.In(kBrass));
+    screen._uiTooltipCheckpoint = banner.Owner().Add<UiRaceTooltip>(ribbon, header);
+    banner.Owner().SetActive(false);
+
+    Image& flash = AddImage(screen, "ExplosionFlash", At::Fill(), "", kWhite);
+    flash.SetHitTarget(false);
+    flash.Owner().SetActive(false);
+    screen._explosionFlashOverlay = flash;
+
+    screen.Owner().Add<TouchInput>(throttle.button, brake.button, boost.button);
+    auto& animation = screen.Owner().Add<RaceScreenAnimation>(throttle.pulse, brake.pulse, boost.pulse);
+    animation.ContainerToAnimate = controls;
+    animation.WindowCanvas = screen.Owner().GetOrAdd<CanvasGroup>();
+    screen._animation = animation;
+    screen.SetUiAnimation(&animation);
+}
+
+}  // namespace Quarn::UI
