@@ -1,10 +1,310 @@
 #include "ui/race/race_screen_test.h"
 
+#include "data/game_state/game_mode_manager.h"
+#include "engine/input/key.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "rover/ports.h"
+#include "ui/kit/kit.h"
+#include "ui/race/race/battery_view.h"
+#include "ui/race/race/distance_pointer_ui.h"
+#include "ui/race/race/progress_view_ui.h"
+#include "ui/race/race/race_screen_animation.h"
+#include "ui/race/race/rover_control_button.h"
+#include "ui/race/race/speedometer_ui.h"
+#include "ui/race/race/touch_input.h"
+#include "ui/widgets/custom_slider_ui.h"
+#include "world/camera/camera_manager.h"
+
 namespace Testing {
 
-TEST_F(RaceScreenTest, Opens) {
+using namespace Engine;
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum GameModes::GameModeState;
+
+namespace {
+
+struct Held {
+    bool throttle = false;
+    bool brake = false;
+    bool boost = false;
+
+    bool operator==(const Held&) const = default;
+};
+
+Held HeldNow() {
+    return {DriverButtonsPort->IsThrottlePressed(), DriverButtonsPort->IsBrakePressed(),
+            DriverButtonsPort->IsBoostPressed()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Held& held) {
+    return out << "throttle " << held.throttle << ", brake " << held.brake << ", boost " << held.boost;
+}
+
+void OfferBoost(bool isOffered = true) {
+    auto& controls = Physics::RoverBlackBox::Instance()->GuiRoverControllers;
+    controls.Set(isOffered ? controls.Value() | GUI_ROVER_CONTROLLERS::Boost
+                           : GUI_ROVER_CONTROLLERS::Gas | GUI_ROVER_CONTROLLERS::Brake);
+}
+
+}  // namespace
+
+// The pedals
+
+TEST_F(RaceScreenTest, EachPedalAndItsKeysHoldOneButtonOfTheRover) {
     StartOnScreen();
-    EXPECT_TRUE(IsVisible("RaceScreen/Throttle"));
+    OfferBoost();
+    RunFrames();
+    const struct {
+        const char* pedal;
+        std::vector<Key> keys;
+        Held held;
+    } cases[] = {{"Throttle", {Key::Right, Key::D}, {.throttle = true}},
+                 {"Brake", {Key::Left, Key::A}, {.brake = true}},
+                 {"Boost", {Key::Space}, {.boost = true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pedal);
+        auto& button = Find<RoverControlButton>(std::string("RaceScreen/") + c.pedal);
+        int downs = 0;
+        int ups = 0;
+        const Subscription down = button.OnDownDelegate.Subscribe([&](auto&) { ++downs; });
+        const Subscription up = button.OnUpDelegate.Subscribe([&](auto&) { ++ups; });
+
+        Press(std::string("RaceScreen/") + c.pedal);
+        RunFrames();
+        EXPECT_EQ(HeldNow(), c.held);
+        Release();
+        RunFrames();
+        EXPECT_EQ(HeldNow(), Held{});
+        for (const Key key : c.keys) {
+            PressKey(key);
+            RunFrames();
+            EXPECT_EQ(HeldNow(), c.held) << static_cast<int>(key);
+            ReleaseKey(key);
+            RunFrames();
+            EXPECT_EQ(HeldNow(), Held{}) << static_cast<int>(key);
+        }
+        // The tutorial and the repair window hear the keys as presses of the pedal.
+        EXPECT_EQ(downs, 1 + static_cast<int>(c.keys.size()));
+        EXPECT_EQ(ups, downs);
+    }
+}
+
+TEST_F(RaceScreenTest, BothHandsHoldThrottleAndBoostTogether) {
+    StartOnScreen();
+    OfferBoost();
+    RunFrames();
+    PressKey(Key::D);
+    PressKey(Key::Space);
+    RunFrames();
+    EXPECT_EQ(HeldNow(), (Held{.throttle = true, .boost = true}));
+    ReleaseKey(Key::D);
+    RunFrames();
+    EXPECT_EQ(HeldNow(), (Held{.boost = true}));
+}
+
+TEST_F(RaceScreenTest, APedalHiddenWhileHeldLetsGoAtFullSize) {
+    StartOnScreen();
+    OfferBoost();
+    RunFrames();
+    auto& boost = Find<RoverControlButton>("RaceScreen/Boost");
+    Press("RaceScreen/Boost");
+    RunFor(0.3);
+    ASSERT_TRUE(boost.IsPressed());
+    EXPECT_LT(boost.TargetGraphic().Owner().LocalScale().y, 0.9f);
+
+    OfferBoost(false);
+    RunFrames();
+    EXPECT_FALSE(boost.Owner().IsActive());
+    EXPECT_FALSE(boost.IsPressed());
+    EXPECT_FALSE(DriverButtonsPort->IsBoostPressed());
+    EXPECT_EQ(boost.TargetGraphic().Owner().LocalScale(), Vec3(1));
+}
+
+TEST_F(RaceScreenTest, NoPedalCountsWhileTheScreenIsClosed) {
+    StartOnScreen();
+    PressKey(Key::D);
+    RunFrames();
+    ASSERT_TRUE(DriverButtonsPort->IsThrottlePressed());
+    Manager().SetScreen(UiScreens::None);
+    RunFor(0.5);
+    EXPECT_FALSE(DriverButtonsPort->IsThrottlePressed());
+}
+
+// The start
+
+TEST_F(RaceScreenTest, TheFirstPedalOfEitherKindStartsTheRace) {
+    StartOnScreen();
+    OfferBoost();
+    for (const Key key : {Key::D, Key::A, Key::Space}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        // As the race mode does for a continue: the screen closes, the race waits, the screen opens again.
+        Manager().SetScreen(UiScreens::None);
+        WaitForStart();
+        Manager().SetScreen(UiScreens::Race);
+        RunFor(1);
+        EXPECT_EQ(State(), WAITING_RUN);
+        EXPECT_TRUE(Screen().Animation().IsPulsing());
+
+        HoldKey(key, 0.2);
+        EXPECT_EQ(State(), RUN_GAME);
+        EXPECT_FALSE(Screen().Animation().IsPulsing());
+    }
+}
+
+TEST_F(RaceScreenTest, TheRaceWaitsForAPedalOnAScreenBroughtBackWithoutItsMotion) {
+    StartOnScreen();
+    Screen().Minimize(false);
+    Screen().Maximize(false);
+    HoldKey(Key::D, 0.2);
+    EXPECT_EQ(State(), RUN_GAME);
+}
+
+TEST_F(RaceScreenTest, PedalsPulseOnlyWhileTheRaceWaits) {
+    StartOnScreen();
+    Object& brake = Find("RaceScreen/Brake/Pulse");
+    EXPECT_TRUE(RunUntil([&] { return brake.LocalScale().x > 1.1f; }, 2));
+    // Without a boost on the rover, the boost keeps its size.
+    EXPECT_EQ(TouchInput::Find()->UiButtonBoost->Owner().Child(0).LocalScale(), Vec3(1));
+    TapKey(Key::D);
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(brake.LocalScale().x, 1);
+}
+
+// The pause
+
+TEST_F(RaceScreenTest, EveryPauseRemembersTheStateItInterrupted) {
+    StartOnScreen();
+    TapKey(Key::Escape);
+    EXPECT_EQ(State(), PAUSE);
+    EXPECT_EQ(RaceScreen::StateBeforePause(), WAITING_RUN);
+
+    // Back to the waiting start, then off; a pause that the screen did not ask for, as when the window loses the focus,
+    // must not leave the old state behind, or the race would resume into a start that it cannot finish.
+    Game().SetGameState(CONTINUE_GAME);
+    Game().SetGameState(WAITING_RUN);
+    HoldKey(Key::D, 0.2);
+    ASSERT_EQ(State(), RUN_GAME);
+    Game().SetGameState(GAME_RUNING);
+    Game().SetGameState(PAUSE);
+    EXPECT_EQ(RaceScreen::StateBeforePause(), GAME_RUNING);
+
+    Game().SetGameState(CONTINUE_GAME);
+    Game().SetGameState(GAME_RUNING);
+    Tap("RaceScreen/Pause");
+    EXPECT_EQ(State(), PAUSE);
+    EXPECT_EQ(RaceScreen::StateBeforePause(), GAME_RUNING);
+
+    // A refused pause changes nothing.
+    Game().SetGameState(IN_GAME_SCENE);
+    Screen().OnBackButton();
+    EXPECT_EQ(State(), IN_GAME_SCENE);
+    EXPECT_EQ(RaceScreen::StateBeforePause(), GAME_RUNING);
+}
+
+// The gauges
+
+TEST_F(RaceScreenTest, TheBatteryLightsItsShareOfTheCharge) {
+    StartOnScreen();
+    auto& battery = Find<BatteryViewUI>("RaceScreen/Battery");
+    ASSERT_EQ(battery.Segments().size(), 8u);
+    auto& rover = BlackBox();
+    const float full = rover.MaxEnergy.Value();
+    const auto alphas = [&] {
+        std::vector<float> all;
+        for (const BatterySegmentAnimation* segment : battery.Segments())
+            all.push_back(segment->Owner().Get<Image>()->Alpha());
+        return all;
+    };
+
+    // 60 % of eight cells: four full, the fifth four fifths full and blinking, the rest dark.
+    rover.RealEnergy.Set(full * 0.6f);
+    RunFrames();
+    const auto& blinking = dynamic_cast<const PingPongAnimation&>(*battery.Segments()[4]);
+    EXPECT_TRUE(blinking.IsBlinking());
+    for (int i : {0, 1, 2, 3}) EXPECT_EQ(alphas()[i], 1) << i;
+    for (int i : {5, 6, 7}) EXPECT_EQ(alphas()[i], 0) << i;
+    // It fades out and comes back within its period, 2 × 0.8 s.
+    EXPECT_TRUE(RunUntil([&] { return alphas()[4] < 0.1f; }, 0.9));
+    EXPECT_TRUE(RunUntil([&] { return alphas()[4] > 0.9f; }, 0.9));
+    EXPECT_FALSE(IsVisible("RaceScreen/Battery/Warning"));
+
+    rover.RealEnergy.Set(full * 0.5f);
+    RunFrames();
+    EXPECT_FALSE(blinking.IsBlinking());
+    EXPECT_EQ(alphas()[3], 1);
+    EXPECT_EQ(alphas()[4], 0);
+
+    rover.RealEnergy.Set(0);
+    RunFrames();
+    EXPECT_TRUE(IsVisible("RaceScreen/Battery/Warning"));
+    EXPECT_EQ(battery.Owner().Get<Image>()->GetColor(), Kit::kStop);
+    rover.RealEnergy.Set(full * 0.1f);
+    RunFrames();
+    EXPECT_FALSE(IsVisible("RaceScreen/Battery/Warning"));
+    EXPECT_NE(battery.Owner().Get<Image>()->GetColor(), Kit::kStop);
+}
+
+TEST_F(RaceScreenTest, TheProgressBarAndTheDialFollowTheDrive) {
+    StartOnScreen();
+    const auto& progress = Find<ProgressViewUI>("RaceScreen/Progress");
+    const auto& bar = Find<Kit::Bar>("RaceScreen/Progress/Track");
+    const auto& dial = Find<SpeedometerUI>("RaceScreen/Speedometer");
+    EXPECT_EQ(TextOf("RaceScreen/Progress/Mileage"), "0 m");
+    EXPECT_EQ(TextOf("RaceScreen/Progress/Mission"), "Mission 1");
+    EXPECT_EQ(dial.ArrowDegree(), SpeedometerUI::MIN_ARROW_DEGREE);
+
+    PressKey(Key::D);
+    float lastDegree = dial.ArrowDegree();
+    bool turned = false;
+    for (int frame = 0; frame < 600 && BlackBox().RealMileage.Value() < 30; ++frame) {
+        RunFrames();
+        EXPECT_LE(std::abs(dial.ArrowDegree() - lastDegree), SpeedometerUI::kMaxArrowStep + 1e-3f);
+        turned = turned || dial.ArrowDegree() < lastDegree;
+        lastDegree = dial.ArrowDegree();
+    }
+    ReleaseKey(Key::D);
+    EXPECT_TRUE(turned);
+    const float mileage = BlackBox().RealMileage.Value();
+    ASSERT_GE(mileage, 30);
+    EXPECT_NEAR(bar.Value(), mileage / progress.FinishX(), 1e-4f);
+    EXPECT_EQ(TextOf("RaceScreen/Progress/Mileage"), std::to_string(static_cast<int>(mileage)) + " m");
+}
+
+TEST_F(RaceScreenTest, TheDialTurnsFiveDegreesAFrameAndReadsMagnitudes) {
+    StartOnScreen();
+    auto& dial = Find<SpeedometerUI>("RaceScreen/Speedometer");
+    auto& arc = Find<Image>("RaceScreen/Speedometer/Acceleration");
+    // The screen feeds it from the wheels in each frame, so these run within one frame.
+    dial.SetSpeed(-1500);
+    EXPECT_FLOAT_EQ(dial.ArrowDegree(), 54);
+    for (int i = 0; i < 100; ++i) dial.SetSpeed(3000);
+    EXPECT_FLOAT_EQ(dial.ArrowDegree(), SpeedometerUI::MAX_ARROW_DEGREE);
+    dial.SetSpeed(750);
+    EXPECT_FLOAT_EQ(dial.ArrowDegree(), -236);
+    EXPECT_FLOAT_EQ(Find("RaceScreen/Speedometer/Arrow").LocalAngle(),
+                    Find("RaceScreen/Speedometer/ArrowShadow").LocalAngle());
+
+    for (const auto& [acceleration, fill] : {std::pair{0.0f, 0.15f}, {-0.5f, 0.5f}, {1.0f, 0.85f}, {4.0f, 0.85f}}) {
+        dial.SetAcceleration(acceleration);
+        EXPECT_FLOAT_EQ(arc.FillAmount(), fill) << acceleration;
+    }
+}
+
+TEST_F(RaceScreenTest, AnExplosionFlashesTheScreenOnce) {
+    StartOnScreen();
+    CameraManagment::CameraManager::ExplosionFlash().Raise();
+    Image& flash = Find<Image>("RaceScreen/ExplosionFlash");
+    RunFrames();
+    EXPECT_GT(flash.Alpha(), 0.5f);
+    RunFor(0.1);
+    const float fading = flash.Alpha();
+    CameraManagment::CameraManager::ExplosionFlash().Raise();
+    RunFrames();
+    EXPECT_LT(flash.Alpha(), fading);
+    RunFor(0.2);
+    EXPECT_FALSE(IsVisible("RaceScreen/ExplosionFlash"));
 }
 
 }  // namespace Testing

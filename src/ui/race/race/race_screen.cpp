@@ -96,7 +96,8 @@ SpeedometerUI& RaceScreen::Speedometer() const {
 
 void RaceScreen::OnCreate() {
     _topPanelState.ShowBackground = false;
-    _topPanelState.ShiftCurrencies = false;
+    // Shifted, so that the counters stay clear of the pause button in the corner.
+    _topPanelState.ShiftCurrencies = true;
     _topPanelState.CurrenciesToShow = std::vector{CurrencyTypes::COINS};
     Keep(CameraManagment::CameraManager::ExplosionFlash().Subscribe([this] { FlashExplosion(); }));
 }
@@ -193,6 +194,8 @@ void RaceScreen::SubscribeToRoverStart() {
 }
 
 void RaceScreen::DisableWaitingRoom() {
+    // The watch goes on while the race runs, so that a start after a refuel is heard too; only the first input counts.
+    if (Game().State() != WAITING_RUN) return;
     _animation->StopIdleAnimation();
     Game().SetGameState(RUN_GAME);
 }

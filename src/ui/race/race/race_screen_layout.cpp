@@ -73,11 +73,13 @@ BatteryViewUI& AddBattery(Under parent, const At& at) {
     Image& plate = AddImage(parent, "Battery", at, "ui/race/battery_plate");
     Image& warning = AddIcon(plate, "Warning", At::Left(64, 64, 24, 0), "warning");
     Image& bolt = AddIcon(plate, "Energy", At::Left(64, 64, 24, 0), "energy");
-    UiRect& cells = AddRow(plate, "Cells", At::Fill(104, 20, 150, 20), 8, Anchor::kLeft);
+    // Each cell takes its share of the charge from its place in its row, so the empty slots lie in a row of their own.
+    const At row = At::Fill(104, 20, 150, 20);
+    UiRect& slots = AddRow(plate, "Slots", row, 8, Anchor::kLeft);
+    UiRect& cells = AddRow(plate, "Cells", row, 8, Anchor::kLeft);
     for (int i = 0; i < kBatteryCells; ++i) {
-        Image& slot = AddImage(cells, "Slot", At::Size(30, 54), "ui/race/battery_slot");
-        Image& cell = AddImage(slot, "Cell", At::Fill(), "ui/race/battery_cell");
-        cell.Owner().Add<PingPongAnimation>();
+        AddImage(slots, "Slot", At::Size(30, 54), "ui/race/battery_slot");
+        AddImage(cells, "Cell", At::Size(30, 54), "ui/race/battery_cell").Owner().Add<PingPongAnimation>();
     }
     warning.Owner().SetActive(false);
     return plate.Owner().Add<BatteryViewUI>(std::vector<Ref<Graphic>>{plate, bolt}, warning, kStop);
