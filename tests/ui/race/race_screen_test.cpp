@@ -1,7 +1,9 @@
 #include "ui/race/race_screen_test.h"
 
+#include "core/presets/color_presets.h"
 #include "data/game_state/game_mode_manager.h"
 #include "engine/input/key.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "rover/ports.h"
@@ -11,8 +13,10 @@
 #include "ui/race/race/progress_view_ui.h"
 #include "ui/race/race/race_screen_animation.h"
 #include "ui/race/race/rover_control_button.h"
+#include "ui/race/race/rpe_health_ui.h"
 #include "ui/race/race/speedometer_ui.h"
 #include "ui/race/race/touch_input.h"
+#include "ui/race/race/ui_race_tooltip.h"
 #include "ui/widgets/custom_slider_ui.h"
 #include "world/camera/camera_manager.h"
 
@@ -305,6 +309,195 @@ TEST_F(RaceScreenTest, AnExplosionFlashesTheScreenOnce) {
     EXPECT_LT(flash.Alpha(), fading);
     RunFor(0.2);
     EXPECT_FALSE(IsVisible("RaceScreen/ExplosionFlash"));
+}
+
+// What lies ahead
+
+TEST_F(RaceScreenTest, APointerShowsWhatIsCloseAheadButOutOfSight) {
+    StartOnScreen(R"({"kind": "energy", "x": 70}, {"kind": "energy", "x": 140})");
+    auto& pointer = Find<DistancePointerUI>("RaceScreen/RefuelPointer");
+    const auto arrowShown = [&] { return IsVisible("RaceScreen/RefuelPointer/Arrow"); };
+    RunFor(0.5);
+    ASSERT_TRUE(pointer.IsActive());
+    EXPECT_EQ(pointer.Target().x, 70);
+    // 70 units ahead is more than the pointer's reach.
+    EXPECT_FALSE(arrowShown());
+
+    PressKey(Key::D);
+    ASSERT_TRUE(RunUntil(arrowShown, 30));
+    const float left = 70 - BlackBox().Owner().Position().x;
+    EXPECT_LE(BlackBox().CockpitPosition.Value().x, 70);
+    EXPECT_GE(70 - BlackBox().CockpitPosition.Value().x, pointer.MaxDistance - 2.0f);
+    EXPECT_EQ(TextOf("RaceScreen/RefuelPointer/Distance"), std::to_string(static_cast<int>(left)) + " m");
+    // The arrow stays within its band on the right edge.
+    const auto& zone = RectOf(Find("RaceScreen/PointerZone"));
+    const float scale = zone.Owner().GetInParents<Canvas>()->ScaleFactor();
+    const float y = Find("RaceScreen/RefuelPointer/Arrow").Position().y;
+    EXPECT_LE(std::abs(y - zone.Owner().Position().y), zone.Height() * scale / 2);
+
+    // Once the pickup comes into sight the arrow fades away, and once it is passed the pointer aims at the next.
+    ASSERT_TRUE(RunUntil([&] { return !pointer.IsTargetNear(); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return pointer.Target().x == 140; }, 30));
+    ReleaseKey(Key::D);
+}
+
+TEST_F(RaceScreenTest, TheFinishPointerShowsFromTheStart) {
+    StartOnScreen();
+    EXPECT_TRUE(IsVisible("RaceScreen/FinishPointer/Arrow"));
+    const float finish = Find<DistancePointerUI>("RaceScreen/FinishPointer").Target().x;
+    EXPECT_EQ(TextOf("RaceScreen/FinishPointer/Distance"),
+              std::to_string(static_cast<int>(finish - BlackBox().Owner().Position().x)) + " m");
+    // A track without energy pickups or checkpoints has no use for the other two.
+    EXPECT_FALSE(Find<DistancePointerUI>("RaceScreen/RefuelPointer").IsActive());
+    EXPECT_FALSE(Find<DistancePointerUI>("RaceScreen/CheckpointPointer").IsActive());
+}
+
+TEST_F(RaceScreenTest, ACheckpointUnrollsItsBannerForAWhile) {
+    StartOnScreen(R"({"kind": "checkpoint", "x": 12})");
+    EXPECT_FALSE(IsVisible("RaceScreen/CheckpointTooltip"));
+    PressKey(Key::D);
+    ASSERT_TRUE(RunUntil([&] { return IsVisible("RaceScreen/CheckpointTooltip"); }, 20));
+    ReleaseKey(Key::D);
+    EXPECT_EQ(TextOf("RaceScreen/CheckpointTooltip/Header"), "Checkpoint");
+    RunFor(1.5);
+    Object& background = Find("RaceScreen/CheckpointTooltip/Background");
+    EXPECT_FLOAT_EQ(background.LocalScale().x, 1);
+
+    // Shown again while it shows, it starts over from its first look.
+    Find<UiRaceTooltip>("RaceScreen/CheckpointTooltip").Show(true);
+    RunFrames();
+    EXPECT_LT(background.LocalScale().x, 0.5f);
+    // Unrolled, written and held for two seconds, then rolled up.
+    RunFor(2.6);
+    EXPECT_TRUE(IsVisible("RaceScreen/CheckpointTooltip"));
+    RunFor(0.6);
+    EXPECT_FALSE(IsVisible("RaceScreen/CheckpointTooltip"));
+}
+
+// Health and repairs
+
+class RaceScreenRepairTest : public RaceScreenTest {
+protected:
+    /// The basic rover with a repair kit, before the screen opens.
+    void StartWithKit() {
+        LayFlat("");
+        Race();
+        Build(BasicRoverWith({{"kit", "part_cave_repair_kit", {1.5f, 0}}}));
+        WaitForStart();
+        Manager().SetScreen(UiScreens::Race);
+        RunFor(0.6);
+    }
+};
+
+TEST_F(RaceScreenRepairTest, APackageCountsItsLossPointByPoint) {
+    StartWithKit();
+    auto& bar = Find<RPEHealthUI>("RaceScreen/Cargo/Package");
+    auto& cargo = Part("cargo");
+    const int full = cargo.MaxHealth();
+    ASSERT_GT(full, 10);
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/Package/Number"), std::to_string(full));
+
+    cargo.BringDamageToPart(7);
+    ASSERT_EQ(cargo.Health().Value(), full - 7);
+    // 0.2 s a point, one pulse each.
+    int pulses = 0;
+    bool wasLarge = false;
+    std::vector<int> shown;
+    for (double t = 0; t < 1.6; t += 0.02) {
+        RunFor(0.02);
+        const float scale = bar.HealthText().Owner().LocalScale().x;
+        if (scale > 1.4f && !wasLarge) ++pulses;
+        wasLarge = scale > 1.4f;
+        shown.push_back(bar.ShownValue());
+    }
+    EXPECT_EQ(pulses, 7);
+    EXPECT_GT(shown[shown.size() / 3], full - 7);
+    EXPECT_LT(shown[shown.size() / 3], full);
+    EXPECT_EQ(shown.back(), full - 7);
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater<>()));
+
+    // Mended to full, it says so in words; the next loss counts down from the full health.
+    BlackBox().Repair(cargo);
+    RunFor(2);
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/Package/Number"), "MAX");
+    cargo.BringDamageToPart(2);
+    RunFor(0.2);
+    EXPECT_GE(bar.ShownValue(), full - 2);
+    EXPECT_LT(bar.ShownValue(), full);
+    RunFor(0.3);
+    EXPECT_EQ(bar.ShownValue(), full - 2);
+}
+
+TEST_F(RaceScreenRepairTest, APackageTurnsRedWhenItIsNearlyGone) {
+    StartWithKit();
+    auto& bar = Find<RPEHealthUI>("RaceScreen/Cargo/Package");
+    auto& cargo = Part("cargo");
+    const float full = static_cast<float>(cargo.MaxHealth());
+    const struct {
+        float fraction;
+        bool isWarned, isCriticalBar;
+    } cases[] = {{0.5f, false, false}, {0.4f, true, false}, {0.2f, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        const int health = static_cast<int>(std::lround(full * c.fraction));
+        cargo.BringDamageToPart(static_cast<float>(cargo.Health().Value() - health));
+        RunFor(10);
+        ASSERT_EQ(bar.ShownValue(), health);
+        const float f = static_cast<float>(health) / full;
+        EXPECT_EQ(bar.HealthText().GetColor(), Presets::ColorPresets::GetHPTextColor(f, Kit::kWhite));
+        EXPECT_EQ(bar.HealthText().GetColor() != Kit::kWhite, c.isWarned);
+        EXPECT_EQ(bar.HealthBar().FillRect().GetColor() != Kit::kWhite, c.isCriticalBar);
+    }
+}
+
+TEST_F(RaceScreenRepairTest, TheKitCountsItsPointsAndWorksOnlyWhenSlow) {
+    StartWithKit();
+    ASSERT_TRUE(IsVisible("RaceScreen/RepairKit"));
+    auto& rover = BlackBox();
+    const int points = rover.RepairPoints.Value();
+    ASSERT_GE(points, 10);
+    EXPECT_EQ(TextOf("RaceScreen/RepairKit/Power"), std::to_string(points));
+    auto& kit = Find<Kit::PushButton>("RaceScreen/RepairKit/Use");
+    EXPECT_FALSE(kit.IsVisualActive);
+
+    HoldKey(Key::D, 0.1);
+    Game().SetGameState(GAME_RUNING);
+    RunFor(1);
+    EXPECT_TRUE(kit.IsVisualActive);
+
+    // Ten points spent count down over half a second, also in slow motion.
+    Part("cargo").BringDamageToPart(10);
+    Time::SetScale(0.1f);
+    rover.Repair(Part("cargo"));
+    ASSERT_EQ(rover.RepairPoints.Value(), points - 10);
+    RunFor(0.25);
+    const int shown = std::stoi(TextOf("RaceScreen/RepairKit/Power"));
+    EXPECT_GT(shown, points - 10);
+    EXPECT_LT(shown, points);
+    RunFor(0.35);
+    EXPECT_EQ(TextOf("RaceScreen/RepairKit/Power"), std::to_string(points - 10));
+    Time::SetScale(1);
+
+    // While the rover is mended, the dashboard makes way for the points left.
+    Tap("RaceScreen/RepairKit/Use");
+    EXPECT_EQ(State(), REPAIRING);
+    RunFor(0.5);
+    EXPECT_TRUE(IsVisible("RaceScreen/RepairPoints/Plate"));
+    EXPECT_EQ(TextOf("RaceScreen/RepairPoints/Plate/Power"), std::to_string(points - 10));
+    EXPECT_FALSE(IsVisible("RaceScreen/Battery"));
+    Game().SetGameState(REPAIRED);
+    RunFor(0.5);
+    EXPECT_TRUE(IsVisible("RaceScreen/Battery"));
+}
+
+TEST_F(RaceScreenTest, ARoverWithoutKitOrNitroShowsNeither) {
+    StartOnScreen();
+    EXPECT_FALSE(IsVisible("RaceScreen/RepairKit"));
+    EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
+    HoldKey(Key::D, 0.2);
+    Game().SetGameState(GAME_RUNING);
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
 }
 
 }  // namespace Testing
