@@ -1,6 +1,7 @@
 #include "ui/race/race_screen_test.h"
 
 #include "core/presets/color_presets.h"
+#include "core/texts/text_presets.h"
 #include "data/game_state/game_mode_manager.h"
 #include "engine/input/key.h"
 #include "engine/scene/time.h"
@@ -379,8 +380,8 @@ TEST_F(RaceScreenTest, ACheckpointUnrollsItsBannerForAWhile) {
 class RaceScreenRepairTest : public RaceScreenTest {
 protected:
     /// The basic rover with a repair kit, before the screen opens.
-    void StartWithKit() {
-        LayFlat("");
+    void StartWithKit(const std::string& objects = "") {
+        LayFlat(objects);
         Race();
         Build(BasicRoverWith({{"kit", "part_cave_repair_kit", {1.5f, 0}}}));
         WaitForStart();
@@ -457,7 +458,7 @@ TEST_F(RaceScreenRepairTest, TheKitCountsItsPointsAndWorksOnlyWhenSlow) {
     const int points = rover.RepairPoints.Value();
     ASSERT_GE(points, 10);
     EXPECT_EQ(TextOf("RaceScreen/RepairKit/Power"), std::to_string(points));
-    auto& kit = Find<Kit::PushButton>("RaceScreen/RepairKit/Use");
+    auto& kit = Find<AnimatedButtonWithGrayscale>("RaceScreen/RepairKit/Use");
     EXPECT_FALSE(kit.IsVisualActive);
 
     HoldKey(Key::D, 0.1);
@@ -498,6 +499,34 @@ TEST_F(RaceScreenTest, ARoverWithoutKitOrNitroShowsNeither) {
     Game().SetGameState(GAME_RUNING);
     RunFor(1);
     EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
+}
+
+// The look
+
+TEST_F(RaceScreenRepairTest, LooksRightInEveryLanguageAndShape) {
+    const struct {
+        const char* name;
+        int width, height;
+    } screens[] = {{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 2520, 1080}};
+    StartWithKit(R"({"kind": "energy", "x": 40}, {"kind": "checkpoint", "x": 60})");
+    OfferBoost();
+    BlackBox().RealEnergy.Set(BlackBox().MaxEnergy.Value() * 0.7f);
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        RebuildInterface(language);
+        Manager().SetScreen(UiScreens::Race);
+        Screen().Owner().GetInChildren<UiRaceTooltip>(Inactive::Include)->Show(false);
+        RunFor(1);
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(language + " " + screen.name);
+            Resize(screen.width, screen.height);
+            RunFrames(2);
+            Screenshot(std::string("race_screen_") + language + "_" + screen.name);
+            ExpectTextsFit();
+            for (const char* control : {"Brake", "Throttle", "Boost", "Pause", "RepairKit/Use"}) {
+                EXPECT_TRUE(CanTap(std::string("RaceScreen/") + control)) << control;
+            }
+        }
+    }
 }
 
 }  // namespace Testing

@@ -176,6 +176,11 @@ void RaceScreen::OnDisable() {
     HideCustomAd();
 }
 
+void RaceScreen::OnDestroy() {
+    WindowActiveSubscriber.Clear();
+    _startMovingSubscriber.Clear();
+}
+
 // The first input
 
 void RaceScreen::SubscribeToRoverStart() {

@@ -19,6 +19,7 @@ namespace Quarn::UI {
 namespace Kit {
 class PushButton;
 }
+class AnimatedButtonWithGrayscale;
 class CustomSliderUI;
 class DistancePointerUI;
 class RaceScreenAnimation;
@@ -71,6 +72,8 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    /// A destroyed screen lingers until the end of its frame, and what it hears from the rover must stop at once.
+    void OnDestroy() override;
     void InitTextFields() override;
     void InitButtons() override;
 
@@ -95,7 +98,7 @@ private:
     Engine::Ref<SpeedometerUI> _speedometer;
     std::vector<Engine::Ref<Engine::Text>> _repairKitPower;
     Engine::Ref<CustomSliderUI> _repairKitSlider;
-    Engine::Ref<Kit::PushButton> _repairKitButton;
+    Engine::Ref<AnimatedButtonWithGrayscale> _repairKitButton;
     Engine::Ref<Engine::Object> _repairKitContainer;
     Engine::Ref<Kit::PushButton> _uiButtonPause;
     Engine::Ref<RoverControlButton> _uiButtonBoost;

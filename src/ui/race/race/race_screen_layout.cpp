@@ -50,8 +50,8 @@ Pedal AddPedal(Under parent, std::string name, const At& at, const std::string& 
     face.Box().SetPivot({0.5f, 0});
     At::Fill().ApplyTo(face.Box());
     const float side = std::min(area.Width(), area.Height()) * 0.62f;
-    AddIcon(face, "Glyph", At::Centre(side, side, 0, area.Height() * 0.04f), glyph);
-    AddText(face, "Key", At::TopRight(120, 44, -14, -8), kSmall.Sized(28).Right().In(kPale), key);
+    AddIcon(face, "Glyph", At::Centre(side, side, 0, -area.Height() * 0.05f), glyph);
+    AddText(face, "Key", At::TopRight(120, 36, -16, -10), kSmall.Sized(24).Right().In(kPale), key);
     auto& button = area.Owner().Add<RoverControlButton>(face);
     area.Owner().Add<KeyBinding>(std::move(binding));
     return {button, pulse.Owner()};
@@ -91,7 +91,7 @@ ProgressViewUI& AddProgress(Under parent, const At& at) {
     AddIcon(bar.FillImage(), "Rover", At::Right(64, 54, 30, 0), "ui/race/progress_rover");
     AddIcon(box, "Flag", At::TopRight(76, 80, 0, 0), "ui/race/finish_flag");
     Text& mileage = AddText(box, "Mileage", At::Top(300, 48, 0, -62), kLabel.Sized(38));
-    Text& mission = AddText(box, "Mission", At::TopLeft(300, 40, 0, -64), kSmall.Left().In(kBrass));
+    Text& mission = AddText(box, "Mission", At::TopRight(300, 40, -90, -64), kSmall.Right().In(kBrass));
     return box.Owner().Add<ProgressViewUI>(bar, mileage, mission);
 }
 
@@ -159,16 +159,13 @@ void RaceScreen::Build(RaceScreen& screen) {
     nitroReady.SetHitTarget(true);
     screen._uiButtonNitro = nitroReady.Owner().Add<RoverControlBoostButton>(nitroReady, nitroBurning);
 
-    Image& kit =
-        AddImage(band, "RepairKit", At::BottomLeft(kSmallPedal, kSmallPedal, kMargin + kPedal.x + kGap, kMargin),
-                 "ui/race/pedal_repair");
+    UiRect& kit =
+        AddBox(band, "RepairKit", At::BottomLeft(kSmallPedal, kSmallPedal, kMargin + kPedal.x + kGap, kMargin));
     screen._repairKitContainer = kit.Owner();
-    AddIcon(kit, "Glyph", At::Centre(96, 96, 0, 10), "wrench");
-    screen._repairKitPower.push_back(AddText(kit, "Power", At::AlongBottom(48, 12, 12), kSmall.Sized(34)));
-    kit.SetHitTarget(true);
-    PushButton& repair = AddIconButton(kit, "Use", At::Fill(), Hue::Teal, {});
-    repair.Background().SetAlpha(0);
-    screen._repairKitButton = repair;
+    Image& face = AddImage(kit, "Use", At::Fill(), "ui/race/pedal_repair");
+    AddIcon(face, "Glyph", At::Centre(92, 92, 0, 16), "wrench");
+    screen._repairKitPower.push_back(AddText(face, "Power", At::AlongBottom(44, 0, 16), kSmall.Sized(34)));
+    screen._repairKitButton = MakeButton(face);
 
     UiRect& dashboard = AddBox(band, "Gauges", At::Bottom(640, kDial, 0, 14));
     AddBattery(dashboard, At::Left(470, 108, 0, -20));
