@@ -3,6 +3,7 @@
 #include "core/presets/color_presets.h"
 #include "core/texts/text_presets.h"
 #include "data/game_state/game_mode_manager.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/input/key.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -499,6 +500,41 @@ TEST_F(RaceScreenTest, ARoverWithoutKitOrNitroShowsNeither) {
     Game().SetGameState(GAME_RUNING);
     RunFor(1);
     EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
+}
+
+TEST_F(RaceScreenTest, TheBatteryPartShowsTheSameChargeInTheWorld) {
+    StartOnScreen();
+    // Four segments, the first two fading and the last two blinking, laid out in two columns.
+    Object& gauge = Object::Build("Gauge", nullptr, [](Object& gauge) {
+        for (int i = 0; i < 4; ++i) {
+            Object& segment = gauge.AddChild("Segment");
+            segment.Add<SpriteRenderer>();
+            if (i < 2) {
+                segment.Add<FadeAnimation>();
+            } else {
+                segment.Add<PingPongAnimation>();
+            }
+        }
+        gauge.Add<BatteryViewRover>();
+    });
+    auto& view = *gauge.Get<BatteryViewRover>();
+    RunFrames();
+    const auto alpha = [&](int i) { return gauge.Child(i).Get<SpriteRenderer>()->Tint().a; };
+
+    BlackBox().RealEnergy.Set(BlackBox().MaxEnergy.Value() * 0.6f);
+    RunFrames();
+    EXPECT_EQ(alpha(0), 1);
+    EXPECT_EQ(alpha(1), 1);
+    EXPECT_TRUE(dynamic_cast<const PingPongAnimation&>(*view.Segments()[2]).IsBlinking());
+    EXPECT_EQ(alpha(3), 0);
+    BlackBox().RealEnergy.Set(BlackBox().MaxEnergy.Value() * 0.375f);
+    RunFrames();
+    EXPECT_FLOAT_EQ(alpha(1), 0.5f);
+    EXPECT_FALSE(dynamic_cast<const PingPongAnimation&>(*view.Segments()[2]).IsBlinking());
+
+    view.ArrangeSegments(0.31f, 0.15f, 2);
+    const Vec3 places[] = {{0, 0, 0}, {0, 0.15f, 0}, {0.31f, 0, 0}, {0.31f, 0.15f, 0}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(gauge.Child(i).LocalPosition(), places[i]) << i;
 }
 
 // The look
