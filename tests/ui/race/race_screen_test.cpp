@@ -537,6 +537,84 @@ TEST_F(RaceScreenTest, TheBatteryPartShowsTheSameChargeInTheWorld) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(gauge.Child(i).LocalPosition(), places[i]) << i;
 }
 
+// Jolts and proposals
+
+TEST(RaceScreenJoltTest, AJoltOfFourDegreesOverTheLastFourAnglesShakes) {
+    const struct {
+        std::vector<float> angles;
+        std::optional<float> jolt;
+    } cases[] = {{{10, 12, 13, 14}, -4.0f},
+                 {{10, 11, 12, 13}, std::nullopt},
+                 {{14, 13, 12, 10}, 4.0f},
+                 // Only the last four count: 10 has dropped out.
+                 {{10, 11, 12, 13, 13.5f}, std::nullopt},
+                 {{10, 10, 10, 10, 14}, -4.0f}};
+    for (const auto& c : cases) {
+        std::deque<float> kept;
+        std::optional<float> last;
+        for (const float angle : c.angles) last = RaceScreen::TakePilotAngle(kept, angle);
+        EXPECT_EQ(last, c.jolt) << c.angles.size() << " angles from " << c.angles.front();
+        EXPECT_LE(kept.size(), 4u);
+    }
+}
+
+namespace {
+
+/// A proposal panel that notes what it was last set to offer.
+struct FakeProposal final : ViewUI {
+    bool isFuelEmpty = false;
+    int openings = 0;
+    void Open(bool isForce) override {
+        ++openings;
+        ViewUI::Open(isForce);
+    }
+};
+
+}  // namespace
+
+TEST_F(RaceScreenTest, TheRoverStuckOrEmptyOpensItsProposal) {
+    LayFlat("");
+    Race();
+    Object& screen = Screen().Owner();
+    auto& restart =
+        *Object::Build("Restart", &screen, [](Object& panel) { panel.Add<FakeProposal>(); }).Get<FakeProposal>();
+    auto& fuel = *Object::Build("Fuel", &screen, [](Object& panel) { panel.Add<FakeProposal>(); }).Get<FakeProposal>();
+    Screen().SetProposals(restart, fuel, [](ViewUI& panel, bool isFuelEmpty) {
+        dynamic_cast<FakeProposal&>(panel).isFuelEmpty = isFuelEmpty;
+    });
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    EXPECT_FALSE(restart.IsActive());
+    EXPECT_FALSE(fuel.IsActive());
+    auto& rover = BlackBox();
+
+    rover.OnRoverStuck.Raise(true);
+    rover.OnRoverStuck.Raise(true);
+    EXPECT_TRUE(restart.IsActive());
+    EXPECT_FALSE(restart.isFuelEmpty);
+    EXPECT_EQ(restart.openings, 1);
+    rover.OnRoverStuck.Raise(false);
+    EXPECT_FALSE(restart.IsActive());
+
+    // An empty battery takes over from being stuck, and being stuck then offers nothing more.
+    rover.OnRoverStuck.Raise(true);
+    rover.OnFuelEmpty.Raise(true);
+    EXPECT_FALSE(restart.IsActive());
+    EXPECT_TRUE(fuel.IsActive());
+    EXPECT_TRUE(fuel.isFuelEmpty);
+    rover.OnRoverStuck.Raise(true);
+    EXPECT_FALSE(restart.IsActive());
+    rover.OnFuelEmpty.Raise(false);
+    EXPECT_FALSE(fuel.IsActive());
+
+    // Closed, the screen hears no more of it.
+    Manager().SetScreen(UiScreens::None);
+    RunFor(0.5);
+    rover.OnRoverStuck.Raise(true);
+    EXPECT_FALSE(restart.IsActive());
+}
+
 // The look
 
 TEST_F(RaceScreenRepairTest, LooksRightInEveryLanguageAndShape) {

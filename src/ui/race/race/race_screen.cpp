@@ -264,8 +264,41 @@ void RaceScreen::AimFinishPointer() {
     _finishDistancePointer->EnablePointer();
 }
 
+void RaceScreen::SetProposals(ViewUI& restart, ViewUI& fuelEmpty, ProposalMode mode) {
+    _uiViewRestartProposal = restart;
+    _uiViewfuelEmptyProposal = fuelEmpty;
+    _setProposalState = std::move(mode);
+}
+
 void RaceScreen::SubscribeProposals() {
-    // The stuck and empty-battery proposals are panels of their own, laid over this screen by the race windows.
+    if (!_uiViewRestartProposal || !_uiViewfuelEmptyProposal || !_setProposalState) return;
+    for (ViewUI* panel : {_uiViewRestartProposal.Get(), _uiViewfuelEmptyProposal.Get()}) {
+        if (panel->IsActive()) panel->Close();
+    }
+    const Ref<RoverBlackBox> rover = RoverBlackBox::Instance();
+    if (!rover) return;
+    // Held here until the screen closes, and in the rover's own keeping, so that they also end with the rover.
+    Subscriptions& whileOpen = WindowActiveSubscriber;
+    whileOpen += rover->OnRoverStuck.Subscribe([this](bool isStuck) {
+        ViewUI& restart = *_uiViewRestartProposal;
+        if (!isStuck) {
+            if (restart.IsActive()) restart.Close();
+        } else if (!_uiViewfuelEmptyProposal->IsActive() && !restart.IsActive()) {
+            _setProposalState(restart, false);
+            restart.Open(false);
+        }
+    });
+    whileOpen += rover->OnFuelEmpty.Subscribe([this](bool isEmpty) {
+        ViewUI& fuel = *_uiViewfuelEmptyProposal;
+        if (!isEmpty) {
+            if (fuel.IsActive()) fuel.Close();
+            return;
+        }
+        if (_uiViewRestartProposal->IsActive()) _uiViewRestartProposal->Close();
+        if (fuel.IsActive()) return;
+        _setProposalState(fuel, true);
+        fuel.Open(false);
+    });
 }
 
 // The buttons
@@ -312,18 +345,24 @@ void RaceScreen::OnUpdate() {
     const Ref<RoverBlackBox> rover = RoverBlackBox::Instance();
     const ::PilotController* pilot = rover ? rover->PilotController() : nullptr;
     if (!pilot) return;
-    const float angle = pilot->Angle();
-    if (!_pilotAngles.empty() && _pilotAngles.back() == angle) return;
-    _pilotAngles.push_back(angle);
-    if (_pilotAngles.size() > 4) _pilotAngles.pop_front();
-    const float delta = _pilotAngles.front() - _pilotAngles.back();
-    if (std::abs(delta) < kShakeAngle || _shapeSequence.IsAlive()) return;
+    const std::optional<float> jolt = TakePilotAngle(_pilotAngles, pilot->Angle());
+    if (!jolt || _shapeSequence.IsAlive()) return;
+    const float delta = *jolt;
     Tween shake = Tween::Sequence(*this);
     for (Object* target : _transformsToShape) {
         shake.Join(Tweens::ShakePosition(
             *target, kShakeTime, {.strength = Vec2(delta * 4), .vibrato = 50, .randomness = 90, .fadeOut = true}));
     }
     _shapeSequence = shake.OnKill([this] { _shapeSequence = {}; });
+}
+
+std::optional<float> RaceScreen::TakePilotAngle(std::deque<float>& lastAngles, float angle) {
+    if (!lastAngles.empty() && lastAngles.back() == angle) return std::nullopt;
+    lastAngles.push_back(angle);
+    if (lastAngles.size() > 4) lastAngles.pop_front();
+    const float delta = lastAngles.front() - lastAngles.back();
+    if (std::abs(delta) < kShakeAngle) return std::nullopt;
+    return delta;
 }
 
 void RaceScreen::WatchPilotAngle() {

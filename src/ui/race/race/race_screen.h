@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "data/game_state/game_mode_state.h"
@@ -66,6 +68,15 @@ public:
 
     /// The upper median of the surface speeds of the intact wheels that turn forward, or 0.
     static float MedianWheelSpeed();
+    /// Keeps the last four of the pilot's head angles with the new one, and gives the jolt between the oldest and the
+    /// newest when it is large enough to shake the screen. An angle that repeats the last one is no change.
+    static std::optional<float> TakePilotAngle(std::deque<float>& lastAngles, float angle);
+
+    /// Sets what a proposal panel offers: a restart while stuck (false) or a way out of an empty battery (true).
+    using ProposalMode = std::function<void(ViewUI& panel, bool isFuelEmpty)>;
+    /// The two panels that the race offers over this screen, made by the race windows: one while the rover is stuck,
+    /// one when its battery is empty. They open and close with the rover's reports while the screen is open.
+    void SetProposals(ViewUI& restart, ViewUI& fuelEmpty, ProposalMode mode);
 
 private:
     void OnCreate() override;
@@ -105,6 +116,9 @@ private:
     Engine::Ref<RoverControlBoostButton> _uiButtonNitro;
     Engine::Ref<Engine::Image> _uiButtonNitroFilledImage;
     Engine::Ref<UiRaceTooltip> _uiTooltipCheckpoint;
+    Engine::Ref<ViewUI> _uiViewRestartProposal;
+    Engine::Ref<ViewUI> _uiViewfuelEmptyProposal;
+    ProposalMode _setProposalState;
     Engine::Ref<DistancePointerUI> _refuelDistancePointer;
     Engine::Ref<DistancePointerUI> _checkpointDistancePointer;
     Engine::Ref<DistancePointerUI> _finishDistancePointer;
