@@ -8,6 +8,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "rover/parts/cargo_bomb.h"
 #include "rover/ports.h"
 #include "ui/kit/kit.h"
 #include "ui/race/race/battery_view.h"
@@ -535,6 +536,52 @@ TEST_F(RaceScreenTest, TheBatteryPartShowsTheSameChargeInTheWorld) {
     view.ArrangeSegments(0.31f, 0.15f, 2);
     const Vec3 places[] = {{0, 0, 0}, {0, 0.15f, 0}, {0.31f, 0, 0}, {0.31f, 0.15f, 0}};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(gauge.Child(i).LocalPosition(), places[i]) << i;
+}
+
+TEST_F(RaceScreenTest, TheCargoPanelListsEachPackageAndTheBombsFuse) {
+    LayFlat("");
+    Race();
+    Build(BasicRoverWith({{"cargo", "pp_bomb", {-1.5f, -1}}, {"cargo2", "pp_crate", {1.5f, 0}}}));
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    // The last in the rover's order comes first, each bound to its own package.
+    const auto& bars = Find<CargoInfoUI>("RaceScreen/Cargo").Bars();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[1]->Owner().SiblingIndex(), 0);
+    Part("cargo2").BringDamageToPart(3);
+    RunFor(1);
+    EXPECT_EQ(bars[0]->ShownValue(), Part("cargo").MaxHealth());
+    EXPECT_EQ(bars[1]->ShownValue(), Part("cargo2").MaxHealth() - 3);
+
+    const double fuse = BlackBox().CargoBombs().front()->Timer().Value().count();
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), std::to_string(static_cast<int>(fuse)) + "s");
+    BlackBox().StartBombTimerIfExists();
+    RunFor(2.1);
+    const double left = BlackBox().CargoBombs().front()->Timer().Value().count();
+    EXPECT_LT(left, fuse);
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), std::to_string(static_cast<int>(left)) + "s");
+
+    // Shown again, it makes its list anew, without doubles.
+    Manager().SetScreen(UiScreens::None);
+    RunFor(0.5);
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    EXPECT_EQ(Find<CargoInfoUI>("RaceScreen/Cargo").Bars().size(), 2u);
+    EXPECT_EQ(Screen().Owner().GetAllInChildren<RPEHealthUI>().size(), 2u);
+}
+
+TEST_F(RaceScreenTest, ARoverWithoutCargoShowsAnEmptyPanel) {
+    LayFlat("");
+    Race();
+    Construction rover = BasicRover();
+    std::erase_if(rover, [](const Placed& part) { return part.name == "cargo"; });
+    Build(rover);
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    EXPECT_TRUE(Find<CargoInfoUI>("RaceScreen/Cargo").Bars().empty());
+    EXPECT_FALSE(IsVisible("RaceScreen/Cargo/BombTimer"));
 }
 
 // Jolts and proposals
