@@ -20,6 +20,7 @@
 #include "ui/race/race/speedometer_ui.h"
 #include "ui/race/race/touch_input.h"
 #include "ui/race/race/ui_race_tooltip.h"
+#include "ui/race/windows/restart_proposal_ui.h"
 #include "ui/widgets/custom_slider_ui.h"
 #include "world/camera/camera_manager.h"
 
@@ -605,61 +606,40 @@ TEST(RaceScreenJoltTest, AJoltOfFourDegreesOverTheLastFourAnglesShakes) {
     }
 }
 
-namespace {
-
-/// A proposal panel that notes what it was last set to offer.
-struct FakeProposal final : ViewUI {
-    bool isFuelEmpty = false;
-    int openings = 0;
-    void Open(bool isForce) override {
-        ++openings;
-        ViewUI::Open(isForce);
-    }
-};
-
-}  // namespace
-
 TEST_F(RaceScreenTest, TheRoverStuckOrEmptyOpensItsProposal) {
-    LayFlat("");
-    Race();
-    Object& screen = Screen().Owner();
-    auto& restart =
-        *Object::Build("Restart", &screen, [](Object& panel) { panel.Add<FakeProposal>(); }).Get<FakeProposal>();
-    auto& fuel = *Object::Build("Fuel", &screen, [](Object& panel) { panel.Add<FakeProposal>(); }).Get<FakeProposal>();
-    Screen().SetProposals(restart, fuel, [](ViewUI& panel, bool isFuelEmpty) {
-        dynamic_cast<FakeProposal&>(panel).isFuelEmpty = isFuelEmpty;
-    });
-    WaitForStart();
-    Manager().SetScreen(UiScreens::Race);
-    RunFor(0.6);
-    EXPECT_FALSE(restart.IsActive());
-    EXPECT_FALSE(fuel.IsActive());
+    StartOnScreen();
+    AddBlock({24, 3}, {1, 6});
     auto& rover = BlackBox();
+    const auto shows = [&](const char* panel) { return IsVisible(std::string("RaceScreen/") + panel); };
+    EXPECT_FALSE(shows("RestartProposal"));
+    EXPECT_FALSE(shows("FuelEmptyProposal"));
 
-    rover.OnRoverStuck.Raise(true);
-    rover.OnRoverStuck.Raise(true);
-    EXPECT_TRUE(restart.IsActive());
-    EXPECT_FALSE(restart.isFuelEmpty);
-    EXPECT_EQ(restart.openings, 1);
-    rover.OnRoverStuck.Raise(false);
-    EXPECT_FALSE(restart.IsActive());
+    // Against the wall, the race offers to give up.
+    HoldKey(Key::D, 0.1);
+    Game().SetGameState(GAME_RUNING);
+    PressKey(Key::D);
+    ASSERT_TRUE(RunUntil([&] { return shows("RestartProposal"); }, 30));
+    EXPECT_FALSE(Find<RestartProposalUI>("RaceScreen/RestartProposal").IsFuelEmpty());
+    ReleaseKey(Key::D);
 
-    // An empty battery takes over from being stuck, and being stuck then offers nothing more.
-    rover.OnRoverStuck.Raise(true);
+    // An empty battery takes over from being stuck.
     rover.OnFuelEmpty.Raise(true);
-    EXPECT_FALSE(restart.IsActive());
-    EXPECT_TRUE(fuel.IsActive());
-    EXPECT_TRUE(fuel.isFuelEmpty);
-    rover.OnRoverStuck.Raise(true);
-    EXPECT_FALSE(restart.IsActive());
-    rover.OnFuelEmpty.Raise(false);
-    EXPECT_FALSE(fuel.IsActive());
-
-    // Closed, the screen hears no more of it.
-    Manager().SetScreen(UiScreens::None);
     RunFor(0.5);
+    EXPECT_FALSE(shows("RestartProposal"));
+    EXPECT_TRUE(shows("FuelEmptyProposal"));
+    EXPECT_TRUE(Find<RestartProposalUI>("RaceScreen/FuelEmptyProposal").IsFuelEmpty());
     rover.OnRoverStuck.Raise(true);
-    EXPECT_FALSE(restart.IsActive());
+    RunFor(0.5);
+    EXPECT_FALSE(shows("RestartProposal"));
+    rover.OnFuelEmpty.Raise(false);
+    RunFor(0.5);
+    EXPECT_FALSE(shows("FuelEmptyProposal"));
+
+    // Still stuck, the player gives the race up from it.
+    rover.OnRoverStuck.Raise(true);
+    RunFor(0.5);
+    Tap("RaceScreen/RestartProposal");
+    EXPECT_EQ(State(), FAIL);
 }
 
 // The look

@@ -27,6 +27,7 @@
 #include "ui/race/race/rover_control_button.h"
 #include "ui/race/race/speedometer_ui.h"
 #include "ui/race/race/ui_race_tooltip.h"
+#include "ui/race/windows/restart_proposal_ui.h"
 #include "ui/widgets/custom_slider_ui.h"
 #include "world/audio/orvik_audio.h"
 #include "world/camera/camera_manager.h"
@@ -264,15 +265,8 @@ void RaceScreen::AimFinishPointer() {
     _finishDistancePointer->EnablePointer();
 }
 
-void RaceScreen::SetProposals(ViewUI& restart, ViewUI& fuelEmpty, ProposalMode mode) {
-    _uiViewRestartProposal = restart;
-    _uiViewfuelEmptyProposal = fuelEmpty;
-    _setProposalState = std::move(mode);
-}
-
 void RaceScreen::SubscribeProposals() {
-    if (!_uiViewRestartProposal || !_uiViewfuelEmptyProposal || !_setProposalState) return;
-    for (ViewUI* panel : {_uiViewRestartProposal.Get(), _uiViewfuelEmptyProposal.Get()}) {
+    for (RestartProposalUI* panel : {_uiViewRestartProposal.Get(), _uiViewfuelEmptyProposal.Get()}) {
         if (panel->IsActive()) panel->Close();
     }
     const Ref<RoverBlackBox> rover = RoverBlackBox::Instance();
@@ -280,23 +274,23 @@ void RaceScreen::SubscribeProposals() {
     // Held here until the screen closes, and in the rover's own keeping, so that they also end with the rover.
     Subscriptions& whileOpen = WindowActiveSubscriber;
     whileOpen += rover->OnRoverStuck.Subscribe([this](bool isStuck) {
-        ViewUI& restart = *_uiViewRestartProposal;
+        RestartProposalUI& restart = *_uiViewRestartProposal;
         if (!isStuck) {
             if (restart.IsActive()) restart.Close();
         } else if (!_uiViewfuelEmptyProposal->IsActive() && !restart.IsActive()) {
-            _setProposalState(restart, false);
+            restart.SetProposalState(false);
             restart.Open(false);
         }
     });
     whileOpen += rover->OnFuelEmpty.Subscribe([this](bool isEmpty) {
-        ViewUI& fuel = *_uiViewfuelEmptyProposal;
+        RestartProposalUI& fuel = *_uiViewfuelEmptyProposal;
         if (!isEmpty) {
             if (fuel.IsActive()) fuel.Close();
             return;
         }
         if (_uiViewRestartProposal->IsActive()) _uiViewRestartProposal->Close();
         if (fuel.IsActive()) return;
-        _setProposalState(fuel, true);
+        fuel.SetProposalState(true);
         fuel.Open(false);
     });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +24,7 @@ class AnimatedButtonWithGrayscale;
 class CustomSliderUI;
 class DistancePointerUI;
 class RaceScreenAnimation;
+class RestartProposalUI;
 class RoverControlBoostButton;
 class RoverControlButton;
 class SpeedometerUI;
@@ -72,12 +72,6 @@ public:
     /// newest when it is large enough to shake the screen. An angle that repeats the last one is no change.
     static std::optional<float> TakePilotAngle(std::deque<float>& lastAngles, float angle);
 
-    /// Sets what a proposal panel offers: a restart while stuck (false) or a way out of an empty battery (true).
-    using ProposalMode = std::function<void(ViewUI& panel, bool isFuelEmpty)>;
-    /// The two panels that the race offers over this screen, made by the race windows: one while the rover is stuck,
-    /// one when its battery is empty. They open and close with the rover's reports while the screen is open.
-    void SetProposals(ViewUI& restart, ViewUI& fuelEmpty, ProposalMode mode);
-
 private:
     void OnCreate() override;
     void OnUpdate() override;
@@ -116,9 +110,8 @@ private:
     Engine::Ref<RoverControlBoostButton> _uiButtonNitro;
     Engine::Ref<Engine::Image> _uiButtonNitroFilledImage;
     Engine::Ref<UiRaceTooltip> _uiTooltipCheckpoint;
-    Engine::Ref<ViewUI> _uiViewRestartProposal;
-    Engine::Ref<ViewUI> _uiViewfuelEmptyProposal;
-    ProposalMode _setProposalState;
+    Engine::Ref<RestartProposalUI> _uiViewRestartProposal;
+    Engine::Ref<RestartProposalUI> _uiViewfuelEmptyProposal;
     Engine::Ref<DistancePointerUI> _refuelDistancePointer;
     Engine::Ref<DistancePointerUI> _checkpointDistancePointer;
     Engine::Ref<DistancePointerUI> _finishDistancePointer;

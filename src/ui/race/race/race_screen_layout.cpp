@@ -13,6 +13,7 @@
 #include "ui/race/race/speedometer_ui.h"
 #include "ui/race/race/touch_input.h"
 #include "ui/race/race/ui_race_tooltip.h"
+#include "ui/race/windows/restart_proposal_ui.h"
 #include "ui/widgets/custom_slider_ui.h"
 #include "ui/widgets/non_drawing_graphic_ui.h"
 #include "world/camera/camera_manager.h"
@@ -185,6 +186,11 @@ void RaceScreen::Build(RaceScreen& screen) {
     screen._refuelDistancePointer = AddPointer(controls, "RefuelPointer", zone, "energy", kMargin);
     screen._checkpointDistancePointer = AddPointer(controls, "CheckpointPointer", zone, "checkpoint", kMargin);
     screen._finishDistancePointer->showNearStart = true;
+
+    // The ways out when the rover can go no further: one at a time, in the same place above the dashboard.
+    const At proposal = At::Bottom(560, 132, 0, kBottomBand + 30);
+    screen._uiViewRestartProposal = RestartProposalUI::Create(screen, "RestartProposal", proposal);
+    screen._uiViewfuelEmptyProposal = RestartProposalUI::Create(screen, "FuelEmptyProposal", proposal);
 
     UiRect& banner = AddBox(screen, "CheckpointTooltip", At::Top(820, 128, 0, -250));
     Image& ribbon = AddImage(banner, "Background", At::Fill(), "ui/race/banner");
