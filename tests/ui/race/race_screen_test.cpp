@@ -656,6 +656,7 @@ TEST_F(RaceScreenRepairTest, LooksRightInEveryLanguageAndShape) {
         RebuildInterface(language);
         Manager().SetScreen(UiScreens::Race);
         Screen().Owner().GetInChildren<UiRaceTooltip>(Inactive::Include)->Show(false);
+        BlackBox().OnFuelEmpty.Raise(true);
         RunFor(1);
         for (const auto& screen : screens) {
             SCOPED_TRACE(language + " " + screen.name);
@@ -663,7 +664,7 @@ TEST_F(RaceScreenRepairTest, LooksRightInEveryLanguageAndShape) {
             RunFrames(2);
             Screenshot(std::string("race_screen_") + language + "_" + screen.name);
             ExpectTextsFit();
-            for (const char* control : {"Brake", "Throttle", "Boost", "Pause", "RepairKit/Use"}) {
+            for (const char* control : {"Brake", "Throttle", "Boost", "Pause", "RepairKit/Use", "FuelEmptyProposal"}) {
                 EXPECT_TRUE(CanTap(std::string("RaceScreen/") + control)) << control;
             }
         }

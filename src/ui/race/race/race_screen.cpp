@@ -141,9 +141,7 @@ void RaceScreen::InitTextFields() {
 void RaceScreen::InitButtons() {
     BindClick(_uiButtonPause, [this] { PauseRace(); });
     BindClick(_repairKitButton, [this] { OnRepairClick(); });
-    // A nitro fires once for each opening of the screen.
-    _nitroBurn.Clear();
-    WindowActiveSubscriber += _uiButtonNitro->Clicked.Subscribe([this] { OnNitroClick(); });
+    BindClick(_uiButtonNitro, [this] { OnNitroClick(); });
 }
 
 void RaceScreen::Close() {
@@ -312,6 +310,7 @@ void RaceScreen::OnRepairClick() {
 }
 
 void RaceScreen::OnNitroClick() {
+    // No kind of part gives the rover a nitro list yet, so a rover without one is all there is.
     Log::Info("RaceScreen._uiButtonNitro: RoverBlackBox hasn't nitro part");
 }
 

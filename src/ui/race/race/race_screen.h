@@ -124,7 +124,6 @@ private:
     Engine::Tween _repairGroupsSequence;
     Engine::Tween _repairPointsCount;
     Engine::Subscriptions _startMovingSubscriber;
-    Engine::Subscriptions _nitroBurn;
     std::deque<float> _pilotAngles;
     bool _watchPilot = false;
 };
