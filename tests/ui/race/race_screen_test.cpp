@@ -1,15 +1,20 @@
 #include "ui/race/race_screen_test.h"
 
+#include <numbers>
+
 #include "core/presets/color_presets.h"
 #include "core/texts/text_presets.h"
 #include "data/game_state/game_mode_manager.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/key.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "rover/parts/cargo_bomb.h"
 #include "rover/ports.h"
+#include "rover/wheels/wheel_component.h"
+#include "rover/wheels/wheel_part.h"
 #include "ui/kit/kit.h"
 #include "ui/race/race/battery_view.h"
 #include "ui/race/race/distance_pointer_ui.h"
@@ -272,6 +277,16 @@ TEST_F(RaceScreenTest, TheProgressBarAndTheDialFollowTheDrive) {
         turned = turned || dial.ArrowDegree() < lastDegree;
         lastDegree = dial.ArrowDegree();
     }
+    // Two wheels turn: the dial reads the faster of them.
+    const auto surfaceSpeed = [](const char* wheel) {
+        const auto& main = *Part<Physics::RoverPartWheelSpecialPhysics>(wheel).MainWheel().WheelComponent;
+        return 2 * main.RealRPM() * main.WheelCollider->Radius() * std::numbers::pi_v<float>;
+    };
+    const float rear = surfaceSpeed("rear_wheel");
+    const float front = surfaceSpeed("front_wheel");
+    ASSERT_GT(std::min(rear, front), 0);
+    ASSERT_NE(rear, front) << "the two middle values must differ for the choice to show";
+    EXPECT_FLOAT_EQ(RaceScreen::MedianWheelSpeed(), std::max(rear, front));
     ReleaseKey(Key::D);
     EXPECT_TRUE(turned);
     const float mileage = BlackBox().RealMileage.Value();
