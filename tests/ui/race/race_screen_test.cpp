@@ -293,6 +293,7 @@ TEST_F(RaceScreenTest, TheProgressBarAndTheDialFollowTheDrive) {
     ASSERT_GE(mileage, 30);
     EXPECT_NEAR(bar.Value(), mileage / progress.FinishX(), 1e-4f);
     EXPECT_EQ(TextOf("RaceScreen/Progress/Mileage"), std::to_string(static_cast<int>(mileage)) + " m");
+    Screenshot("race_screen_driving");
 }
 
 TEST_F(RaceScreenTest, TheDialTurnsFiveDegreesAFrameAndReadsMagnitudes) {
