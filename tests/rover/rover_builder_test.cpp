@@ -1,10 +1,15 @@
 #include "rover/rover_builder.h"
 
 #include "data/catalogue/rover_parts_manager.h"
+#include "data/game_state/game_mode_manager.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_part.h"
+#include "data/progress/user_progress.h"
 #include "data/progress_test.h"
 #include "engine/physics/joint.h"
 #include "rover/ghost/replay_stream.h"
 #include "rover/ghost/rover_shadow_base_item.h"
+#include "rover/parts/part_fittings.h"
 #include "rover/rover_test.h"
 #include "rover/templates/part_templates.h"
 
@@ -43,6 +48,29 @@ TEST_F(RoverBuilderTest, CutsOffLooseCargoAtTheStart) {
     EXPECT_FALSE(rover.CheckRaceAvalibleByCurrentUserActivity());
     EXPECT_EQ(world->shakes, 0);
     EXPECT_TRUE(Build().CheckRaceAvalibleByCurrentUserActivity());
+
+    // Whatever it carries, a farming rover may go; a delivery needs a cargo box.
+    using Activity = GameModes::UserActivityGameState;
+    const auto mayGoOn = [](Activity activity) {
+        GameModes::GameModeManager::SetUserActivityState(activity);
+        return BlackBox().CheckRaceAvalibleByCurrentUserActivity();
+    };
+    EXPECT_TRUE(mayGoOn(Activity::Farming));
+    EXPECT_FALSE(mayGoOn(Activity::Delivery));
+    mayGoOn(Activity::Campaign);
+}
+
+TEST_F(RoverBuilderTest, ShowsWhatTheExtraUpgradeAddsOnceItIsUnlocked) {
+    const auto showsExtra = [] {
+        const auto* extra =
+            Part("rear_wheel").Owner().GetInChildren<Physics::RoverPartExtraSpecialPhysics>(Inactive::Include);
+        return Engine::Ref(extra)->Owner().IsActive();
+    };
+    Build();
+    EXPECT_FALSE(showsExtra());
+    Data::CoreData::BasicUserProgress().RoverParts().Value().at("part_terra_wheel_basic")->UnlockExtra();
+    Build();
+    EXPECT_TRUE(showsExtra());
 }
 
 TEST_F(RoverBuilderTest, RebuildsOnlyWhatReachedTheCheckpoint) {

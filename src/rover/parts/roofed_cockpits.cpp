@@ -93,6 +93,11 @@ void RoverPartIceCockpitSpecialPhysics::OnCreate() {
     Keep(RPE().PartWasBroken.Subscribe([this](RoverPhysicsElement&) { Shatter(); }));
 }
 
+void RoverPartIceCockpitSpecialPhysics::OnEnable() {
+    _brokenPartsParent->SetActive(false);
+    RoofedCockpit::OnEnable();
+}
+
 void RoverPartIceCockpitSpecialPhysics::OnStart() {
     for (const auto& joint : _roofJoints) joint->SetBreakForce(_roofJointsDurability * RPE().Durability());
 }

@@ -16,6 +16,8 @@ protected:
     /// The roof's collider is on the node `colliderNode`.
     RoofedCockpit(const PartTemplate& part, const std::string& colliderNode, Engine::Sprite brokenSprite);
 
+    /// The roof is whole again, unless the checkpoint that the race goes on from saw it broken.
+    void OnEnable() override;
     virtual void BreakRoof();
 
     Engine::Ref<Engine::Collider> _roofCollider;
@@ -26,8 +28,6 @@ protected:
     Engine::Sprite _brokenSprite;
 
 private:
-    void OnEnable() override;
-
     void ShieldPilot(bool shielded);
     Engine::Routine ExposePilot();
 
@@ -41,6 +41,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Its pieces are put away.
+    void OnEnable() override;
     void OnStart() override;
     void OnJointBroken(Engine::Joint& joint) override;
     void BreakRoof() override;

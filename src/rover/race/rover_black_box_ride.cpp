@@ -46,6 +46,8 @@ void RoverBlackBox::MeasureSpeed(Vec2 position) {
 }
 
 void RoverBlackBox::MeasureWheels() {
+    // A rover that was built without wheels keeps what it showed.
+    if (_roverWheels.empty()) return;
     float throttle = 0;
     float rpm = 0;
     float count = 0;

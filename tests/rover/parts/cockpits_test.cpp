@@ -4,6 +4,7 @@
 #include "rover/parts/lamp.h"
 #include "rover/parts/roofed_cockpits.h"
 #include "rover/pilot/pilot_controller.h"
+#include "rover/rover_builder.h"
 #include "rover/rover_test.h"
 
 namespace Testing {
@@ -56,6 +57,11 @@ TEST_F(RoofTest, TheIceRoofShattersUnderAHeavyBlowAndDropsWhatStoodOnIt) {
     EXPECT_FALSE(Part("rack").IsIntact());
     EXPECT_TRUE(Roof().Owner().Find("RoofPieces")->IsActive());
     EXPECT_EQ(Attached().size(), BasicRover().size());
+
+    // A rover that is put away and shown again has put its pieces away too.
+    RoverBuilder::Instance()->TurnOffElements();
+    RoverBuilder::Instance()->TurnOnElements();
+    EXPECT_FALSE(Roof().Owner().Find("RoofPieces")->IsActive());
 }
 
 TEST_F(RoofTest, ARoofThatWasBrokenAtTheCheckpointStaysSoWithoutShards) {

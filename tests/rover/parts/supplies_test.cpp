@@ -1,3 +1,5 @@
+#include <array>
+
 #include "data/game_state/game_mode_manager.h"
 #include "engine/draw/particle_system.h"
 #include "rover/parts/batteries.h"
@@ -68,46 +70,71 @@ TEST_F(EnergyTest, OnlyThePaidRefuelWorksInAPauseAndItsSparksSpreadFromTheCockpi
 
 class RepairTest : public RoverTest {
 protected:
-    /// A rover with two kits that hold so many points, and two packages.
-    RoverBlackBox& BuildWithKits(int first, int second) {
+    static constexpr std::array kKits{"kit1", "kit2", "kit3"};
+
+    /// A rover with kits that hold so many points, and two packages. Kits that are not given hold nothing.
+    RoverBlackBox& BuildWithKits(std::array<int, kKits.size()> stores) {
         auto& rover = Build(BasicRoverWith({{"kit1", "part_cave_repair_kit", {1.5f, 0}},
                                             {"kit2", "part_cave_repair_kit", {2.5f, -2}},
+                                            {"kit3", "part_cave_repair_kit", {2.5f, -1}},
                                             {"cargo2", "pp_crate", {-1.5f, 0}}}));
         Part("front").SetMaxHealth(1000);
-        for (const auto& [name, points] : {std::pair{"kit1", first}, {"kit2", second}}) {
-            if (Store(name) > points)
-                Part<RoverPartRepairKitSpecialPhysics>(name).Repair(Part("front"), Store(name) - points);
+        for (std::size_t i = 0; i < kKits.size(); ++i) {
+            if (Store(kKits[i]) > stores[i])
+                Part<RoverPartRepairKitSpecialPhysics>(kKits[i]).Repair(Part("front"), Store(kKits[i]) - stores[i]);
         }
         Part("front").SetMaxHealth(Part("front").Health().Value());
         return rover;
     }
     static int Store(const char* kit) { return Part<RoverPartRepairKitSpecialPhysics>(kit).RemainderHP().Value(); }
+    static int Missing(const char* part) { return Part(part).MaxHealth() - Part(part).Health().Value(); }
 };
 
 TEST_F(RepairTest, TheKitsPayInProportion) {
     const struct {
-        int first, second, damage, firstLeft, secondLeft, damageLeft;
+        std::array<int, 3> stores;
+        int damage;
+        std::array<int, 3> left;
+        int damageLeft;
     } cases[] = {
-        {30, 10, 25, 11, 4, 0}, {30, 10, 55, 0, 0, 15}, {1, 1, 1, 0, 1, 0}, {0, 22, 13, 0, 9, 0}, {0, 0, 5, 0, 0, 5}};
+        {{30, 10}, 25, {11, 4}, 0},
+        {{30, 10}, 55, {0, 0}, 15},
+        {{1, 1}, 1, {0, 1}, 0},
+        {{0, 22}, 13, {0, 9}, 0},
+        {{0, 0}, 5, {0, 0}, 5},
+        // What the shares leave over comes from the next kit that has any.
+        {{0, 1, 1}, 1, {0, 0, 1}, 0},
+    };
     for (const auto& c : cases) {
-        auto& rover = BuildWithKits(c.first, c.second);
+        auto& rover = BuildWithKits(c.stores);
         Part("rear_wheel").BringDamageToPart(static_cast<float>(c.damage));
         rover.Repair(Part("rear_wheel"));
-        EXPECT_THAT((std::array{Store("kit1"), Store("kit2"), Damage(), rover.RepairPoints.Value()}),
-                    ElementsAre(c.firstLeft, c.secondLeft, c.damageLeft, c.firstLeft + c.secondLeft));
+        EXPECT_THAT((std::array{Store("kit1"), Store("kit2"), Store("kit3"), Damage(), rover.RepairPoints.Value()}),
+                    ElementsAre(c.left[0], c.left[1], c.left[2], c.damageLeft, c.left[0] + c.left[1] + c.left[2]))
+            << c.stores[0] << " " << c.stores[1] << " " << c.stores[2];
     }
 }
 
 TEST_F(RepairTest, AtTheFinishEvenALostKitIsSharedAmongThePackages) {
-    auto& rover = BuildWithKits(0, 10);
+    auto& rover = BuildWithKits({0, 10});
     Break("kit2");
     EXPECT_FALSE(rover.IsRepairAvailable());
     Part("cargo").BringDamageToPart(20);
     Part("cargo2").BringDamageToPart(20);
     rover.RepairAllEvenly();
-    EXPECT_EQ(Part("cargo").MaxHealth() - Part("cargo").Health().Value(), 15);
-    EXPECT_EQ(Part("cargo2").MaxHealth() - Part("cargo2").Health().Value(), 18);
+    EXPECT_EQ(Missing("cargo"), 15);
+    EXPECT_EQ(Missing("cargo2"), 18);
     EXPECT_EQ(Store("kit2"), 3);
+
+    // With nothing left in any kit, or nothing to mend, nothing happens.
+    rover.Repair(Part("rear_wheel"));
+    Part<RoverPartRepairKitSpecialPhysics>("kit2").Repair(Part("cargo"), 3);
+    rover.RepairAllEvenly();
+    EXPECT_EQ(Missing("cargo"), 12);
+    EXPECT_EQ(Missing("cargo2"), 18);
+
+    BuildWithKits({0, 10}).RepairAllEvenly();
+    EXPECT_EQ(Store("kit2"), 10);
 }
 
 }  // namespace

@@ -144,6 +144,10 @@ TEST_F(DamageTest, AJumpIsSurvivedAndAWallAtSpeedIsNot) {
     Launch({10, 1}, {22, 0});
     ASSERT_TRUE(RunUntil([&] { return Attached().size() < BasicRover().size(); }, 2));
     RunFor(0.25);
+    // The blow tears through a part, and what hung on it comes loose whole.
+    std::vector<State> states;
+    for (const Placed& part : BasicRover()) states.push_back(Part(part.name).ElementState);
+    EXPECT_THAT(states, AllOf(Contains(State::Broken), Contains(State::Disabled)));
     Photograph("rover_crash", Position());
 }
 
