@@ -144,23 +144,40 @@ TEST_F(UIManagerTest, InputReturnsWithTheLastBlock) {
 TEST_F(UIManagerTest, TheStackStaysInStepWithTheScreenUnderRandomUse) {
     std::mt19937 random(7);
     Window(Shop).HideViewBelow = true;
+    // Escape on the bare garage asks whether to quit, so that question takes part too.
+    std::vector<UiWindows> all(std::begin(kIds), std::end(kIds));
+    all.push_back(PopUpQuitGame);
+    const auto* garage = Manager().RoverConstructorScreen();
     for (int round = 0; round < 150; ++round) {
+        // Window motion keeps to real time, so a paused game must not strand a window halfway.
+        Time::SetScale(round % 3 == 0 ? 0.0f : 1.0f);
         for (int step = 0; step < 6; ++step) {
             const UiWindows id = kIds[random() % std::size(kIds)];
-            switch (random() % 7) {
+            switch (random() % 9) {
                 case 0: Window(id).Close(); break;
                 case 1: Window(id).ForceClose(); break;
                 case 2: Manager().CloseAllWindows(); break;
                 case 3: Manager().OpenWindow(id, nullptr, false, true); break;
+                case 4: TapKey(Key::Escape); break;
+                case 5:
+                    if (const WindowUI* top = Manager().CurrentWindow();
+                        top && top->Name() != "PopUpQuitGame" && CanTap(top->Name() + "/Close"))
+                        Tap(top->Name() + "/Close");
+                    break;
                 default: Manager().OpenWindow(id);
             }
             RunFrames(static_cast<int>(random() % 3) * 4);
         }
         RunFor(1.2);
-        const auto shown = std::ranges::count_if(kIds, [](UiWindows id) { return Window(id).Owner().IsActive(); });
+        const auto shown =
+            std::ranges::count_if(all, [](UiWindows id) { return Manager().GetWindowByType(id)->Owner().IsActive(); });
         ASSERT_EQ(shown, Manager().OpenWindowsCount()) << "round " << round;
         if (const WindowUI* top = Manager().CurrentWindow()) {
             ASSERT_TRUE(top->IsActive() && top->Owner().Get<CanvasGroup>()->Alpha() == 1) << "round " << round;
+            ASSERT_FALSE(CanTap("SettingsButton")) << "round " << round;
+        } else {
+            // The garage is uncovered and the top panel shows its state again.
+            ASSERT_TRUE(garage->IsActive() && CanTap("SettingsButton")) << "round " << round;
         }
     }
 }
