@@ -1,9 +1,13 @@
 #include "core/texts/text_presets.h"
 #include "ui/kit/kit.h"
+#include "ui/popups/base_pop_ups.h"
 #include "ui/top_panel/reward_container.h"
 #include "ui/top_panel/top_panel.h"
+#include "ui/widgets/currency_item_ui.h"
 #include "ui/widgets/sprite_helper_ui.h"
+#include "ui/widgets/star_road_marker_ui.h"
 #include "ui/window_test.h"
+#include "ui/windows/bubble_speech_view_ui.h"
 
 namespace Testing {
 
@@ -90,14 +94,60 @@ public:
     }
 };
 
+/// The frame that confirmations share, with the title, the cross and the one green button, around the pieces that
+/// only menus use: star-road markers, goods with their amounts and a speech bubble.
+class DialogSheet : public BasePopUpApply {
+public:
+    static void Build(DialogSheet& window) {
+        UiRect& content = window.BuildFrame(1400, 700, InGameText::WINDOW_SHOP_HEADER, InGameText::BUY);
+        UiRect& markers = AddRow(content, "Markers", At::Left(420, 150), 20);
+        for (const int stars : {0, 12, 30}) {
+            Image& marker = AddIcon(markers, "Marker", At::Size(128, 100));
+            AddIcon(marker, "Star", At::TopLeft(46, 46, 14, -14)).SetSprite(SpriteHelperUI::GetCurrencyImage(STARS));
+            Text& count = AddText(marker, "Stars", At::TopRight(62, 46, -12, -14), kSmall);
+            marker.Owner().Add<StarRoadMarkerUI>(marker, count).Init(stars);
+        }
+        UiRect& goods = AddColumn(content, "Goods", At::Centre(300, 330, -10, 0), 16);
+        for (const auto& [amount, type] : {std::pair(1500, COINS), {25, CRYSTALS}}) {
+            UiRect& item = AddBox(goods, "Item", At::Size(300, 150));
+            Image& picture = AddIcon(item, "Picture", At::Left(130, 130));
+            Text& label = AddText(item, "Amount", At::Right(160, 60), kLabel.Left());
+            item.Owner()
+                .Add<CurrencyItemUI>(picture, label)
+                .Instance({amount, type}, SpriteHelperUI::GetRewardSprite(type));
+            picture.Box().SetSize({130, 130});
+        }
+        UiRect& speech = AddBox(content, "Speech", At::Right(440, 330));
+        Text& body = AddBubble(speech, "Bubble", At::Fill(0, 0, 0, 70));
+        Text& header = AddText(speech, "Header", At::AlongTop(70), kLabel.In(kBrass));
+        window.speech = speech.Owner().Add<BubbleSpeechViewUI>(header, &body, AddHitArea(speech, "Poke", At::Fill()));
+    }
+
+    Ref<BubbleSpeechViewUI> speech;
+
+private:
+    void InitTextFields() override {
+        speech->SetInfo(Presets::TextPresets::GetLocalization(InGameText::CONGRATULATIONS),
+                        Presets::TextPresets::GetLocalization(InGameText::WINDOW_PROGRESS_DESCR));
+        speech->Open(false);
+    }
+};
+
 class KitSheetTest : public WindowTest {
 protected:
     KitSheetTest() { SetBalance(COINS, 1234567); }
-    void AddViews(UIManager& manager) override { manager.AddWindow<KitSheet>(UiWindows::Shop); }
+    void AddViews(UIManager& manager) override {
+        manager.AddWindow<KitSheet>(UiWindows::Shop);
+        manager.AddWindow<DialogSheet>(UiWindows::PopUpHint);
+    }
 };
 
 TEST_F(KitSheetTest, EveryElementLooksRight) {
     ExpectLooksRight("kit", [this] { Open(UiWindows::Shop); });
+}
+
+TEST_F(KitSheetTest, TheDialogFrameAndMenuPiecesLookRight) {
+    ExpectLooksRight(UiWindows::PopUpHint);
 }
 
 TEST_F(KitSheetTest, TipsAndTheTooltipLookRight) {
