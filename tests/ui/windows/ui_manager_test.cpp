@@ -25,7 +25,10 @@ public:
 
     std::shared_ptr<BaseWindowConfig> config;
     bool closesAtOnce = false;
+    bool givesWay = false;
     int applied = 0;
+
+    void Minimize(bool withAnimation) override { givesWay ? Close() : BasePopUpApply::Minimize(withAnimation); }
 
 private:
     void InitTextFields() override {
@@ -111,6 +114,24 @@ TEST_F(UIManagerTest, AWindowThatClosesWhileOpeningLeavesTheScreenItsButtons) {
     EXPECT_TRUE(CanTap("SettingsButton"));
 }
 
+TEST_F(UIManagerTest, AWindowThatGivesWayWhenCoveredUncoversTheScreenForTheNewOne) {
+    Window(Shop).givesWay = true;
+    Window(PopUpHint).HideViewBelow = true;
+    Open(Shop);
+    Open(PopUpHint);
+    EXPECT_EQ(Manager().OpenWindowsCount(), 1);
+    EXPECT_FALSE(Window(Shop).Owner().IsActive());
+    EXPECT_EQ(Window(PopUpHint).Level(), 0);
+    EXPECT_TRUE(Manager().RoverConstructorScreen()->IsMinimize());
+    EXPECT_FALSE(CanTap("SettingsButton"));
+
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_EQ(Manager().OpenWindowsCount(), 0);
+    EXPECT_TRUE(Manager().RoverConstructorScreen()->IsActive());
+    EXPECT_TRUE(CanTap("SettingsButton"));
+}
+
 TEST_F(UIManagerTest, AForcedOpeningCallsOffARunningClose) {
     Open(RewardWindow).Close();
     RunFrames(3);
@@ -144,6 +165,8 @@ TEST_F(UIManagerTest, InputReturnsWithTheLastBlock) {
 TEST_F(UIManagerTest, TheStackStaysInStepWithTheScreenUnderRandomUse) {
     std::mt19937 random(7);
     Window(Shop).HideViewBelow = true;
+    Window(PopUpHint).HideViewBelow = true;
+    Window(Settings).givesWay = true;
     // Escape on the bare garage asks whether to quit, so that question takes part too.
     std::vector<UiWindows> all(std::begin(kIds), std::end(kIds));
     all.push_back(PopUpQuitGame);
