@@ -147,7 +147,7 @@ TEST_F(KitSheetTest, EveryElementLooksRight) {
 }
 
 TEST_F(KitSheetTest, TheDialogFrameAndMenuPiecesLookRight) {
-    ExpectLooksRight(UiWindows::PopUpHint);
+    ExpectLooksRight("dialog", [this] { Open(UiWindows::PopUpHint); });
 }
 
 TEST_F(KitSheetTest, TipsAndTheTooltipLookRight) {
