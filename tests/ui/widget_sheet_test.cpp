@@ -73,8 +73,10 @@ protected:
     }
 
     void AddList() {
+        // The well shows where the list is cut off, so that a half card reads as more to scroll to.
+        Image& well = AddInset(root, "ListWell", At::Centre(1140, 290, -380, -484));
         Object& content =
-            StrongScrollRect::Create(Box("List", {1100, 270}, {-380, -490}), kHorizontal).Content()->Owner();
+            StrongScrollRect::Create(AddBox(well, "List", At::Fill(20, 10, 20, 10)), kHorizontal).Content()->Owner();
         content.Add<RowLayout>(LineSettings{.spacing = 24, .padding = Insets::All(16)});
         for (int i = 0; i < 9; ++i) {
             AddCard(content, "Card", At::Size(180, 232))
