@@ -41,6 +41,39 @@ TEST_F(ControlsTest, AGreyButtonStillClicksAndADisabledOneDoesNot) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, ALockedButtonLooksLockedWhileStillClickingAndSelectedLooksNormal) {
+    Image& face = AddImage(Layer(), "Lock", At::Centre(300, 120), "button_go");
+    face.SetHitTarget(true);
+    auto& button =
+        face.Owner().Add<CustomButtonWithMainSpriteSwap>(face.GetSprite(), Sprite::Find("ui/kit/button_locked"));
+    // Only empty entries, so the face itself takes the tints.
+    button.MultiGraphics = {Ref<Graphic>()};
+    StateTints tints;
+    tints.selected = Color::Hex(0xff0000);
+    button.SetTints(tints);
+    int clicks = 0;
+    const auto counting = button.Clicked.Subscribe([&] { ++clicks; });
+    const auto shows = [&](ControlState state) {
+        RunFor(0.2);
+        return face.Tint() == tints.Of(state);
+    };
+
+    button.SetLocked(true);
+    EXPECT_EQ(face.GetSprite().Name(), "ui/kit/button_locked");
+    EXPECT_TRUE(shows(ControlState::Disabled));
+    Press(button);
+    EXPECT_TRUE(shows(ControlState::Pressed));
+    Release();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(shows(ControlState::Disabled));
+
+    button.SetLocked(false);
+    MoveTo({5, 5});
+    EXPECT_EQ(face.GetSprite().Name(), "ui/kit/button_go");
+    EXPECT_TRUE(button.IsSelected());
+    EXPECT_TRUE(shows(ControlState::Normal));
+}
+
 TEST_F(ControlsTest, ASwitchReportsOnlyChanges) {
     SwitcherUI& toggle = AddSwitch(Layer(), "Sound", At::Centre(200, 80));
     std::vector<bool> heard;
