@@ -24,6 +24,15 @@ public:
     }
 };
 
+class TipWindow : public WindowUI {
+public:
+    static void Build(TipWindow& window) {
+        window.tip = Kit::AddTip(Kit::AddDialog(window, 800, 500).panel, TipAnchor::Up);
+    }
+
+    Ref<UITipAnchorComponent> tip;
+};
+
 class MenuScreen : public ViewUI {
 public:
     static void Build(MenuScreen& screen) {
@@ -35,6 +44,7 @@ class TopPanelTest : public WindowTest {
 protected:
     void AddViews(UIManager& manager) override {
         for (const auto id : {UiWindows::Settings, UiWindows::StarRoad}) manager.AddWindow<EmptyWindow>(id);
+        manager.AddWindow<TipWindow>(UiWindows::PopUpHint);
         manager.AddScreen<MenuScreen>(UiScreens::Constructor);
         manager.SetScreen(UiScreens::Constructor);
     }
@@ -96,6 +106,25 @@ TEST_F(TopPanelTest, ADragClosesATipAtOnceAndGoesOnToTheControlBelow) {
     Release();
     EXPECT_EQ(slider.Value(), 1);
     EXPECT_FALSE(Manager().Owner().Find("TipCatcher")->IsActive());
+}
+
+TEST_F(TopPanelTest, ACounterTapsItsTipOpenAndShut) {
+    for (const bool shown : {true, false, true}) {
+        // Through whatever lies over it, as the second tap meets the catcher of the open tip.
+        TapAt(CentreOf(Slot(COINS)));
+        Settle();
+        EXPECT_EQ(ShowsText("Coins upgrade"), shown);
+    }
+}
+
+TEST_F(TopPanelTest, ATipInAWindowGoesAtOnceWhenTheWindowStartsToClose) {
+    auto& window = Open<TipWindow>(UiWindows::PopUpHint);
+    window.tip->Show("Over here");
+    Settle();
+    EXPECT_TRUE(ShowsText("Over here"));
+    window.Close();
+    EXPECT_FALSE(window.tip->IsShowing());
+    EXPECT_FALSE(ShowsText("Over here"));
 }
 
 TEST_F(TopPanelTest, EveryArrowEndsOnItsTarget) {
