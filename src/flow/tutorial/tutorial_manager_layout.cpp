@@ -72,10 +72,16 @@ void TutorialManager::OnAttach() {
          InGameText::TUTORIAL_START_RACE_R_DESCR, Anchor::kTop},
         {addBubble(race, "SpeedometerBubble", Down()), TutorialTarget::Speedometer,
          InGameText::TUTORIAL_SPEEDOMETER_TEXT, Anchor::kTop},
-        {addBubble(race, "CargoBubble", Up()), TutorialTarget::CargoInfo, InGameText::TUTORIAL_CARGOINFO_TEXT,
-         Anchor::kBottom},
-        {addBubble(race, "BatteryBubble", Up()), TutorialTarget::Battery, InGameText::TUTORIAL_BATTERY_INDICATOR_TEXT,
-         Anchor::kBottom},
+        // Beside the first row of the cargo panel, which grows downwards.
+        {addBubble(race, "CargoBubble", kLeft),
+         TutorialTarget::CargoInfo,
+         InGameText::TUTORIAL_CARGOINFO_TEXT,
+         {0.95f, 0.93f}},
+        // Above the battery's left end, clear of the speedometer's bubble.
+        {addBubble(race, "BatteryBubble", Down(0.85f)),
+         TutorialTarget::Battery,
+         InGameText::TUTORIAL_BATTERY_INDICATOR_TEXT,
+         {0.3f, 1}},
     };
 
     _pointerController = AddBox(*this, "TutorialHand", At::Fill()).Owner().Add<TutorialPointersController>();

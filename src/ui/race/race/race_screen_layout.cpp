@@ -2,6 +2,7 @@
 #include "engine/input/key.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/key_binding.h"
+#include "flow/tutorial/tutorial_target.h"
 #include "ui/kit/kit.h"
 #include "ui/race/race/battery_view.h"
 #include "ui/race/race/distance_pointer_ui.h"
@@ -26,6 +27,9 @@ using namespace Kit;
 namespace {
 
 constexpr float kMargin = 36;
+/// Tucked into the corner, so that the top panel's shifted counters end short of it.
+constexpr float kPause = 108;
+constexpr float kPauseMargin = 18;
 constexpr Vec2 kPedal{300, 232};
 constexpr Vec2 kBoost{206, 184};
 constexpr float kSmallPedal = 176;
@@ -132,10 +136,12 @@ void RaceScreen::Build(RaceScreen& screen) {
 
     // Top: the distance to the finish, and the pause.
     AddProgress(controls, At::Top(900, 140, 0, -30));
-    screen._uiButtonPause =
-        AddIconButton(controls, "Pause", At::TopRight(136, 136, -kMargin, -kMargin), Hue::Teal, "pause");
+    screen._uiButtonPause = AddIconButton(controls, "Pause", At::TopRight(kPause, kPause, -kPauseMargin, -kPauseMargin),
+                                          Hue::Teal, "pause");
     screen.CustomAdSeat = AddBox(controls, "AdvertSeat", At::TopRight(200, 200, -kMargin, -kMargin - 170));
-    AddCargoPanel(controls, At::TopLeft(320, 420, kMargin, -kTopPanelHeight - 24));
+    AddCargoPanel(controls, At::TopLeft(320, 420, kMargin, -kTopPanelHeight - 24))
+        .Owner()
+        .Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::CargoInfo);
 
     // Bottom: the pedals stay, the rest makes way for the repair points while the rover is mended.
     Pedal brake = AddPedal(controls, "Brake", At::BottomLeft(kPedal.x, kPedal.y, kMargin, kMargin),
@@ -148,6 +154,10 @@ void RaceScreen::Build(RaceScreen& screen) {
     Pedal boost = AddPedal(band, "Boost", At::BottomRight(kBoost.x, kBoost.y, -kMargin - kPedal.x - kGap, kMargin),
                            "ui/race/pedal_boost", "ui/race/glyph_boost", Translate("空格"), KeyBinding(Key::Space));
     screen._uiButtonBoost = boost.button;
+    // The first race's lesson points at these.
+    throttle.button.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Throttle);
+    brake.button.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Brake);
+    boost.button.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Boost);
 
     Image& nitroReady = AddImage(
         band, "Nitro", At::BottomRight(kSmallPedal, kSmallPedal, -kMargin - kPedal.x - kGap, kMargin + kBoost.y + kGap),
@@ -169,8 +179,11 @@ void RaceScreen::Build(RaceScreen& screen) {
     screen._repairKitButton = MakeButton(face);
 
     UiRect& dashboard = AddBox(band, "Gauges", At::Bottom(640, kDial, 0, 14));
-    AddBattery(dashboard, At::Left(470, 108, 0, -20));
+    AddBattery(dashboard, At::Left(470, 108, 0, -20))
+        .Owner()
+        .Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Battery);
     screen._speedometer = AddSpeedometer(dashboard, At::Right(kDial, kDial));
+    screen._speedometer->Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Speedometer);
 
     UiRect& repairBand = AddBox(controls, "RepairPoints", At::AlongBottom(180));
     screen._showOnRepairKitGroup = repairBand;

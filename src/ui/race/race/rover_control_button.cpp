@@ -27,6 +27,12 @@ void RoverControlButton::OnPointerUp(const PointerEvent& event) {
     OnUpDelegate.Raise(event);
 }
 
+Subscriptions RoverControlButton::HookTutorial(bool /*onPointerDownEnd*/, std::function<void()> used) {
+    Subscriptions hooks;
+    hooks += OnDownDelegate.Subscribe([used = std::move(used)](const PointerEvent&) { used(); });
+    return hooks;
+}
+
 void RoverControlButton::OnDisable() {
     if (_targetGraphic) _targetGraphic->Owner().SetLocalScale(Vec3(1));
     _isPressed = false;

@@ -3,6 +3,7 @@
 #include "engine/reactive/event.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer_events.h"
+#include "flow/tutorial/tutorial_target.h"
 #include "ui/widgets/grayscale_buttons.h"
 
 namespace Engine {
@@ -15,7 +16,8 @@ namespace Quarn::UI {
 /// the repair window listen to its presses. A bound key presses it as a finger does.
 class RoverControlButton : public Engine::Component,
                            public Engine::PointerDownHandler,
-                           public Engine::PointerUpHandler {
+                           public Engine::PointerUpHandler,
+                           public Tutorial::ITutorialControl {
 public:
     using OnPointerDownDelegate = Engine::Event<const Engine::PointerEvent&>;
     using OnPointerUpDelegate = Engine::Event<const Engine::PointerEvent&>;
@@ -30,6 +32,9 @@ public:
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
+
+    /// The tutorial counts a press, whatever `onPointerDownEnd` says: a pedal is never released to be used.
+    Engine::Subscriptions HookTutorial(bool onPointerDownEnd, std::function<void()> used) override;
 
     OnPointerDownDelegate OnDownDelegate;
     OnPointerUpDelegate OnUpDelegate;
