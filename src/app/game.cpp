@@ -11,6 +11,7 @@
 #include "flow/loading/scene_names.h"
 #include "flow/wiring.h"
 #include "sdk/wiring.h"
+#include "ui/menus/wiring.h"
 #include "ui/race/wiring.h"
 #include "ui/wiring.h"
 #include "world/wiring.h"
@@ -28,6 +29,7 @@ void WirePorts() {
     WireUi();
     WireFlow();
     WireEconomy();
+    WireMenusUi();
     WireRaceUi();
     RequireAllPortsWired();
 }

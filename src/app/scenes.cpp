@@ -11,6 +11,7 @@
 #include "rover/rover_builder.h"
 #include "ui/fader/fader_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/menus/wiring.h"
 #include "ui/race/wiring.h"
 #include "ui/windows/ui_manager.h"
 #include "world/audio/audio_manager.h"
@@ -36,6 +37,7 @@ void FillSplash() {
 
 void FillRoot() {
     UI::UIManager& manager = UI::UIManager::Create();
+    AddMenusUiWindows(manager);
     AddRaceUiWindows(manager);
     Object::Create("AudioManager").Add<Audio::AudioManager>();
     Object::Create("TutorialManager").Add<Tutorial::TutorialManager>();

@@ -1,0 +1,206 @@
+#include "ui/menus/rewards/reward_window.h"
+
+#include "data/catalogue/skins_manager.h"
+#include "data/currency/currency.h"
+#include "data/currency/currency_manager.h"
+#include "data/progress/user_progress.h"
+#include "ui/menus/wiring.h"
+#include "ui/window_test.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum CurrencyTypes;
+
+namespace {
+
+class RewardWindowTest : public WindowTest {
+protected:
+    void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
+
+    /// A part that a new player owns, so that its bar has a level to fill toward.
+    static std::string OwnedPart() { return Progress().RoverParts().Value().Keys().front(); }
+    static std::string AnySkin() { return Data::SkinsManager::Instance().GetAllItemsID().front(); }
+
+    /// The player had `before` coins and now has `before + amount`, which the top panel does not show yet.
+    static void GrantCoins(int before, int amount) {
+        SetBalance(COINS, before);
+        GameCurrency::CurrencyManager::GetCurrency(COINS).SetBalance(before + amount, false);
+    }
+
+    static ChestRewardUIAdapter Chest(ChestType type) {
+        ChestRewardUIAdapter chest;
+        chest.ChestType = type;
+        return chest;
+    }
+    static CurrencyUIAdapter Coins(int amount, int before) { return {{amount, COINS}, before}; }
+    static PartCardUIAdapter Cards(const std::string& id, int added, int before) {
+        PartCardUIAdapter cards;
+        cards.ID = id;
+        cards.AddedValue = added;
+        cards.ValueBeforeAdding = before;
+        return cards;
+    }
+
+    std::shared_ptr<RewardWindowConfig> Config(std::initializer_list<ChestRewardUIAdapter> chests) {
+        auto config = std::make_shared<RewardWindowConfig>();
+        config->RewardedChests.assign(chests);
+        return config;
+    }
+
+    void TapOn() { Tap("RewardWindow/TapToContinue"); }
+    bool Shows(const std::string& stage) { return IsVisible("RewardWindow/Item/" + stage); }
+};
+
+TEST_F(RewardWindowTest, ShowsCoinsCardsAndAnOutfitOneTapEachThenASummaryAndCloses) {
+    GrantCoins(500, 120);
+    ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+    chest.CurrencyRewards.push_back(Coins(120, 500));
+    chest.PartRewards.push_back(Cards(OwnedPart(), 2, 0));
+    chest.SkinsInfo.emplace_back(AnySkin());
+    Open(UiWindows::RewardWindow, Config({chest}));
+
+    RunFor(3);
+    EXPECT_TRUE(Shows("Currency"));
+    EXPECT_TRUE(ShowsText("+120"));
+    // The window's own counter has counted up to the new balance.
+    EXPECT_EQ(TextOf("RewardWindow/Item/Currency/Counter"), "620");
+    TapOn();
+    RunFor(3);
+    EXPECT_TRUE(Shows("Part"));
+    EXPECT_FALSE(Shows("Currency"));
+    TapOn();
+    RunFor(3);
+    EXPECT_TRUE(Shows("Skin"));
+    TapOn();
+    RunFor(3);
+    // Three items: all of them side by side.
+    EXPECT_TRUE(IsVisible("RewardWindow/AllRewards"));
+    TapOn();
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+}
+
+TEST_F(RewardWindowTest, TheFirstTapFinishesAMovingItemAndTheNextGoesOn) {
+    GrantCoins(0, 50);
+    ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+    chest.CurrencyRewards.push_back(Coins(50, 0));
+    Open(UiWindows::RewardWindow, Config({chest}));
+    // Still moving: the tap completes it, counters included, and the window stays.
+    TapOn();
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen(UiWindows::RewardWindow));
+    EXPECT_TRUE(ShowsText("+50"));
+    TapOn();
+    Settle();
+    // One item: no summary, and the window is gone.
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+}
+
+TEST_F(RewardWindowTest, CountsThePartCardsStillToCome) {
+    ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+    for (int i = 0; i < 3; ++i) chest.PartRewards.push_back(Cards(OwnedPart(), 1, i));
+    Open(UiWindows::RewardWindow, Config({chest}));
+    std::vector<std::string> counts;
+    for (int i = 0; i < 3; ++i) {
+        RunFor(3);
+        counts.push_back(TextOf("RewardWindow/CardsLeft/Count"));
+        TapOn();
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"2", "1", "0"}));
+}
+
+TEST_F(RewardWindowTest, ClosesWithoutATapWhenNothingIsShownOnItsOwn) {
+    // An unlocked location has no show of its own, and one item needs no summary; nor does an empty queue.
+    ChestRewardUIAdapter location = Chest(ChestType::AsIs);
+    location.LocationInfo.push_back({"location_terra"});
+    for (const auto& config : {Config({location}), Config({})}) {
+        bool closed = false;
+        const Subscription heard =
+            Manager().GetWindowByType(UiWindows::RewardWindow)->OnCloseFinished.Subscribe([&] { closed = true; });
+        Manager().OpenWindow(UiWindows::RewardWindow, config, false, true);
+        Settle();
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+        EXPECT_EQ(Manager().OpenWindowsCount(), 0);
+        EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    }
+}
+
+TEST_F(RewardWindowTest, FastTapsAndEscapeMidShowLoseNothingAndLeaveNothingStuck) {
+    GrantCoins(300, 200);
+    GameCurrency::Currency& coins = GameCurrency::CurrencyManager::GetCurrency(COINS);
+    std::vector<int> shown;
+    const Subscription heard =
+        coins.VisualBalanceChangeAsObservable().SubscribeToChanges([&](int value) { shown.push_back(value); });
+    ChestRewardUIAdapter chest = Chest(ChestType::Medium);
+    chest.CurrencyRewards.push_back(Coins(120, 300));
+    chest.CurrencyRewards.push_back(Coins(80, 420));
+    chest.PartRewards.push_back(Cards(OwnedPart(), 2, 0));
+    chest.StarPass.Activated = true;
+    const auto config = Config({chest});
+
+    // A burst of taps runs through every step, however quick.
+    Open(UiWindows::RewardWindow, config);
+    for (int i = 0; i < 12 && IsOpen(UiWindows::RewardWindow); ++i) {
+        TapOn();
+        RunFrames(1);
+    }
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+
+    // Escape in the middle of an item closes the window at once, and it opens afresh the next time.
+    Open(UiWindows::RewardWindow, config);
+    RunFrames(3);
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    Open(UiWindows::RewardWindow, config);
+    RunFor(3);
+    EXPECT_TRUE(IsVisible("RewardWindow/Item/Currency"));
+    EXPECT_TRUE(CanTap("RewardWindow/TapToContinue"));
+    TapKey(Key::Escape);
+    Settle();
+
+    // The top panel kept the old balance through the shows, and caught up once at each close.
+    EXPECT_EQ(coins.VisualBalanceChangeAsObservable().Value(), 500);
+    EXPECT_EQ(coins.Balance().Value(), 500);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 500), 1);
+}
+
+TEST_F(RewardWindowTest, LooksRight) {
+    const auto show = [this](std::function<void(ChestRewardUIAdapter&)> fill, int taps) {
+        return [this, fill, taps] {
+            GrantCoins(1240, 250);
+            ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+            fill(chest);
+            Open(UiWindows::RewardWindow, Config({chest}));
+            for (int i = 0; i < taps; ++i) {
+                RunFor(3);
+                TapOn();
+            }
+            RunFor(3);
+        };
+    };
+    const auto everything = [](ChestRewardUIAdapter& chest) {
+        chest.CurrencyRewards.push_back(Coins(250, 1240));
+        chest.CurrencyRewards.push_back({{12, CRYSTALS}, 6});
+        PartCardUIAdapter fresh = Cards(OwnedPart(), 3, 0);
+        fresh.IsNew = true;
+        chest.PartRewards.push_back(fresh);
+        chest.SkinsInfo.emplace_back(AnySkin());
+    };
+    ExpectLooksRight("RewardWindow_Coins", show(everything, 0));
+    ExpectLooksRight("RewardWindow_Cards", show(everything, 2));
+    ExpectLooksRight("RewardWindow_Outfit", show(everything, 3));
+    ExpectLooksRight("RewardWindow_Summary", show(everything, 4));
+    ExpectLooksRight("RewardWindow_StarPass",
+                     show([](ChestRewardUIAdapter& chest) { chest.StarPass.Activated = true; }, 0));
+}
+
+}  // namespace
+
+}  // namespace Testing
