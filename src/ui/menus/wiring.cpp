@@ -1,6 +1,8 @@
 #include "ui/menus/wiring.h"
 
+#include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
+#include "ui/menus/rewards/single_reward_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
@@ -11,6 +13,9 @@ void WireMenusUi() {}
 
 void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<Windows::UIRewardWindow>(UiWindows::RewardWindow);
+    manager.AddWindow<PopUpRewardWindow>(UiWindows::RewardApply);
+    manager.AddWindow<::UpdateRewardWindow>(UiWindows::UpdateRewardWindow);
+    manager.AddWindow<UISingleRewardWindow>(UiWindows::SingleItemOffer);
 }
 
 }  // namespace Quarn

@@ -23,7 +23,8 @@ void AddCommon(UIRewardWindowContainerComponent& component, UiRect& box, float s
     component._shineContainer = shine;
     component._shineImage = UIRaysShaderComponent::CreateSunburst(shine, kBrass.WithAlpha(0.7f));
     component._shineImageScaleSequenceData = Pop(0.35f);
-    component._header = AddText(box, "Title", At::Top(1300 * s, 110 * s, 0, 0), kHuge.Sized(88 * s).In(kBrass));
+    component._header =
+        AddText(box, "Title", At::Top(1300 * s, 110 * s, 0, s < 1 ? -24 : 0), kHuge.Sized(88 * s).In(kBrass));
     component._headerScaleSequence = Pop(0.25f);
     component._rewardValue = AddText(box, "Amount", At::Centre(900 * s, 100 * s, 0, -230 * s), kHuge.Sized(80 * s));
     component._rewardValueScaleSequence = Pop(0.25f);
@@ -125,6 +126,8 @@ UIRewardWindowStarPassComponent& AddStarPass(UiRect& stage, float s) {
 
 UIRewardWindowItemAnimation& AddRewardStage(Under parent, std::string name, const At& at, float scale) {
     UiRect& stage = AddBox(parent, std::move(name), at);
+    // A card of the summary stands on a plate of its own.
+    if (scale < 1) AddPlate(stage, "Plate", At::Fill());
     auto& item = stage.Owner().Add<UIRewardWindowItemAnimation>();
     item._currencyComponent = AddCurrency(stage, scale);
     item._partComponent = AddPart(stage, scale);

@@ -12,14 +12,16 @@ using namespace RewardWindow;
 namespace {
 
 /// The cards of the summary, each a small stage.
-constexpr float kSummaryScale = 0.34f;
-constexpr Vec2 kSummaryCard{460, 470};
+constexpr float kSummaryScale = 0.4f;
+constexpr Vec2 kSummaryCard{420, 420};
 
 UIRewardWindowAllRewardsAnimation& AddSummary(Under parent) {
     UiRect& box = AddBox(parent, "AllRewards", At::Fill(0, 0, 0, kTopPanelHeight));
     auto& summary = box.Owner().Add<UIRewardWindowAllRewardsAnimation>();
     summary._header = AddBanner(box, "Header", At::Top(900, 130, 0, 20));
-    UiRect& row = AddRow(box, "Cards", At::Centre(2000, kSummaryCard.y, 0, -20), 20);
+    // Four to a line, which every screen is wide enough for; a big chest takes two lines.
+    UiRect& row = AddGrid(box, "Cards", At::Centre(4 * kSummaryCard.x + 3 * 24, 2 * kSummaryCard.y + 24, 0, -60),
+                          kSummaryCard, 24);
     summary._itemTemplate = AddRewardStage(row, "Item", At::Size(kSummaryCard.x, kSummaryCard.y), kSummaryScale);
     return summary;
 }

@@ -1,0 +1,42 @@
+#include "ui/fx/ui_rays_shader_component.h"
+#include "ui/kit/kit.h"
+#include "ui/menus/rewards/pop_up_reward_window.h"
+
+namespace Quarn::UI {
+
+using namespace Engine;
+using namespace Kit;
+
+void PopUpRewardWindow::Build(PopUpRewardWindow& window) {
+    AddBackdrop(window, 0.86f);
+    UiRect& shine = AddBox(window, "Shine", At::Centre(1500, 1500, 0, -40));
+    UIRaysShaderComponent& rays = UIRaysShaderComponent::CreateSunburst(shine, kBrass.WithAlpha(0.5f));
+    // This window turns the rays itself, slowly.
+    rays.RotationSpeed = 0;
+    window._uiImageShine = shine;
+    window._uiReward = ChestRewardItemComponent::Create(window, "Reward", At::Centre(640, 800, 0, -20));
+    window._uiButtonTapToContinue = AddHitArea(window, "TapToContinue", At::Fill());
+    window._uiTextTapToContinue =
+        AddText(window._uiButtonTapToContinue, "Hint", At::Bottom(900, 70, 0, 30), kLabel.In(kPale));
+    window._topPanelState.ShowBackground = false;
+}
+
+}  // namespace Quarn::UI
+
+using namespace Quarn::UI;
+using namespace Quarn::UI::Kit;
+using namespace Engine;
+
+void UpdateRewardWindow::Build(UpdateRewardWindow& window) {
+    const Dialog dialog = AddDialog(window, 1100, 760, Quarn::Presets::InGameText::BIG_UPDATE);
+    // The reward is taken with the button alone.
+    dialog.close.Owner().SetActive(false);
+    Image& showcase = AddShowcase(dialog.body, "Reward", At::Top(520, 360, 0, 0));
+    window._rewardTransform = showcase.Box();
+    UIRaysShaderComponent::CreateSunburst(AddBox(showcase, "Rays", At::Centre(360, 360)), kBrass.WithAlpha(0.6f));
+    AddIcon(showcase, "Gift", At::Centre(240, 240), "gift");
+    window._submitButton =
+        AddButton(dialog.body, "Submit", At::Bottom(480, 120), Hue::Go, Quarn::Presets::InGameText::GET_REWARD);
+    window._topPanelState.CurrenciesToShow = std::vector<Quarn::CurrencyTypes>{
+        Quarn::CurrencyTypes::KEYCARDS, Quarn::CurrencyTypes::COINS, Quarn::CurrencyTypes::CRYSTALS};
+}

@@ -1,0 +1,176 @@
+#include "data/catalogue/game_locations_manager.h"
+#include "data/catalogue/rover_parts_manager.h"
+#include "data/catalogue/skins_manager.h"
+#include "data/progress/user_progress.h"
+#include "ui/menus/rewards/pop_up_reward_window.h"
+#include "ui/menus/rewards/single_reward_window.h"
+#include "ui/menus/wiring.h"
+#include "ui/window_test.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum CurrencyTypes;
+
+namespace {
+
+class RewardItemWindowsTest : public WindowTest {
+protected:
+    void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
+
+    static std::string OwnedPart() { return Progress().RoverParts().Value().Keys().front(); }
+    static std::string AnyLocation() { return Data::GameLocationsManager::Instance().GetAllItemsID().front(); }
+    static std::string AnySkin() { return Data::SkinsManager::Instance().GetAllItemsID().front(); }
+    static PartCardUIAdapter Cards(const std::string& id, int added, int extra, int before) {
+        PartCardUIAdapter cards;
+        cards.ID = id;
+        cards.AddedValue = added;
+        cards.ExtraValue = extra;
+        cards.ValueBeforeAdding = before;
+        return cards;
+    }
+    static std::shared_ptr<RewardWindowConfig> Single(ChestRewardUIAdapter chest, int coinsBefore = 0) {
+        auto config = std::make_shared<RewardWindowConfig>();
+        config->RewardedChests.push_back(std::move(chest));
+        config->InitCoinsValue = coinsBefore;
+        return config;
+    }
+    static std::shared_ptr<ExpRewardWindowConfig> Set(BaseRewardUIAdapter rewards) {
+        auto config = std::make_shared<ExpRewardWindowConfig>();
+        config->BaseRewards = std::move(rewards);
+        return config;
+    }
+
+    /// Which container the big card of a window shows.
+    std::string Shown(const std::string& window) {
+        for (const char* kind : {"Currency", "Part", "Skin", "Location"}) {
+            if (IsVisible(window + "/Reward/" + kind)) return kind;
+        }
+        return "nothing";
+    }
+    /// Records each closing of the window.
+    Subscription CountCloses(UiWindows id, int& closes) {
+        return Manager().GetWindowByType(id)->OnCloseStarted.Subscribe([&closes] { ++closes; });
+    }
+};
+
+TEST_F(RewardItemWindowsTest, TheSingleWindowShowsOneItemPerTapAndClosesAfterTheLast) {
+    ChestRewardUIAdapter chest;
+    chest.CurrencyRewards.push_back({{20, COINS}, 100});
+    PartCardUIAdapter fresh = Cards(OwnedPart(), 3, 0, 0);
+    fresh.IsNew = true;
+    chest.PartRewards.push_back(fresh);
+    chest.LocationInfo.push_back({AnyLocation()});
+    const auto config = Single(chest, 100);
+    Open(UiWindows::SingleItemOffer, config);
+    // The window takes its chest out of the queue.
+    EXPECT_TRUE(config->RewardedChests.empty());
+
+    RunFor(3);
+    EXPECT_EQ(Shown("SingleItemOffer"), "Currency");
+    // The counter starts from the balance before the chest, and counts the coins on.
+    EXPECT_NE(TextOf("SingleItemOffer/Reward/Balance/Value").find("120"), std::string::npos);
+    Tap("SingleItemOffer/TapToContinue");
+    RunFor(3);
+    EXPECT_EQ(Shown("SingleItemOffer"), "Part");
+    EXPECT_TRUE(IsVisible("SingleItemOffer/Reward/New"));
+    Tap("SingleItemOffer/TapToContinue");
+    RunFor(3);
+    EXPECT_EQ(Shown("SingleItemOffer"), "Location");
+    Tap("SingleItemOffer/TapToContinue");
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::SingleItemOffer));
+}
+
+TEST_F(RewardItemWindowsTest, TheSingleWindowClosesAtOnceWithNothingToShow) {
+    for (const auto& config : {Single({}), std::make_shared<RewardWindowConfig>()}) {
+        int closes = 0;
+        const Subscription heard = CountCloses(UiWindows::SingleItemOffer, closes);
+        Manager().OpenWindow(UiWindows::SingleItemOffer, config, false, true);
+        Settle();
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(IsOpen(UiWindows::SingleItemOffer));
+    }
+}
+
+TEST_F(RewardItemWindowsTest, SpareCardsFillTheBarAndPayCoinsFromTheBalanceBefore) {
+    ChestRewardUIAdapter chest;
+    chest.PartRewards.push_back(Cards(OwnedPart(), 0, 2, 0));
+    Open(UiWindows::SingleItemOffer, Single(chest, 300));
+    RunFor(4);
+    const auto* part = Data::RoverPartsManager::Instance().GetPartByID(OwnedPart());
+    const int paid = Data::RoverPartsManager::Instance().GetCompensationOverParts(part->Rarity(), 2).Price();
+    ASSERT_GT(paid, 0);
+    EXPECT_NE(TextOf("SingleItemOffer/Reward/Balance/Value").find(std::to_string(300 + paid)), std::string::npos);
+    EXPECT_TRUE(IsVisible("SingleItemOffer/Reward/Balance"));
+}
+
+TEST_F(RewardItemWindowsTest, ThePopUpShowsOnlyWhatWasGivenAndEachTapFinishesOrMovesOn) {
+    BaseRewardUIAdapter rewards;
+    rewards.CurrencyRewards = {{{0, COINS}, 50}, {{40, COINS}, 50}, {{5, CRYSTALS}, 0}};
+    rewards.PartRewards = {Cards(OwnedPart(), 0, 0, 0)};
+    Open(UiWindows::RewardApply, Set(rewards));
+    EXPECT_EQ(Shown("RewardApply"), "Currency");
+    // While the coins still count, the tap finishes them and shows the crystals at once.
+    Tap("RewardApply/TapToContinue");
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen(UiWindows::RewardApply));
+    EXPECT_NE(TextOf("RewardApply/Reward/Currency/Amount").find("5"), std::string::npos);
+    // The cards added nothing, so the crystals were the last: the back key closes the window.
+    RunFor(2);
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardApply));
+}
+
+TEST_F(RewardItemWindowsTest, TheUpdateWindowClosesOnceHoweverOftenItIsClicked) {
+    int closes = 0;
+    const Subscription heard = CountCloses(UiWindows::UpdateRewardWindow, closes);
+    auto& window = Open<UpdateRewardWindow>(UiWindows::UpdateRewardWindow);
+    Tap("UpdateRewardWindow/Submit");
+    window.OnSubmitClick();
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(IsOpen(UiWindows::UpdateRewardWindow));
+}
+
+TEST_F(RewardItemWindowsTest, LooksRight) {
+    const auto single = [this](std::function<void(ChestRewardUIAdapter&)> fill, int taps) {
+        return [this, fill, taps] {
+            ChestRewardUIAdapter chest;
+            fill(chest);
+            Open(UiWindows::SingleItemOffer, Single(chest, 1240));
+            for (int i = 0; i < taps; ++i) {
+                RunFor(3);
+                Tap("SingleItemOffer/TapToContinue");
+            }
+            RunFor(3);
+        };
+    };
+    const auto everything = [](ChestRewardUIAdapter& chest) {
+        chest.CurrencyRewards.push_back({{250, COINS}, 1240});
+        PartCardUIAdapter fresh = Cards(OwnedPart(), 3, 0, 0);
+        fresh.IsNew = true;
+        chest.PartRewards.push_back(fresh);
+        chest.SkinsInfo.emplace_back(AnySkin());
+        chest.LocationInfo.push_back({AnyLocation()});
+    };
+    ExpectLooksRight("SingleItemOffer_Coins", single(everything, 0));
+    ExpectLooksRight("SingleItemOffer_Cards", single(everything, 1));
+    ExpectLooksRight("SingleItemOffer_Outfit", single(everything, 2));
+    ExpectLooksRight("SingleItemOffer_Planet", single(everything, 3));
+    ExpectLooksRight("RewardApply", [this] {
+        BaseRewardUIAdapter rewards;
+        rewards.PartRewards = {Cards(OwnedPart(), 2, 0, 1)};
+        Open(UiWindows::RewardApply, Set(rewards));
+        RunFor(3);
+    });
+    ExpectLooksRight(UiWindows::UpdateRewardWindow);
+}
+
+}  // namespace
+
+}  // namespace Testing
