@@ -96,7 +96,7 @@ ChestRewardItemComponent& ChestRewardItemComponent::Create(Under parent, std::st
     item._newText = AddText(root, "New", At::TopLeft(260, 100, -40, 50), kHuge.Sized(72).In(kStop),
                             Words(Presets::InGameText::NEW));
     item._newText->Owner().SetLocalAngle(14);
-    item._newTextGradient = {kBrass, kWhite};
+    item._newTextGradient = {kWhite, kBrass};
     for (const float x : {-300.0f, 300.0f}) {
         item._flashNewParticleSystems.push_back(
             AddIcon(root, x < 0 ? "SparksLeft" : "SparksRight", At::Centre(140, 140, x, 260), "fx/sparkle").Owner());

@@ -113,6 +113,20 @@ TEST_F(RewardWindowTest, CountsThePartCardsStillToCome) {
     EXPECT_EQ(counts, (std::vector<std::string>{"2", "1", "0"}));
 }
 
+TEST_F(RewardWindowTest, TheCardBarMovesByTheCardsAddedWhateverWasSpare) {
+    // The spare cards are already left out of the cards added: the bar must not count down by them.
+    ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+    PartCardUIAdapter cards = Cards(OwnedPart(), 1, 1);
+    cards.ExtraValue = 2;
+    cards.SetExtraCoins(100, 160);
+    chest.PartRewards.push_back(cards);
+    Open(UiWindows::RewardWindow, Config({chest}));
+    RunFor(4);
+    EXPECT_EQ(TextOf("RewardWindow/Item/Part/Progress/Cards").substr(0, 2), "2/");
+    // Then the bar gives way to the coins that the spare cards paid.
+    EXPECT_EQ(TextOf("RewardWindow/Item/Part/Progress/Coins"), "160");
+}
+
 TEST_F(RewardWindowTest, ClosesWithoutATapWhenNothingIsShownOnItsOwn) {
     // An unlocked location has no show of its own, and one item needs no summary; nor does an empty queue.
     ChestRewardUIAdapter location = Chest(ChestType::AsIs);
