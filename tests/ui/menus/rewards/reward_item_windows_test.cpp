@@ -96,6 +96,26 @@ TEST_F(RewardItemWindowsTest, TheSingleWindowClosesAtOnceWithNothingToShow) {
     }
 }
 
+TEST_F(RewardItemWindowsTest, EscapeOrFastTapsMidShowLeaveNoWindowOpen) {
+    ChestRewardUIAdapter chest;
+    chest.CurrencyRewards.push_back({{20, COINS}, 100});
+    chest.PartRewards.push_back(Cards(OwnedPart(), 3, 0, 0));
+    Open(UiWindows::SingleItemOffer, Single(chest));
+    RunFrames(2);
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::SingleItemOffer));
+
+    BaseRewardUIAdapter rewards;
+    rewards.CurrencyRewards = {{{20, COINS}, 100}, {{5, CRYSTALS}, 0}};
+    rewards.PartRewards = {Cards(OwnedPart(), 3, 0, 0)};
+    Open(UiWindows::RewardApply, Set(rewards));
+    for (int i = 0; i < 3; ++i) Tap("RewardApply/TapToContinue");
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardApply));
+    EXPECT_EQ(Manager().OpenWindowsCount(), 0);
+}
+
 TEST_F(RewardItemWindowsTest, SpareCardsFillTheBarAndPayCoinsFromTheBalanceBefore) {
     ChestRewardUIAdapter chest;
     chest.PartRewards.push_back(Cards(OwnedPart(), 0, 2, 0));
