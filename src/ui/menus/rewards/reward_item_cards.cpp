@@ -264,6 +264,29 @@ void BaseLocationContainerUI::SetData(const Data::DataItem::GameLocationDataItem
     if (_uiLocationTitle) _uiLocationTitle->SetText(GetLocalization(location.LocalizationName()));
 }
 
+// Daily deals
+
+void DailyDealsContainerUI::InitBaseData(const Sprite& productSprite, const std::string& nameAndQuantity,
+                                         Color colorShadow) {
+    if (_uiTextProductQuantity) _uiTextProductQuantity->SetText(nameAndQuantity);
+    if (_uiImageProduct) _uiImageProduct->SetSprite(productSprite);
+    if (_uiImageCurrency) _uiImageCurrency->SetSprite(productSprite);
+    if (_uiProductShine) _uiProductShine->SetColor(colorShadow);
+}
+
+void DailyDealsContainerUI::SwitchToCurrency(bool isCurrency) {
+    if (_uiImageCurrency) _uiImageCurrency->Owner().SetActive(isCurrency);
+    if (_uiImageProduct) _uiImageProduct->Owner().SetActive(!isCurrency);
+}
+
+void DailyDealsContainerUI::DisableSlider(bool isPurchased) {
+    if (_cardSlider && isPurchased) _cardSlider->Owner().SetActive(false);
+}
+
+void DailyDealsContainerUI::UpdateSlider(int cardCountBeforeUpdate, int nextLvlCardsCount, RarityType rarity) {
+    if (_cardSlider) _cardSlider->SetValue(cardCountBeforeUpdate, nextLvlCardsCount, rarity);
+}
+
 // The card
 
 void BaseRewardItemUI::ShowOnly(const Component* container) {

@@ -25,6 +25,7 @@ struct UserPart;
 namespace Quarn::UI {
 
 class CardSliderAnimationUI;
+class FadeFromPositionAnimationUI;
 class TextFieldAnimationUI;
 
 // What a small card of one reward holds: an amount, a part's cards, an outfit piece or a planet. The cards and the big
@@ -151,6 +152,23 @@ public:
     Engine::Ref<Engine::Text> _uiTextQuanity;
 };
 
+/// A daily deal's goods: a product or a currency, with the bar of a part's cards.
+class DailyDealsContainerUI : public Engine::Component {
+public:
+    void InitBaseData(const Engine::Sprite& productSprite, const std::string& nameAndQuantity,
+                      Engine::Color colorShadow);
+    void SwitchToCurrency(bool isCurrency);
+    void DisableSlider(bool isPurchased);
+    void UpdateSlider(int cardCountBeforeUpdate, int nextLvlCardsCount, RarityType rarity);
+    Engine::Ref<CardSliderAnimationUI> SliderContainer() const { return _cardSlider; }
+
+    Engine::Ref<Engine::Text> _uiTextProductQuantity;
+    Engine::Ref<Engine::Image> _uiImageProduct;
+    Engine::Ref<Engine::Image> _uiImageCurrency;
+    Engine::Ref<Engine::Image> _uiProductShine;
+    Engine::Ref<CardSliderAnimationUI> _cardSlider;
+};
+
 /// A card that shows one reward of any kind, switching between the four containers.
 class BaseRewardItemUI : public Engine::Component {
 public:
@@ -175,6 +193,8 @@ public:
     /// By rarity: common, rare, epic, legendary. An empty one hides the border.
     std::array<Engine::Sprite, 4> _rarityBorderSprites;
     Engine::Ref<Engine::Object> _legendaryParticleSystem;
+    /// The card's entrance, which the list that holds it plays.
+    Engine::Ref<FadeFromPositionAnimationUI> Animator;
     /// The player's progress of the part shown last.
     const Data::ProfileItems::UserPart* UserPartReward = nullptr;
 
