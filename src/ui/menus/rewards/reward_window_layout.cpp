@@ -21,7 +21,7 @@ UIRewardWindowAllRewardsAnimation& AddSummary(Under parent) {
     summary._header = AddBanner(box, "Header", At::Top(900, 130, 0, 20));
     // Four to a line, which every screen is wide enough for; a big chest takes two lines.
     UiRect& row = AddGrid(box, "Cards", At::Centre(4 * kSummaryCard.x + 3 * 24, 2 * kSummaryCard.y + 24, 0, -60),
-                          kSummaryCard, 24);
+                          kSummaryCard, 24, Anchor::kCentre);
     summary._itemTemplate = AddRewardStage(row, "Item", At::Size(kSummaryCard.x, kSummaryCard.y), kSummaryScale);
     return summary;
 }
