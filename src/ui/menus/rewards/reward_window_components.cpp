@@ -256,7 +256,7 @@ Tween UIRewardWindowPilotSkinComponent::MainSequence(const SkinUIAdapter& reward
     if (_skinName) _skinName->SetText(GetLocalization(skin.LocalizationName()));
     if (_skinContainer) {
         Ref<UiRect> container = _skinContainer;
-        Ref<Image> picture = _skinContainer->Owner().GetInChildren<Image>();
+        Ref<Image> picture = _skinImage;
         const std::string icon = skin.Icon();
         sequence.Append(ScaleStep(_skinSequenceData, _skinContainer->Owner(), [container, picture, icon] {
             if (picture && !icon.empty()) picture->SetSprite(icon);

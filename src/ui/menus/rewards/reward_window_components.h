@@ -114,6 +114,7 @@ public:
     Engine::Tween MainSequence(const SkinUIAdapter& reward);
 
     Engine::Ref<Engine::UiRect> _skinContainer;
+    Engine::Ref<Engine::Image> _skinImage;
     Engine::Ref<Engine::Text> _skinName;
     SequenceData<Engine::Vec3> _skinSequenceData;
 };

@@ -81,7 +81,7 @@ UIRewardWindowPilotSkinComponent& AddSkin(UiRect& stage, float s) {
     UiRect& container = AddBox(box, "Outfit", At::Centre(420 * s, 420 * s, 0, 40 * s));
     component._skinContainer = container;
     AddShowcase(container, "Showcase", At::Fill());
-    AddIcon(container, "Picture", At::Fill(40 * s), "helmet");
+    component._skinImage = AddIcon(container, "Picture", At::Fill(40 * s), "helmet");
     component._skinSequenceData = Pop(0.35f);
     component._skinName = AddText(box, "Name", At::Centre(900 * s, 80 * s, 0, -230 * s), kTitle.Sized(56 * s));
     return component;
