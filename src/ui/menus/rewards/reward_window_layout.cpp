@@ -37,9 +37,9 @@ UIRewardWindowItemCounterAnimation& AddCounter(Under parent) {
 }
 
 UIRewardWindowFullscreenShineAnimation& AddFlash(Under parent) {
-    UiRect& box = AddBox(parent, "Flash", At::Centre(2400, 2400));
+    UiRect& box = AddBox(parent, "Flash", At::Fill());
     auto& shine = box.Owner().Add<UIRewardWindowFullscreenShineAnimation>();
-    Image& glow = AddImage(box, "Glow", At::Fill(), "ui/kit/glow", kBrass);
+    Image& glow = AddImage(box, "Glow", At::Fill(-400), "ui/kit/glow", kBrass);
     shine._shineGraphic = glow;
     shine._shinePower = UIMaterialPropertyHandler::AddWhitening(glow);
     shine._fadeInSequenceData = {0, 1, 0.25f, Ease::OutQuad};
