@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "economy/wiring.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "flow/game_manager.h"
@@ -39,6 +40,7 @@ void FillRoot() {
     UI::UIManager& manager = UI::UIManager::Create();
     AddMenusUiWindows(manager);
     AddRaceUiWindows(manager);
+    AddEconomyWindows(manager);
     Object::Create("AudioManager").Add<Audio::AudioManager>();
     Object::Create("TutorialManager").Add<Tutorial::TutorialManager>();
 

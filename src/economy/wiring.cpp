@@ -2,7 +2,10 @@
 
 #include "economy/agendas/agendas_manager.h"
 #include "economy/offers/pop_up_pack_ui_command.h"
+#include "economy/shortage/pop_up_not_enough_bell.h"
+#include "economy/shortage/pop_up_not_enough_resources.h"
 #include "flow/ports.h"
+#include "ui/windows/ui_manager.h"
 
 namespace Quarn {
 namespace {
@@ -23,6 +26,11 @@ public:
 void WireEconomy() {
     AgendaTrackingPort.Wire<AgendaTracking>();
     PopUpPackCommandPort.Wire<PopUpPackUICommand>();
+}
+
+void AddEconomyWindows(UI::UIManager& manager) {
+    manager.AddWindow<UI::PopUpNotEnoughResources>(UI::UiWindows::PopUpNotEnoughResources);
+    manager.AddWindow<UI::PopUpNotEnoughBell>(UI::UiWindows::PopUpNotEnoughBell);
 }
 
 }  // namespace Quarn
