@@ -4,6 +4,7 @@
 #include "ui/race/garage/rover_constructor_screen.h"
 #include "ui/race/race/race_ports.h"
 #include "ui/race/race/race_screen.h"
+#include "ui/race/windows/checkpoint_proposal_window.h"
 #include "ui/race/windows/pause_window.h"
 #include "ui/race/windows/pop_up_refuel_energy.h"
 #include "ui/race/windows/pre_finish_window.h"
@@ -23,6 +24,7 @@ void AddRaceUiWindows(UIManager& manager) {
     manager.AddScreen<RoverConstructorScreen>(UiScreens::Constructor);
     manager.AddScreen<RaceScreen>(UiScreens::Race);
     manager.AddWindow<PauseWindow>(UiWindows::Pause);
+    manager.AddWindow<CheckpointProposalWindow>(UiWindows::ContinueFromCheckPoint);
     manager.AddWindow<PreFinishWindow>(UiWindows::PreFinishWindow);
     manager.AddWindow<PopUpRefuelEnergy>(UiWindows::PopRefuelEnergy);
     manager.AddWindow<RaceStatsWindow>(UiWindows::RaceStats);

@@ -1,7 +1,9 @@
+#include "economy/shortage/pop_up_not_enough_resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "rover/fake_rover_ports.h"
 #include "rover/race/rover_black_box.h"
+#include "ui/race/windows/checkpoint_proposal_window.h"
 #include "ui/race/windows/pause_window.h"
 #include "ui/race/windows/pop_up_refuel_energy.h"
 #include "ui/race/windows/pre_finish_window.h"
@@ -38,6 +40,8 @@ void RaceWindowTest::AddViews(UIManager& manager) {
     manager.AddWindow<PreFinishWindow>(UiWindows::PreFinishWindow);
     manager.AddWindow<PopUpRefuelEnergy>(UiWindows::PopRefuelEnergy);
     manager.AddWindow<RaceStatsWindow>(UiWindows::RaceStats);
+    manager.AddWindow<CheckpointProposalWindow>(UiWindows::ContinueFromCheckPoint);
+    manager.AddWindow<PopUpNotEnoughResources>(UiWindows::PopUpNotEnoughResources);
 }
 
 Physics::RoverBlackBox& RaceWindowTest::AddRover(float maxEnergy) {

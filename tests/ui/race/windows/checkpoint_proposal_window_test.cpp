@@ -1,0 +1,175 @@
+#include "ui/race/windows/checkpoint_proposal_window.h"
+
+#include "data/service/local_service.h"
+#include "economy/shortage/pop_up_not_enough_resources.h"
+#include "engine/scene/time.h"
+#include "ui/kit/kit.h"
+#include "ui/race/windows/race_window_test.h"
+#include "ui/windows/race_stats_window_config.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum GameModes::GameModeState;
+using testing::ElementsAre;
+
+/// The headline's way in and out, and its stay between; the offer comes after.
+constexpr double kUntilOffer = 3.5;
+
+class CheckpointProposalTest : public RaceWindowTest {
+protected:
+    void SetUp() override {
+        RaceWindowTest::SetUp();
+        GiveCrystals(10);
+    }
+
+    static void GiveCrystals(int amount) {
+        SetBalance(CurrencyTypes::CRYSTALS, amount);
+        Backend::LocalService::SetCurrency({amount, CurrencyTypes::CRYSTALS});
+    }
+
+    /// The race fails with a checkpoint behind it, and the race mode stops time and asks.
+    CheckpointProposalWindow& Fail(RaceEndReason reason) {
+        if (reason == RaceEndReason::FuelEmpty) {
+            Game().SetGameState(FUEL_EMPTY);
+        } else {
+            Game().SetGameState(FAIL, std::make_shared<GameModes::FailStateContext>(reason));
+        }
+        Game().SetGameState(WAITING_CHECKPOINT);
+        Engine::Time::SetScale(0);
+        auto config = std::make_shared<RaceStatsWindowConfig>();
+        config->EndReason = reason;
+        states.clear();
+        failure.reset();
+        return Open<CheckpointProposalWindow>(UiWindows::ContinueFromCheckPoint, config);
+    }
+
+    void WaitForOffer() { WaitFor("ContinueFromCheckPoint/RespawnForCrystal", kUntilOffer + 1); }
+};
+
+TEST_F(CheckpointProposalTest, PayingThreeCrystalsGoesOnFromTheCheckpoint) {
+    GiveCrystals(3);
+    Fail(RaceEndReason::PilotDown);
+    WaitForOffer();
+    EXPECT_EQ(TextOf("ContinueFromCheckPoint/Proposal"), "Continue from the checkpoint?");
+    Tap("ContinueFromCheckPoint/RespawnForCrystal");
+    Settle();
+    EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, IN_GAME_SCENE));
+    EXPECT_FALSE(IsOpen(UiWindows::ContinueFromCheckPoint));
+    EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 0);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(CheckpointProposalTest, WithoutAnAnswerTheRaceEndsForItsOwnReason) {
+    struct Case {
+        RaceEndReason reason;
+        GameModeState end;
+    };
+    for (const Case& c : {Case{RaceEndReason::PilotDown, FAIL}, Case{RaceEndReason::FuelEmpty, FUEL_EMPTY},
+                          Case{RaceEndReason::PilotGaveUp, FAIL}}) {
+        SCOPED_TRACE(Engine::EnumName(c.reason));
+        FakeGameModes::EnterRace();
+        Fail(c.reason);
+        WaitForOffer();
+        // The offer stands for its time, and not longer.
+        RunFor(4.5);
+        EXPECT_TRUE(IsOpen(UiWindows::ContinueFromCheckPoint));
+        WaitFor([&] { return !states.empty(); }, 1.5);
+        Settle();
+        EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, c.end));
+        if (c.end == FAIL) {
+            EXPECT_EQ(failure, c.reason);
+        }
+        EXPECT_FALSE(IsOpen(UiWindows::ContinueFromCheckPoint));
+    }
+}
+
+TEST_F(CheckpointProposalTest, TheBackKeyDeclinesAtOnceEvenDuringTheHeadline) {
+    for (const bool duringHeadline : {true, false}) {
+        SCOPED_TRACE(duringHeadline ? "headline" : "offer");
+        FakeGameModes::EnterRace();
+        Fail(RaceEndReason::MissingCargoOrPackage);
+        if (!duringHeadline) WaitForOffer();
+        TapKey(Engine::Key::Escape);
+        EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
+        EXPECT_EQ(failure, RaceEndReason::MissingCargoOrPackage);
+        // Nothing of this opening answers later, nor at the next one.
+        RunFor(kUntilOffer + 7);
+        EXPECT_EQ(states.size(), 2);
+    }
+    FakeGameModes::EnterRace();
+    Fail(RaceEndReason::PilotDown);
+    WaitForOffer();
+    Tap("ContinueFromCheckPoint/RespawnForCrystal");
+    EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, IN_GAME_SCENE));
+}
+
+TEST_F(CheckpointProposalTest, TooDearTellsWhatIsMissingAndHoldsTheCountdownUntilItCloses) {
+    GiveCrystals(1);
+    Fail(RaceEndReason::PilotDown);
+    WaitForOffer();
+    Tap("ContinueFromCheckPoint/RespawnForCrystal");
+    Settle();
+    ASSERT_TRUE(IsOpen(UiWindows::PopUpNotEnoughResources));
+    const std::string two =
+        GameCurrency::CurrencyItem(2, CurrencyTypes::CRYSTALS).GetFormattedValue(CurrencyIconPosition::Right);
+    EXPECT_EQ(TextOf("PopUpNotEnoughResources/Propose"), "You need " + two + " more. Visit the shop?");
+    RunFor(10);
+    EXPECT_TRUE(states.empty());
+    EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 1);
+
+    Tap("PopUpNotEnoughResources/Close");
+    // From the full time again.
+    RunFor(4.5);
+    EXPECT_TRUE(states.empty());
+    WaitFor([&] { return !states.empty(); }, 1.5);
+    EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
+}
+
+TEST_F(CheckpointProposalTest, TheCountdownStaysHeldWhileTheShopOpensFromTheShortage) {
+    struct ShopStandIn final : WindowUI {
+        static void Build(ShopStandIn& window) { Kit::AddDialog(window, 800, 400); }
+    };
+    Manager().AddWindow<ShopStandIn>(UiWindows::Shop);
+    GiveCrystals(0);
+    Fail(RaceEndReason::PilotDown);
+    WaitForOffer();
+    Tap("ContinueFromCheckPoint/RespawnForCrystal");
+    Settle();
+    Tap("PopUpNotEnoughResources/ToShop");
+    Settle();
+    ASSERT_TRUE(IsOpen(UiWindows::Shop));
+    RunFor(10);
+    EXPECT_TRUE(states.empty());
+    TapKey(Engine::Key::Escape);
+    WaitFor([&] { return !states.empty(); }, 6);
+    EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
+}
+
+TEST_F(CheckpointProposalTest, TheAdvertButtonDoesNothing) {
+    Fail(RaceEndReason::PilotDown);
+    WaitForOffer();
+    Tap("ContinueFromCheckPoint/RespawnForAd");
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(IsOpen(UiWindows::ContinueFromCheckPoint));
+}
+
+TEST_F(CheckpointProposalTest, LooksRight) {
+    ExpectLooksRight("ContinueFromCheckPoint", [&] {
+        FakeGameModes::EnterRace();
+        GiveCrystals(1);
+        Fail(RaceEndReason::PilotDown);
+        WaitForOffer();
+        Settle();
+    });
+    ExpectLooksRight("ContinueFromCheckPoint_Headline", [&] {
+        FakeGameModes::EnterRace();
+        Fail(RaceEndReason::PilotGaveUp);
+        RunFor(1.2);
+    });
+}
+
+}  // namespace
+}  // namespace Testing
