@@ -9,6 +9,7 @@
 #include "ui/race/windows/pop_up_refuel_energy.h"
 #include "ui/race/windows/pre_finish_window.h"
 #include "ui/race/windows/race_stats_window.h"
+#include "ui/race/windows/repair_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
@@ -24,6 +25,7 @@ void AddRaceUiWindows(UIManager& manager) {
     manager.AddScreen<RoverConstructorScreen>(UiScreens::Constructor);
     manager.AddScreen<RaceScreen>(UiScreens::Race);
     manager.AddWindow<PauseWindow>(UiWindows::Pause);
+    manager.AddWindow<RepairWindow>(UiWindows::Repair);
     manager.AddWindow<CheckpointProposalWindow>(UiWindows::ContinueFromCheckPoint);
     manager.AddWindow<PreFinishWindow>(UiWindows::PreFinishWindow);
     manager.AddWindow<PopUpRefuelEnergy>(UiWindows::PopRefuelEnergy);

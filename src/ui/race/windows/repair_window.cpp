@@ -1,0 +1,152 @@
+#include "ui/race/windows/repair_window.h"
+
+#include "core/presets/layer_presets.h"
+#include "data/game_state/game_mode_manager.h"
+#include "engine/draw/camera.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/ui_rect.h"
+#include "rover/ports.h"
+#include "rover/race/rover_black_box.h"
+#include "ui/race/windows/rpe_repair_request_ui.h"
+#include "world/camera/camera_manager.h"
+
+namespace Quarn::UI {
+
+using namespace Engine;
+
+using CameraManagment::CameraManager;
+using Corvane::Event::EventID;
+using GameModes::GameModeManager;
+using GameModes::GameModeState;
+using Physics::RoverBlackBox;
+using Physics::RoverPhysicsElement;
+
+LayerMask RepairWindow::RepairableLayers() {
+    using namespace Presets::LayerPresets;
+    return (LayerMask{1} << RoverPhysicTracks) | (LayerMask{1} << RoverPhysicParts) |
+           (LayerMask{1} << RoverPhysicWheels);
+}
+
+void RepairWindow::OnCreate() {
+    WindowUI::OnCreate();
+    _listener.emplace(*this, true);
+    _listener->DisableAll();
+    _layerMask = RepairableLayers();
+    _repairRequest->Initialize(*CancelView, *BtnCancel);
+}
+
+void RepairWindow::OnDestroy() {
+    if (_listener.has_value()) _listener->Dispose();
+    WindowUI::OnDestroy();
+}
+
+void RepairWindow::Open(bool isForce) {
+    WindowUI::Open(isForce);
+    _listener->EnableAll();
+    _repairRequest->Owner().SetActive(false);
+    if (const auto rover = RoverBlackBox::Instance()) {
+        for (const auto& part : rover->GetRoverPhysicsModel()) {
+            if (!part) continue;
+            Object& copy = Instantiate(_healthUIPrototype->Owner(), &_healthsContainer->Owner());
+            copy.SetActive(false);
+            Kit::Bar& bar = *copy.Get<Kit::Bar>();
+            const int maxHealth = part->MaxHealth();
+            _barsWatch += part->Health().Subscribe([bar = Ref(bar), maxHealth](int health) {
+                if (bar) bar->SetCount(health, maxHealth);
+            });
+            _pairs[part.Get()] = bar;
+        }
+    }
+    _blend = BlendWatch::WaitingForStart;
+    // A pedal that is already held when repair mode begins has not been pressed for it.
+    _wasPedalDown = IsPedalDown();
+    _freePress.reset();
+}
+
+void RepairWindow::FollowCameraBlend() {
+    // The blend to the repair view may begin in the frame after the opening; the bars go up where it ends.
+    const auto cameras = CameraManager::Find();
+    const bool isBlending = cameras && cameras->IsCameraMovingByBlending();
+    if (_blend == BlendWatch::WaitingForStart && (isBlending || !cameras)) _blend = BlendWatch::WaitingForEnd;
+    if (_blend == BlendWatch::WaitingForEnd && !isBlending) {
+        _blend = BlendWatch::Ended;
+        PlaceBars();
+    }
+}
+
+void RepairWindow::PlaceBars() {
+    const auto cameras = CameraManager::Find();
+    if (!cameras) return;
+    const Camera& camera = cameras->MainCamera();
+    for (const auto& [part, bar] : _pairs) {
+        if (!bar) continue;
+        bar->Owner().SetPosition(Vec3(camera.WorldToScreen(Vec2(part->Owner().Position())), 0));
+        bar->Owner().SetActive(true);
+    }
+}
+
+void RepairWindow::Close() {
+    _listener->DisableAll();
+    _repairRequest->Owner().SetActive(false);
+    _barsWatch.Clear();
+    for (const auto& [part, bar] : _pairs) {
+        if (bar) bar->Owner().Destroy();
+    }
+    _pairs.clear();
+    WindowUI::Close();
+}
+
+void RepairWindow::OnUpdate() {
+    if (!IsActive()) return;
+    FollowCameraBlend();
+    const bool isPedalDown = IsPedalDown();
+    if (isPedalDown && !_wasPedalDown) RequestRepaired();
+    _wasPedalDown = isPedalDown;
+
+    // Controls take their own taps, the pedals and the bubble among them; the rest go to the rover.
+    const Vec2 point = Input::PointerPosition();
+    if (Input::WasPointerPressed()) {
+        _freePress.reset();
+        if (!Pointers::TopAt(point)) _freePress = point;
+    }
+    if (Input::WasPointerReleased() && _freePress) {
+        const Vec2 pressed = *std::exchange(_freePress, std::nullopt);
+        if (glm::distance(pressed, point) < Pointers::kDragThreshold) OnPointerClick(point);
+    }
+}
+
+void RepairWindow::OnPointerClick(Vec2 screenPoint) {
+    const auto rover = RoverBlackBox::Instance();
+    const auto cameras = CameraManager::Find();
+    if (!rover || rover->RepairPoints.Value() <= 0 || !cameras) return;
+    const Vec2 world = cameras->MainCamera().ScreenToWorld(screenPoint);
+    const std::vector<Collider*> hits = Engine::Physics::OverlapPoint(world, _layerMask);
+    if (hits.empty()) return;
+    auto* part = hits.front()->Owner().GetInParents<RoverPhysicsElement>();
+    if (!part || part->Health().Value() == part->MaxHealth()) return;
+    const Ref<Kit::Bar>* bar = _pairs.Find(part);
+    if (!bar || !*bar) return;
+    _repairRequest->Request(*part, *(*bar)->Owner().Get<UiRect>());
+}
+
+void RepairWindow::HandleEvent(EventID eventId, const std::any& data) {
+    if (eventId != EventID::Repair) return;
+    const auto* message = std::any_cast<RepairMessage>(&data);
+    if (!message || message->Cancel || !message->Rpe) return;
+    if (const auto rover = RoverBlackBox::Instance()) rover->Repair(*message->Rpe);
+}
+
+void RepairWindow::RequestRepaired() {
+    GameModeManager::Instance()->SetGameState(GameModeState::REPAIRED);
+}
+
+bool RepairWindow::IsPedalDown() {
+    return DriverButtonsPort->IsThrottlePressed() || DriverButtonsPort->IsBrakePressed();
+}
+
+}  // namespace Quarn::UI
