@@ -13,6 +13,7 @@
 #include "rover/ports.h"
 #include "rover/race/rover_black_box.h"
 #include "ui/race/windows/rpe_repair_request_ui.h"
+#include "ui/windows/ui_manager.h"
 #include "world/camera/camera_manager.h"
 
 namespace Quarn::UI {
@@ -104,9 +105,13 @@ void RepairWindow::Close() {
 void RepairWindow::OnUpdate() {
     if (!IsActive()) return;
     FollowCameraBlend();
-    const bool isPedalDown = IsPedalDown();
-    if (isPedalDown && !_wasPedalDown) RequestRepaired();
-    _wasPedalDown = isPedalDown;
+    // A pause over repair mode has the pedals and the taps to itself.
+    if (UIManager::Instance()->CurrentWindow() != this) {
+        _freePress.reset();
+        return;
+    }
+    const bool wasDown = std::exchange(_wasPedalDown, IsPedalDown());
+    if (_wasPedalDown && !wasDown) return RequestRepaired();
 
     // Controls take their own taps, the pedals and the bubble among them; the rest go to the rover.
     const Vec2 point = Input::PointerPosition();

@@ -43,7 +43,6 @@ void RepairWindow::Build(RepairWindow& window) {
 
     window._repairRequest = AddRepairBubble(window);
     window._repairRequest->Owner().SetActive(false);
-    window._topPanelState = PanelState{};
 }
 
 }  // namespace Quarn::UI
