@@ -10,9 +10,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/ui_rect.h"
-#include "rover/ports.h"
 #include "rover/race/rover_black_box.h"
+#include "ui/race/race/race_screen.h"
+#include "ui/race/race/race_screen_animation.h"
+#include "ui/race/race/rover_control_button.h"
+#include "ui/race/race/rpe_health_ui.h"
+#include "ui/race/race/touch_input.h"
 #include "ui/race/windows/rpe_repair_request_ui.h"
+#include "ui/widgets/custom_slider_ui.h"
 #include "ui/windows/ui_manager.h"
 #include "world/camera/camera_manager.h"
 
@@ -55,17 +60,14 @@ void RepairWindow::Open(bool isForce) {
             if (!part) continue;
             Object& copy = Instantiate(_healthUIPrototype->Owner(), &_healthsContainer->Owner());
             copy.SetActive(false);
-            Kit::Bar& bar = *copy.Get<Kit::Bar>();
-            const int maxHealth = part->MaxHealth();
-            _barsWatch += part->Health().Subscribe([bar = Ref(bar), maxHealth](int health) {
-                if (bar) bar->SetCount(health, maxHealth);
-            });
+            RPEHealthUI& bar = *copy.Get<RPEHealthUI>();
+            bar.SetRoverPhysicsElement(*part);
             _pairs[part.Get()] = bar;
         }
     }
     _blend = BlendWatch::WaitingForStart;
-    // A pedal that is already held when repair mode begins has not been pressed for it.
-    _wasPedalDown = IsPedalDown();
+    SetPedalsPulsing(true);
+    WatchPedals();
     _freePress.reset();
 }
 
@@ -94,7 +96,7 @@ void RepairWindow::PlaceBars() {
 void RepairWindow::Close() {
     _listener->DisableAll();
     _repairRequest->Owner().SetActive(false);
-    _barsWatch.Clear();
+    SetPedalsPulsing(false);
     for (const auto& [part, bar] : _pairs) {
         if (bar) bar->Owner().Destroy();
     }
@@ -105,13 +107,11 @@ void RepairWindow::Close() {
 void RepairWindow::OnUpdate() {
     if (!IsActive()) return;
     FollowCameraBlend();
-    // A pause over repair mode has the pedals and the taps to itself.
+    // A pause over repair mode has the taps to itself.
     if (UIManager::Instance()->CurrentWindow() != this) {
         _freePress.reset();
         return;
     }
-    const bool wasDown = std::exchange(_wasPedalDown, IsPedalDown());
-    if (_wasPedalDown && !wasDown) return RequestRepaired();
 
     // Controls take their own taps, the pedals and the bubble among them; the rest go to the rover.
     const Vec2 point = Input::PointerPosition();
@@ -134,7 +134,7 @@ void RepairWindow::OnPointerClick(Vec2 screenPoint) {
     if (hits.empty()) return;
     auto* part = hits.front()->Owner().GetInParents<RoverPhysicsElement>();
     if (!part || part->Health().Value() == part->MaxHealth()) return;
-    const Ref<Kit::Bar>* bar = _pairs.Find(part);
+    const Ref<RPEHealthUI>* bar = _pairs.Find(part);
     if (!bar || !*bar) return;
     _repairRequest->Request(*part, *(*bar)->Owner().Get<UiRect>());
 }
@@ -150,8 +150,19 @@ void RepairWindow::RequestRepaired() {
     GameModeManager::Instance()->SetGameState(GameModeState::REPAIRED);
 }
 
-bool RepairWindow::IsPedalDown() {
-    return DriverButtonsPort->IsThrottlePressed() || DriverButtonsPort->IsBrakePressed();
+void RepairWindow::WatchPedals() {
+    const auto touch = TouchInput::Find();
+    if (!touch) return;
+    for (const Ref<RoverControlButton>& pedal : {touch->UiButtonThrottle, touch->UiButtonBrake}) {
+        if (pedal)
+            WindowActiveSubscriber += pedal->OnDownDelegate.Subscribe([](const PointerEvent&) { RequestRepaired(); });
+    }
+}
+
+void RepairWindow::SetPedalsPulsing(bool isPulsing) {
+    auto* screen = UIManager::Instance()->RaceScreenController<RaceScreen>();
+    if (!screen) return;
+    isPulsing ? screen->Animation().StartIdleAnimation() : screen->Animation().StopIdleAnimation();
 }
 
 }  // namespace Quarn::UI

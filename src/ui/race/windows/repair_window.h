@@ -5,12 +5,12 @@
 #include "core/events/event_listener.h"
 #include "engine/base/ordered_map.h"
 #include "engine/physics/layer_mask.h"
-#include "ui/kit/gauges.h"
 #include "ui/windows/window_ui.h"
 
 namespace Engine {
 class Button;
 class CanvasGroup;
+class UiRect;
 }  // namespace Engine
 
 namespace Quarn::Physics {
@@ -19,14 +19,16 @@ class RoverPhysicsElement;
 
 namespace Quarn::UI {
 
+class RPEHealthUI;
 class RPERepairRequestUI;
 
 /// Repair mode, in `REPAIRING`, with the game stopped: a health bar over every part of the rover, and a tap on a
 /// damaged part proposes to mend it with the repair kits' points. The throttle or the brake, or the back key, ends it
 /// and the race goes on.
 ///
-/// The bars show once the camera has ended its blend to the repair view. The window covers nothing of the race screen,
-/// so that its pedals stay within reach: a tap counts for the rover only where it lands on no control.
+/// The bars show once the camera has ended its blend to the repair view, and the race screen's pedals pulse meanwhile.
+/// The window covers nothing of that screen, so that the pedals stay within reach: a tap counts for the rover only
+/// where it lands on no control.
 class RepairWindow final : public WindowUI, public Corvane::Event::IHandleEvent {
 public:
     static void Build(RepairWindow& window);
@@ -51,23 +53,22 @@ private:
     void FollowCameraBlend();
     void PlaceBars();
     static void RequestRepaired();
-    /// Whether the pedals are pressed now.
-    static bool IsPedalDown();
+    /// The race screen's pedals: pulsing, and ending repair mode when pressed.
+    void WatchPedals();
+    static void SetPedalsPulsing(bool isPulsing);
 
     // The layout sets these.
     Engine::Ref<Engine::UiRect> _healthsContainer;
-    Engine::Ref<Kit::Bar> _healthUIPrototype;
+    Engine::Ref<RPEHealthUI> _healthUIPrototype;
     Engine::Ref<RPERepairRequestUI> _repairRequest;
     Engine::Ref<Engine::Button> BtnCancel;
     Engine::Ref<Engine::CanvasGroup> CancelView;
 
     Engine::Transient<std::optional<Corvane::Event::EventListener>> _listener;
-    Engine::OrderedMap<Physics::RoverPhysicsElement*, Engine::Ref<Kit::Bar>> _pairs;
+    Engine::OrderedMap<Physics::RoverPhysicsElement*, Engine::Ref<RPEHealthUI>> _pairs;
     Engine::LayerMask _layerMask = 0;
-    Engine::Subscriptions _barsWatch;
     /// A press that came down on no control, where it came down.
     std::optional<Engine::Vec2> _freePress;
-    bool _wasPedalDown = false;
     enum class BlendWatch { WaitingForStart, WaitingForEnd, Ended } _blend = BlendWatch::Ended;
 };
 

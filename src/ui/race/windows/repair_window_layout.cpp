@@ -1,7 +1,9 @@
 #include "engine/ui/canvas.h"
 #include "ui/kit/kit.h"
+#include "ui/race/race/rpe_health_ui.h"
 #include "ui/race/windows/repair_window.h"
 #include "ui/race/windows/rpe_repair_request_ui.h"
+#include "ui/widgets/custom_slider_ui.h"
 
 namespace Quarn::UI {
 
@@ -12,6 +14,18 @@ namespace {
 
 constexpr Vec2 kBar{136, 40};
 constexpr Vec2 kBubble{340, 300};
+
+/// A part's health over the part: the bar, and its number on it.
+RPEHealthUI& AddPartBar(Under parent) {
+    Image& plate = AddPlate(parent, "Health", At::Centre(kBar.x, kBar.y));
+    CustomSliderUI& bar = AddFillBar(plate, "Bar", At::Fill(8, 8, 8, 8), Hue::Go);
+    Text& number = AddText(plate, "Number", At::Fill(), kSmall.Sized(30));
+    auto& health = plate.Owner().Add<RPEHealthUI>(number, bar);
+    // It stands over its part, where the tap that picks the part lands.
+    plate.Owner().Add<CanvasGroup>().SetBlocksPointers(false);
+    plate.Owner().SetActive(false);
+    return health;
+}
 
 /// The proposal over a part's bar: its health, what the repair gives back, and the button that mends it.
 RPERepairRequestUI& AddRepairBubble(Under parent) {
@@ -37,12 +51,14 @@ void RepairWindow::Build(RepairWindow& window) {
     window.CancelView = cancel.Owner().Add<CanvasGroup>();
 
     window._healthsContainer = AddBox(window, "Healths", At::Fill());
-    Bar& bar = AddBar(*window._healthsContainer, "Health", At::Centre(kBar.x, kBar.y), Hue::Go);
-    bar.Owner().SetActive(false);
-    window._healthUIPrototype = bar;
+    window._healthUIPrototype = AddPartBar(*window._healthsContainer);
 
     window._repairRequest = AddRepairBubble(window);
     window._repairRequest->Owner().SetActive(false);
+
+    // The top of the race screen stays as the race shows it.
+    window._topPanelState.ShowBackground = false;
+    window._topPanelState.CurrenciesToShow = std::vector{CurrencyTypes::COINS};
 }
 
 }  // namespace Quarn::UI

@@ -2,11 +2,14 @@
 
 #include "core/texts/text_presets.h"
 #include "engine/draw/camera.h"
+#include "engine/input/key.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
 #include "rover/race/rover_black_box.h"
-#include "ui/windows/ui_manager.h"
-#include "ui/wiring.h"
-#include "world/track_test.h"
+#include "ui/race/race/race_screen_animation.h"
+#include "ui/race/race/rpe_health_ui.h"
+#include "ui/race/race_screen_test.h"
+#include "ui/widgets/custom_slider_ui.h"
 
 namespace Testing {
 namespace {
@@ -15,55 +18,75 @@ using namespace Quarn;
 using namespace Quarn::UI;
 using CameraManagment::GameCameras;
 using enum GameModes::GameModeState;
+using Engine::Key;
 using Physics::RoverBlackBox;
 
-/// A running race on a real track and camera, with the repair window over it. The modes answer as the race mode does:
-/// repair mode stops time, opens the window and blends to the repair view; its end goes back to the race.
-class RepairWindowTest : public TrackTest {
+/// A running race with a repair kit, its screen and the repair window. The modes answer as the race mode does: repair
+/// mode stops time, opens the window and blends to the repair view; its end goes back to the race camera and the race.
+class RepairWindowTest : public RaceScreenTest {
 protected:
     RepairWindowTest() {
-        WireUi();
         _watching = Game().OnGameStateChangeAction.Subscribe([this](auto state, auto) {
             states.push_back(state);
-            if (state == REPAIRING) {
-                Engine::Time::SetScale(0);
-                UIManager::Instance()->OpenWindow(UiWindows::Repair);
-                Cameras().SetCameraTarget(GameCameras::RoverConstructor, &RoverBlackBox::Instance()->Owner());
-                Cameras().SelectCamera(GameCameras::Repair);
-            } else if (state == REPAIRED) {
-                Cameras().SelectCamera(GameCameras::Race);
-                Engine::Time::SetScale(1);
-                UIManager::Instance()->CloseAllWindows();
-                Game().SetGameState(GAME_RUNING);
+            switch (state) {
+                case REPAIRING:
+                    Engine::Time::SetScale(0);
+                    Manager().OpenWindow(UiWindows::Repair);
+                    Cameras().SetCameraTarget(GameCameras::RoverConstructor, &RoverBlackBox::Instance()->Owner());
+                    Cameras().SelectCamera(GameCameras::Repair);
+                    break;
+                case REPAIRED:
+                    Cameras().SelectCamera(GameCameras::Race);
+                    Engine::Time::SetScale(1);
+                    Manager().CloseAllWindows();
+                    Game().SetGameState(GAME_RUNING);
+                    break;
+                default: break;
             }
         });
     }
 
-    void SetUp() override {
-        if (const auto former = UIManager::Find()) former->Owner().DestroyNow();
-        UIManager::Create().AddWindow<RepairWindow>(UiWindows::Repair);
+    void SetUp() override { Show("English"); }
+
+    /// Builds the interface in a language and starts the race with the kit, running slowly enough to repair.
+    void Show(const std::string& language) {
+        RebuildInterface(language);
+        Manager().AddWindow<RepairWindow>(UiWindows::Repair);
         LayFlat("");
         Race(BasicRoverWith({{"kit", "part_cave_repair_kit", {1.5f, 0}}}));
-        FakeGameModes::EnterRace();
+        WaitForStart();
+        Manager().SetScreen(UiScreens::Race);
+        RunFor(0.6);
+        Game().SetGameState(RUN_GAME);
+        Game().SetGameState(GAME_RUNING);
         RunFor(0.5);
         states.clear();
     }
 
     static RoverBlackBox& Rover() { return *RoverBlackBox::Instance(); }
     static bool IsRepairOpen() {
-        const auto* window = UIManager::Instance()->GetWindowByType(UiWindows::Repair);
+        const auto* window = Manager().GetWindowByType(UiWindows::Repair);
         return window && window->IsActive();
     }
 
-    /// Asks for repair mode, as the race screen's kit button does, and waits for the bars.
+    /// Through the race screen's kit button, then waits for the bars.
     void EnterRepair() {
-        Game().SetGameState(REPAIRING);
+        Tap("RaceScreen/RepairKit/Use");
+        ASSERT_EQ(State(), REPAIRING);
         WaitFor("Repair/Healths/Health", 3);
     }
     /// Taps the part where the camera shows it.
     void TapPart(const std::string& name) {
         const Engine::Vec2 world(Part(name).Owner().Position());
         TapAt(Cameras().MainCamera().WorldToScreen(world));
+    }
+    static RPEHealthUI& BarOf(const std::string& part) {
+        const auto* window = Manager().GetWindowByType<RepairWindow>(UiWindows::Repair);
+        for (Engine::Object* bar : window->Owner().Find("Healths")->Children()) {
+            auto* health = bar->Get<RPEHealthUI>();
+            if (bar->IsActive() && health && health->ShownValue() == Part(part).Health().Value()) return *health;
+        }
+        throw std::runtime_error("no bar shows the health of " + part);
     }
 
     std::vector<GameModes::GameModeState> states;
@@ -72,7 +95,7 @@ private:
     Engine::Subscription _watching;
 };
 
-TEST_F(RepairWindowTest, ATappedPartIsMendedWithWhatTheKitsHoldAndThePedalGoesOn) {
+TEST_F(RepairWindowTest, ATappedPartIsMendedWithWhatTheKitsHoldAndTheThrottleGoesOn) {
     auto& cargo = Part("cargo");
     const int points = Rover().RepairPoints.Value();
     // Two repairs: the second needs more than is left.
@@ -83,6 +106,7 @@ TEST_F(RepairWindowTest, ATappedPartIsMendedWithWhatTheKitsHoldAndThePedalGoesOn
 
     EnterRepair();
     EXPECT_EQ(Engine::Time::Scale(), 0);
+    EXPECT_TRUE(Screen().Animation().IsPulsing());
     TapPart("cargo");
     ASSERT_TRUE(IsVisible("Repair/RepairRequest"));
     EXPECT_EQ(TextOf("Repair/RepairRequest/CurrentHp"),
@@ -99,34 +123,33 @@ TEST_F(RepairWindowTest, ATappedPartIsMendedWithWhatTheKitsHoldAndThePedalGoesOn
     Tap("Repair/RepairRequest/Repair");
     EXPECT_EQ(cargo.Health().Value(), cargo.MaxHealth() - missing + (points - missing));
     EXPECT_EQ(Rover().RepairPoints.Value(), 0);
+    // The bar counts up to the new health, in real time.
+    RunFor(RPEHealthUI::kCountTimePerPoint * (points - missing) + 0.2);
+    EXPECT_EQ(BarOf("cargo").ShownValue(), cargo.Health().Value());
 
     // With the kits empty, taps propose nothing.
     TapPart("cargo");
     EXPECT_FALSE(IsVisible("Repair/RepairRequest"));
 
-    world->gas = true;
-    RunFrames(2);
-    world->gas = false;
+    // The pedal lies under the window, and still takes the finger.
+    Tap("RaceScreen/Throttle");
     EXPECT_EQ(states, (std::vector{REPAIRING, REPAIRED, GAME_RUNING}));
     EXPECT_FALSE(IsRepairOpen());
     EXPECT_EQ(Engine::Time::Scale(), 1);
+    EXPECT_FALSE(Screen().Animation().IsPulsing());
 }
 
-TEST_F(RepairWindowTest, TheBackKeyAndTheBrakeEndRepairModeToo) {
-    for (const bool byKey : {false, true}) {
-        SCOPED_TRACE(byKey ? "key" : "brake");
+TEST_F(RepairWindowTest, TheBackKeyAndTheBrakeKeyEndRepairModeToo) {
+    for (const Key key : {Key::Escape, Key::A}) {
+        SCOPED_TRACE(key == Key::A ? "brake" : "back");
         states.clear();
         EnterRepair();
-        if (byKey) {
-            TapKey(Engine::Key::Escape);
-        } else {
-            world->brake = true;
-            RunFrames(2);
-            world->brake = false;
-        }
-        RunFrames(2);
+        TapKey(key);
+        // The race screen's groups slide back.
+        RunFor(0.5);
         EXPECT_EQ(states, (std::vector{REPAIRING, REPAIRED, GAME_RUNING}));
         EXPECT_FALSE(IsRepairOpen());
+        EXPECT_EQ(Cameras().CurrentCamera(), GameCameras::Race);
     }
 }
 
@@ -139,13 +162,13 @@ TEST_F(RepairWindowTest, CancellingOrTappingAWholePartOrNothingMendsNothing) {
 
     TapPart("battery");
     EXPECT_FALSE(IsVisible("Repair/RepairRequest"));
-    TapAt({5, 5});
+    TapAt({600, 650});
     EXPECT_FALSE(IsVisible("Repair/RepairRequest"));
 
     TapPart("cargo");
     ASSERT_TRUE(IsVisible("Repair/RepairRequest"));
     // The tap beside the bubble takes it away.
-    TapAt({5, 5});
+    TapAt({600, 650});
     EXPECT_FALSE(IsVisible("Repair/RepairRequest"));
     EXPECT_EQ(cargo.Health().Value(), damaged);
     EXPECT_EQ(Rover().RepairPoints.Value(), points);
@@ -155,36 +178,36 @@ TEST_F(RepairWindowTest, CancellingOrTappingAWholePartOrNothingMendsNothing) {
 TEST_F(RepairWindowTest, EachOpeningMakesFreshBarsOfTheHealthNow) {
     auto& cargo = Part("cargo");
     EnterRepair();
-    TapKey(Engine::Key::Escape);
-    RunFrames(2);
+    TapKey(Key::Escape);
+    RunFor(0.5);
     cargo.BringDamageToPart(10);
     EnterRepair();
-    const auto bars = Find("Repair/Healths").Children();
-    int active = 0;
-    for (const Engine::Object* bar : bars) active += bar->IsActive();
-    EXPECT_EQ(active, static_cast<int>(Rover().GetRoverPhysicsModel().size()));
-    EXPECT_TRUE(ShowsText(std::to_string(cargo.Health().Value()) + "/" + std::to_string(cargo.MaxHealth())));
+    int shown = 0;
+    for (const Engine::Object* bar : Find("Repair/Healths").Children()) shown += bar->IsActive();
+    EXPECT_EQ(shown, static_cast<int>(Rover().GetRoverPhysicsModel().size()));
+    EXPECT_EQ(BarOf("cargo").ShownValue(), cargo.MaxHealth() - 10);
 }
 
 TEST_F(RepairWindowTest, LooksRight) {
-    struct Screen {
+    struct Size {
         int width;
         int height;
         const char* name;
     };
-    Part("cargo").BringDamageToPart(20);
     for (const char* language : {"English", "ChineseSimplified"}) {
-        Presets::TextPresets::LoadLanguage(language);
-        for (const Screen& screen : {Screen{1024, 768, "4x3"}, Screen{1280, 720, "16x9"}, Screen{2520, 1080, "21x9"}}) {
-            SCOPED_TRACE(std::string(language) + " " + screen.name);
+        Show(language);
+        Part("cargo").BringDamageToPart(20);
+        for (const Size& size : {Size{1024, 768, "4x3"}, Size{1280, 720, "16x9"}, Size{2520, 1080, "21x9"}}) {
+            SCOPED_TRACE(std::string(language) + " " + size.name);
             // The bars are placed once, when the camera has come to rest.
-            Resize(screen.width, screen.height);
+            Resize(size.width, size.height);
+            RunFrames(2);
             EnterRepair();
             TapPart("cargo");
             ExpectTextsFit();
-            Screenshot(std::string("Repair_") + language + "_" + screen.name);
-            TapKey(Engine::Key::Escape);
-            RunFrames(2);
+            Screenshot(std::string("Repair_") + language + "_" + size.name);
+            TapKey(Key::Escape);
+            RunFor(0.5);
         }
     }
 }
