@@ -62,7 +62,7 @@ void RepairWindow::Open(bool isForce) {
             copy.SetActive(false);
             RPEHealthUI& bar = *copy.Get<RPEHealthUI>();
             bar.SetRoverPhysicsElement(*part);
-            _pairs[part.Get()] = bar;
+            _pairs[part.Get()] = {part, bar};
         }
     }
     _blend = BlendWatch::WaitingForStart;
@@ -86,10 +86,10 @@ void RepairWindow::PlaceBars() {
     const auto cameras = CameraManager::Find();
     if (!cameras) return;
     const Camera& camera = cameras->MainCamera();
-    for (const auto& [part, bar] : _pairs) {
-        if (!bar) continue;
-        bar->Owner().SetPosition(Vec3(camera.WorldToScreen(Vec2(part->Owner().Position())), 0));
-        bar->Owner().SetActive(true);
+    for (const auto& [key, pair] : _pairs) {
+        if (!pair.part || !pair.bar) continue;
+        pair.bar->Owner().SetPosition(Vec3(camera.WorldToScreen(Vec2(pair.part->Owner().Position())), 0));
+        pair.bar->Owner().SetActive(true);
     }
 }
 
@@ -97,8 +97,8 @@ void RepairWindow::Close() {
     _listener->DisableAll();
     _repairRequest->Owner().SetActive(false);
     SetPedalsPulsing(false);
-    for (const auto& [part, bar] : _pairs) {
-        if (bar) bar->Owner().Destroy();
+    for (const auto& [key, pair] : _pairs) {
+        if (pair.bar) pair.bar->Owner().Destroy();
     }
     _pairs.clear();
     WindowUI::Close();
@@ -134,9 +134,9 @@ void RepairWindow::OnPointerClick(Vec2 screenPoint) {
     if (hits.empty()) return;
     auto* part = hits.front()->Owner().GetInParents<RoverPhysicsElement>();
     if (!part || part->Health().Value() == part->MaxHealth()) return;
-    const Ref<RPEHealthUI>* bar = _pairs.Find(part);
-    if (!bar || !*bar) return;
-    _repairRequest->Request(*part, *(*bar)->Owner().Get<UiRect>());
+    const PartBar* pair = _pairs.Find(part);
+    if (!pair || !pair->bar) return;
+    _repairRequest->Request(*part, *pair->bar->Owner().Get<UiRect>());
 }
 
 void RepairWindow::HandleEvent(EventID eventId, const std::any& data) {

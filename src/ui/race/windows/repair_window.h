@@ -65,7 +65,12 @@ private:
     Engine::Ref<Engine::CanvasGroup> CancelView;
 
     Engine::Transient<std::optional<Corvane::Event::EventListener>> _listener;
-    Engine::OrderedMap<Physics::RoverPhysicsElement*, Engine::Ref<RPEHealthUI>> _pairs;
+    struct PartBar {
+        Engine::Ref<Physics::RoverPhysicsElement> part;
+        Engine::Ref<RPEHealthUI> bar;
+    };
+    /// The bars of this opening, by the part they stand over.
+    Engine::OrderedMap<const Physics::RoverPhysicsElement*, PartBar> _pairs;
     Engine::LayerMask _layerMask = 0;
     /// A press that came down on no control, where it came down.
     std::optional<Engine::Vec2> _freePress;
