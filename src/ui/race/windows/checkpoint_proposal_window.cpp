@@ -140,12 +140,12 @@ void CheckpointProposalWindow::RestartProposal() {
     if (!IsActive() || !_timerDown) return;
     // A window that closes to open another, as the shortage pop-up does for the shop, uncovers this one only for a
     // moment: the next is queued by the end of the frame.
-    StartRoutine([](CheckpointProposalWindow& window) -> Routine {
-        co_await EndOfFrame();
-        if (window.IsActive() && window._timerDown && !window.IsCovered()) {
-            window._countdownTimer->Play(window._proposalTime);
-        }
-    }(*this));
+    StartRoutine(RestartWhenUncovered());
+}
+
+Routine CheckpointProposalWindow::RestartWhenUncovered() {
+    co_await EndOfFrame();
+    if (IsActive() && _timerDown && !IsCovered()) _countdownTimer->Play(_proposalTime);
 }
 
 void CheckpointProposalWindow::ProposalPause() {

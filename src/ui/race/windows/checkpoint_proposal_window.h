@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/currency/currency_item.h"
+#include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 #include "ui/kit/controls.h"
 #include "ui/windows/race_stats_window_config.h"
@@ -61,6 +62,7 @@ private:
     void StartOpeningSequence();
     void EnableProposalContainer();
     void SetCrystalButton();
+    Engine::Routine RestartWhenUncovered();
     /// Another window is on top, or one is queued to open.
     bool IsCovered() const;
 

@@ -59,6 +59,7 @@ TEST_F(CheckpointProposalTest, PayingThreeCrystalsGoesOnFromTheCheckpoint) {
     EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, IN_GAME_SCENE));
     EXPECT_FALSE(IsOpen(UiWindows::ContinueFromCheckPoint));
     EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 0);
+    EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::CRYSTALS).count, 0);
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
