@@ -1,5 +1,7 @@
 #include "flow/game_manager.h"
 
+#include <locale>
+
 #include "core/commands/scene_commands.h"
 #include "core/presets/prefs_presets.h"
 #include "core/time/time_manager.h"
@@ -49,6 +51,8 @@ void GameManager::GDPR() {
 }
 
 void GameManager::Init() {
+    // Numbers and dates are written and read the same way whatever the device's language.
+    std::locale::global(std::locale::classic());
     Preferences::SetInt(Presets::PrefsPresets::IsFirstLaunch, !Preferences::Has(Presets::PrefsPresets::IsFirstLaunch));
     GameModeManager::Instance()->SetGameState(GameModeState::TO_MAIN_MENU_FROM_LOADER);
 }

@@ -92,6 +92,7 @@ void GameModeMainMenu::ToMainMenuFromLoader() {
 
 void GameModeMainMenu::ToMainMenuWithLevelChangeFromFinish() {
     if (GameModeManager::CurrentUserActivityState() != UserActivityGameState::Campaign) return;
+    GameModeManager::SetUserActivityState(UserActivityGameState::Campaign);
     const Data::UserProgress& progress = Data::CoreData::BasicUserProgress();
     ChangeMission(progress.IsNextMissionOnUnlockedLocation() ? progress.GetNextMission()
                                                              : progress.ActiveCompanyMissionID().Value());
