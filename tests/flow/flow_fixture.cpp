@@ -1,7 +1,9 @@
+#include "core/packing/float_rounding.h"
 #include "core/ports.h"
 #include "core/presets/sorting_presets.h"
 #include "data/documents/shipped_documents.h"
 #include "data/progress/core_data.h"
+#include "data/progress/user_profile.h"
 #include "data/wiring.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +15,7 @@
 #include "flow/wiring.h"
 #include "rover/garage/rover_constructor.h"
 #include "rover/rover_builder.h"
+#include "rover/rover_test.h"
 #include "sdk/wiring.h"
 #include "ui/fader/fader_controller.h"
 #include "ui/kit/kit.h"
@@ -138,6 +141,10 @@ Data::UserProgress& FlowTest::Progress() {
     return Data::CoreData::BasicUserProgress();
 }
 
+const Data::ProfileItems::UserMission& FlowTest::Mission() {
+    return *Progress().CompanyMissions().Value().at(Progress().ActiveCompanyMissionID().Value());
+}
+
 void FlowTest::WaitForState(GameModeState state, double limit, Target::Line at) {
     if (RunUntil([state] { return State() == state; }, limit)) return;
     UiTest::Fail({"The game", at}, "is in " + EnumName(State()) + ", not in " + EnumName(state));
@@ -149,8 +156,11 @@ void FlowTest::WaitForStart(Target::Line at) {
     RunFor(1);
 }
 
-void FlowTest::Drive() {
+void FlowTest::Drive(double seconds) {
     Request(RUN_GAME);
+    rover->gas = true;
+    RunFor(seconds);
+    rover->gas = false;
 }
 
 void FlowTest::PlayMission(const std::string& missionId) {
@@ -159,6 +169,14 @@ void FlowTest::PlayMission(const std::string& missionId) {
     Request(TO_MAIN_MENU_FROM_MISSION_SELECT,
             std::make_shared<GameModes::ToMainMenuFromMissionSelectContext>(missionId));
     WaitForState(IN_MAIN_MENU);
+    // The garage's screen would load the mission's cargo; the basic rover brings its own.
+    Backend::StoredRover stored;
+    for (const Placed& part : BasicRover()) {
+        stored.push_back({part.id, part.name, FloatRounding::ToSubclassPositionFromV3(part.at), part.rotation});
+    }
+    Progress().SaveCompanyRoverConstruction(stored);
+    Data::CoreData::BasicUserProfile().RoverDataModel.Force(std::nullopt);
+    RoverConstructor::Instance()->ShowConstructor();
     RunFor(1);
     Request(TO_GAME_SCENE_FROM_CONSTRUCTOR);
     WaitForStart();

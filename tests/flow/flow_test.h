@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/game_state/game_mode_manager.h"
+#include "data/progress/user_mission.h"
 #include "data/progress/user_progress.h"
 #include "flow/ports.h"
 #include "rover/fake_rover_ports.h"
@@ -47,13 +48,15 @@ protected:
     static void Fail(Quarn::RaceEndReason reason, bool fromRejectedCheckpoint = false);
     static Quarn::Data::UserProgress& Progress();
     static Quarn::UI::UIManager& Ui() { return *Quarn::UI::UIManager::Instance(); }
+    /// The current mission's results.
+    static const Quarn::Data::ProfileItems::UserMission& Mission();
 
     /// Runs until the game is in that state, or fails the test.
     void WaitForState(GameModeState state, double limit = 20, Target::Line at = Target::Line::current());
     /// From the garage, or from the start-up, to the rover on the start with the race not yet running.
     void WaitForStart(Target::Line at = Target::Line::current());
-    /// The first drive input, as the race screen passes it on.
-    void Drive();
+    /// The first drive input, as the race screen passes it on, and the gas held for that long.
+    void Drive(double seconds = 0);
     /// Leaves the race for the garage, and comes back into the race on that mission.
     void PlayMission(const std::string& missionId);
     /// Has the rover reach the track's first checkpoint.

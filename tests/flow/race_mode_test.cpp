@@ -1,6 +1,11 @@
 #include "core/time/time_manager.h"
+#include "data/currency/currency_manager.h"
+#include "data/service/local_service.h"
 #include "engine/scene/time.h"
 #include "flow/flow_test.h"
+#include "rover/race/rover_black_box.h"
+#include "world/camera/camera_manager.h"
+#include "world/loot/coin_loot_obst.h"
 #include "world/track/track_controller.h"
 
 namespace Testing {
@@ -8,25 +13,231 @@ namespace {
 
 using namespace Quarn;
 using enum GameModes::GameModeState;
+using CameraManagment::GameCameras;
 using testing::ElementsAre;
 using UI::UiWindows;
 
-using RaceMode = FlowTest;
+class RaceMode : public FlowTest {
+protected:
+    static TimeManager& Clock() { return *TimeManager::Instance(); }
+    static float RaceTime() { return Clock().RaceTime().Value(); }
+    static GameCameras Camera() { return CameraManagment::CameraManager::Instance()->CurrentCamera(); }
 
-TimeManager& Clock() {
-    return *TimeManager::Instance();
-}
+    /// Starts the same mission again from the result window.
+    void RestartFromResults() {
+        Request(TO_GAME_SCENE_WITH_CONSTRUCTOR_SKIP);
+        WaitForStart();
+    }
+    /// Fails at the active checkpoint and turns its offer down, as the offer's window does.
+    void DeclineCheckpoint(RaceEndReason reason) {
+        const bool isFuel = reason == RaceEndReason::FuelEmpty;
+        isFuel ? Request(FUEL_EMPTY) : Fail(reason);
+        CloseOffer();
+        Track::TrackController::Instance()->ResetCheckpoint();
+        Request(CLOSE_CHECKPOINT);
+        isFuel ? Request(FUEL_EMPTY) : Fail(reason, true);
+        Engine::Time::SetScale(1);
+    }
+    void CloseOffer() {
+        RunFrames();
+        ASSERT_EQ(State(), WAITING_CHECKPOINT);
+        ASSERT_EQ(Ui().CurrentWindow(), Ui().GetWindowByType(UiWindows::ContinueFromCheckPoint));
+        Ui().CurrentWindow()->Close();
+    }
+    /// Accepts the offer of the active checkpoint, as its window does.
+    void ContinueFromCheckpoint() {
+        CloseOffer();
+        Request(CLOSE_CHECKPOINT);
+        Request(IN_GAME_SCENE);
+        Engine::Time::SetScale(1);
+    }
+};
 
 TEST_F(RaceMode, ANewPlayerIsTakenFromTheGarageToTheStartOfTheFirstMission) {
     EXPECT_EQ(Progress().ActiveCompanyMissionID().Value(), "l1_m1");
     EXPECT_TRUE(Ui().IsScreenOpen(UI::UiScreens::Race));
+    EXPECT_EQ(Camera(), GameCameras::Race);
     EXPECT_THAT(agendas->started, ElementsAre("l1_m1"));
     EXPECT_FALSE(Clock().IsRaceTimerActive());
 
-    Drive();
+    Drive(1);
     EXPECT_EQ(State(), GAME_RUNING);
+    EXPECT_NEAR(RaceTime(), 1, 0.05);
+}
+
+TEST_F(RaceMode, AContinueGoesBackToWhatThePauseInterruptedAlsoAfterTheFocusWasLost) {
+    Focus(false);
+    EXPECT_EQ(State(), WAITING_RUN);
+    Focus(true);
+
+    Request(PAUSE);
+    RunFrames();
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    EXPECT_EQ(OpenCount(UiWindows::Pause), 1);
+    Request(CONTINUE_GAME);
+    EXPECT_EQ(State(), WAITING_RUN);
+    EXPECT_FALSE(Clock().IsRaceTimerActive());
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+
+    Drive(0.5);
+    Focus(false);
+    EXPECT_EQ(State(), PAUSE);
+    Focus(true);
+    EXPECT_EQ(State(), PAUSE);
     RunFor(1);
-    EXPECT_GT(Clock().RaceTime().Value(), 0.9f);
+    Request(CONTINUE_GAME);
+    EXPECT_EQ(State(), GAME_RUNING);
+    EXPECT_TRUE(Clock().IsRaceTimerActive());
+    RunFor(0.5);
+    EXPECT_NEAR(RaceTime(), 1, 0.05);
+}
+
+TEST_F(RaceMode, ARepairHoldsTheRaceAndGivesItBack) {
+    Drive(0.5);
+    Request(REPAIRING);
+    RunFrames();
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    EXPECT_EQ(Camera(), GameCameras::Repair);
+    EXPECT_EQ(OpenCount(UiWindows::Repair), 1);
+
+    Request(REPAIRED);
+    EXPECT_EQ(State(), GAME_RUNING);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    EXPECT_EQ(Camera(), GameCameras::Race);
+    EXPECT_TRUE(Clock().IsRaceTimerActive());
+}
+
+TEST_F(RaceMode, EachEndSlowsTimeAndOpensTheResultAsItShould) {
+    struct Ending {
+        RaceEndReason reason;
+        /// Until the result opens.
+        float timeScale;
+        GameCameras camera;
+        /// The banner before the result.
+        bool showsPreFinish;
+    };
+    for (const Ending& ending : {Ending{RaceEndReason::PilotDown, 0.3f, GameCameras::Pilot, true},
+                                 Ending{RaceEndReason::FuelEmpty, 0.6f, GameCameras::Race, true},
+                                 Ending{RaceEndReason::PilotGaveUp, 1, GameCameras::Race, false}}) {
+        SCOPED_TRACE(Engine::EnumName(ending.reason));
+        opened.clear();
+        Drive(3);
+        ending.reason == RaceEndReason::FuelEmpty ? Request(FUEL_EMPTY) : Fail(ending.reason);
+        EXPECT_FLOAT_EQ(Engine::Time::Scale(), ending.timeScale);
+        EXPECT_EQ(Camera(), ending.camera);
+        EXPECT_FALSE(Clock().IsRaceTimerActive());
+
+        RunFor(0.1);
+        EXPECT_EQ(OpenCount(UiWindows::RaceStats), ending.showsPreFinish ? 0 : 1);
+        EXPECT_FLOAT_EQ(Engine::Time::Scale(), ending.timeScale);
+        RunFor(2);
+        EXPECT_EQ(OpenCount(UiWindows::PreFinishWindow), ending.showsPreFinish ? 1 : 0);
+        ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
+        EXPECT_EQ(Engine::Time::Scale(), 1);
+        const auto& result = *opened.back().config;
+        EXPECT_EQ(result.EndReason, ending.reason);
+        EXPECT_EQ(result.MissionName, "l1_m1");
+        EXPECT_GT(result.Mileage, 0);
+        RestartFromResults();
+    }
+}
+
+TEST_F(RaceMode, ARestartFromTheResultsDoesNotStoreTheFailedRaceAgain) {
+    Drive(2);
+    Fail(RaceEndReason::PilotDown);
+    RunFor(2);
+    ASSERT_EQ(Mission().LastMileagePositions.size(), 1u);
+    RestartFromResults();
+    EXPECT_EQ(Mission().LastMileagePositions.size(), 1u);
+    EXPECT_THAT(agendas->ended, ElementsAre(false));
+
+    // A race that is left while it runs is stored by the restart.
+    Drive(2);
+    RestartFromResults();
+    EXPECT_EQ(Mission().LastMileagePositions.size(), 2u);
+    EXPECT_THAT(agendas->ended, ElementsAre(false, false));
+    EXPECT_THAT(agendas->started, ElementsAre("l1_m1", "l1_m1", "l1_m1"));
+}
+
+TEST_F(RaceMode, AFinishStoresTheResultAndThePendingCoins) {
+    Drive(1);
+    // As three coins of the track are picked up.
+    for (int i = 0; i < 3; ++i) {
+        Track::TrackController::Instance()->IncreaseCollectedCurrencyByOne(CurrencyTypes::COINS);
+        Game().ActiveGameMode().OnGetSomeLoot(Physics::RoverBlackBox::Instance()->Owner(),
+                                              typeid(GameObstacles::CoinLootObst), 1);
+    }
+    Request(FINISH);
+    // What the race showed is also what is stored.
+    const int shown = GameCurrency::CurrencyManager::GetCurrency(CurrencyTypes::COINS).Balance().Value();
+    EXPECT_GE(shown, 3);
+    EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::COINS).count, shown);
+    EXPECT_TRUE(Mission().IsCompleted);
+    EXPECT_EQ(Mission().BestTimes.size(), 1u);
+    EXPECT_THAT(agendas->ended, ElementsAre(true));
+
+    RunFor(2);
+    EXPECT_EQ(OpenCount(UiWindows::PreFinishWindow), 1);
+    ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
+    const auto& result = *opened.back().config;
+    EXPECT_EQ(result.EndReason, RaceEndReason::Finish);
+    EXPECT_FALSE(result.WasCompleted);
+    EXPECT_EQ(result.CoinsRewarded, 3);
+    EXPECT_EQ(result.Mileage, 270);
+    EXPECT_EQ(result.OpenedFromUIWindow, UiWindows::RaceStats);
+    EXPECT_EQ(result.StarsCount, Mission().Stars);
+}
+
+class RaceWithCheckpoint : public RaceMode {
+protected:
+    void SetUp() override {
+        RaceMode::SetUp();
+        PlayMission("l1_m2");
+        Drive(2);
+        ReachCheckpoint();
+    }
+};
+
+TEST_F(RaceWithCheckpoint, AContinueKeepsTheTimeAndALaterFreshRaceStartsAtZero) {
+    const float reached = RaceTime();
+    Fail(RaceEndReason::PilotDown);
+    RunFrames();
+    EXPECT_EQ(OpenCount(UiWindows::ContinueFromCheckPoint), 1);
+    EXPECT_EQ(opened.back().config->EndReason, RaceEndReason::PilotDown);
+    EXPECT_TRUE(agendas->ended.empty());
+    ContinueFromCheckpoint();
+    EXPECT_EQ(State(), WAITING_RUN);
+
+    // Given up before the first input, and with it the time that the continue meant to keep.
+    DeclineCheckpoint(RaceEndReason::PilotGaveUp);
+    RunFrames();
+    EXPECT_EQ(OpenCount(UiWindows::RaceStats), 1);
+    RestartFromResults();
+    Drive(0.5);
+    EXPECT_LT(RaceTime(), reached);
+    EXPECT_NEAR(RaceTime(), 0.5, 0.05);
+
+    ReachCheckpoint();
+    Drive(0.5);
+    Fail(RaceEndReason::MissingCargoOrPackage);
+    ContinueFromCheckpoint();
+    Drive(0.5);
+    EXPECT_NEAR(RaceTime(), 1.5, 0.05);
+}
+
+TEST_F(RaceWithCheckpoint, AfterADeclinedOfferTheResultComesAtOnceAndTheNextRaceHasItsBanner) {
+    DeclineCheckpoint(RaceEndReason::FuelEmpty);
+    EXPECT_EQ(State(), FUEL_EMPTY);
+    RunFor(0.1);
+    EXPECT_EQ(OpenCount(UiWindows::PreFinishWindow), 0);
+    EXPECT_EQ(OpenCount(UiWindows::RaceStats), 1);
+
+    RestartFromResults();
+    Drive(1);
+    Request(FINISH);
+    RunFor(2);
+    EXPECT_EQ(OpenCount(UiWindows::PreFinishWindow), 1);
+    EXPECT_EQ(OpenCount(UiWindows::RaceStats), 2);
 }
 
 }  // namespace
