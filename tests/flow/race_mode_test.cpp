@@ -1,5 +1,9 @@
 #include "core/time/time_manager.h"
+#include "data/catalogue/game_locations_manager.h"
 #include "data/currency/currency_manager.h"
+#include "data/progress/core_data.h"
+#include "data/progress/current_biome.h"
+#include "data/progress/server_config.h"
 #include "data/service/local_service.h"
 #include "engine/scene/time.h"
 #include "flow/flow_test.h"
@@ -22,6 +26,19 @@ protected:
     static TimeManager& Clock() { return *TimeManager::Instance(); }
     static float RaceTime() { return Clock().RaceTime().Value(); }
     static GameCameras Camera() { return CameraManagment::CameraManager::Instance()->CurrentCamera(); }
+
+    static int Shown(CurrencyTypes currency) {
+        return GameCurrency::CurrencyManager::GetCurrency(currency).Balance().Value();
+    }
+    static int Stored(CurrencyTypes currency) { return Backend::LocalService::CreateOrGetCurrency(currency).count; }
+    /// As the track's coins are picked up.
+    static void PickUpCoins(int count) {
+        for (int i = 0; i < count; ++i) {
+            Track::TrackController::Instance()->IncreaseCollectedCurrencyByOne(Data::CurrentLootCurrency());
+            Game().ActiveGameMode().OnGetSomeLoot(Physics::RoverBlackBox::Instance()->Owner(),
+                                                  typeid(GameObstacles::CoinLootObst), 1);
+        }
+    }
 
     /// Starts the same mission again from the result window.
     void RestartFromResults() {
@@ -161,17 +178,11 @@ TEST_F(RaceMode, ARestartFromTheResultsDoesNotStoreTheFailedRaceAgain) {
 
 TEST_F(RaceMode, AFinishStoresTheResultAndThePendingCoins) {
     Drive(1);
-    // As three coins of the track are picked up.
-    for (int i = 0; i < 3; ++i) {
-        Track::TrackController::Instance()->IncreaseCollectedCurrencyByOne(CurrencyTypes::COINS);
-        Game().ActiveGameMode().OnGetSomeLoot(Physics::RoverBlackBox::Instance()->Owner(),
-                                              typeid(GameObstacles::CoinLootObst), 1);
-    }
+    PickUpCoins(3);
     Request(FINISH);
     // What the race showed is also what is stored.
-    const int shown = GameCurrency::CurrencyManager::GetCurrency(CurrencyTypes::COINS).Balance().Value();
-    EXPECT_GE(shown, 3);
-    EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::COINS).count, shown);
+    EXPECT_GE(Shown(CurrencyTypes::COINS), 3);
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), Shown(CurrencyTypes::COINS));
     EXPECT_TRUE(Mission().IsCompleted);
     EXPECT_EQ(Mission().BestTimes.size(), 1u);
     EXPECT_THAT(agendas->ended, ElementsAre(true));
@@ -186,6 +197,27 @@ TEST_F(RaceMode, AFinishStoresTheResultAndThePendingCoins) {
     EXPECT_EQ(result.Mileage, 270);
     EXPECT_EQ(result.OpenedFromUIWindow, UiWindows::RaceStats);
     EXPECT_EQ(result.StarsCount, Mission().Stars);
+}
+
+TEST_F(RaceMode, OnTheEventPlanetEachEndStoresTheBellsThatTheRaceCollected) {
+    auto& config = *Data::CoreData::BasicServerConfig().ServerGameConfig;
+    config.Locations.at("l1").Biome = BiomeType::Xmas;
+    Data::GameLocationsManager::Instance().ApplyGameConfig(config);
+
+    for (const GameModeState end : {FAIL, FINISH}) {
+        SCOPED_TRACE(Engine::EnumName(end));
+        Drive(1);
+        const int coins = Stored(CurrencyTypes::COINS);
+        PickUpCoins(2);
+        EXPECT_EQ(Shown(CurrencyTypes::XMAS_BELL), Stored(CurrencyTypes::XMAS_BELL) + 2);
+        end == FAIL ? Fail(RaceEndReason::PilotDown) : Request(FINISH);
+        EXPECT_EQ(Stored(CurrencyTypes::XMAS_BELL), Shown(CurrencyTypes::XMAS_BELL));
+        EXPECT_EQ(Stored(CurrencyTypes::COINS) - coins, Shown(CurrencyTypes::COINS) - coins);
+        RunFor(2);
+        // A finished race is not started again.
+        if (end == FAIL) RestartFromResults();
+    }
+    EXPECT_EQ(Stored(CurrencyTypes::XMAS_BELL), 4);
 }
 
 class RaceWithCheckpoint : public RaceMode {
