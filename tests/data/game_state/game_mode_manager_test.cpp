@@ -98,6 +98,43 @@ TEST_F(GameStateTest, APendingFailIsRefusedAfterTheFinish) {
     EXPECT_THAT(heard, ElementsAre(FINISH));
 }
 
+TEST_F(GameStateTest, EachStateFollowsOnlyThoseThatItMay) {
+    struct Case {
+        std::vector<GameModeState> path;
+        GameModeState request;
+        bool isAccepted;
+    };
+    const std::vector<GameModeState> running{TO_GAME_SCENE, IN_GAME_SCENE, WAITING_RUN, RUN_GAME, GAME_RUNING};
+    const auto then = [&running](std::vector<GameModeState> more) {
+        more.insert(more.begin(), running.begin(), running.end());
+        return more;
+    };
+    for (const Case& test : {
+             Case{{TO_GAME_SCENE, IN_GAME_SCENE}, PAUSE, false},
+             Case{{TO_GAME_SCENE, IN_GAME_SCENE, WAITING_RUN}, TO_MAIN_MENU_FROM_INNACTIVE, true},
+             Case{then({PAUSE}), TO_MAIN_MENU_FROM_INNACTIVE, false},
+             Case{then({PAUSE}), TO_MAIN_MENU_FROM_LOADER, true},
+             Case{then({FINISH}), TO_GAME_SCENE_WITH_CONSTRUCTOR_SKIP, false},
+             Case{then({FINISH}), FAIL_NEXT_FRAME, false},
+             Case{then({}), CONTINUE_GAME, false},
+             Case{then({}), NONE, true},
+             Case{then({REPAIRING}), PAUSE, true},
+             Case{{CLOSE_CHECKPOINT}, FUEL_EMPTY, true},
+             Case{{IN_MAIN_MENU, TO_PLANETSELECT_FROM_MAIN_MENU}, TO_MAIN_MENU_FROM_PLANET_SELECT, true},
+             Case{{IN_MAIN_MENU}, TO_MAIN_MENU_FROM_PLANET_SELECT, false},
+         }) {
+        SCOPED_TRACE(Engine::EnumName(test.request) + " after " + Engine::EnumName(test.path.back()));
+        game.SetGameState(NONE);
+        for (const GameModeState state : test.path) game.SetGameState(state);
+        ASSERT_EQ(game.State(), test.path.back());
+        EXPECT_EQ(game.CanSet(test.request), test.isAccepted);
+        heard.clear();
+        game.SetGameState(test.request);
+        EXPECT_EQ(game.State(), test.isAccepted && test.request != FAIL_NEXT_FRAME ? test.request : test.path.back());
+        EXPECT_EQ(heard.size(), test.isAccepted && test.request != FAIL_NEXT_FRAME ? 1u : 0u);
+    }
+}
+
 TEST_F(GameStateTest, EachAcceptedPauseRecordsWhatItInterrupted) {
     EnterRace(false);
     game.SetGameState(PAUSE);
