@@ -163,7 +163,12 @@ void FlowTest::Drive(double seconds) {
     rover->gas = false;
 }
 
-void FlowTest::PlayMission(const std::string& missionId) {
+void FlowTest::PlayMission(const std::string& missionId, const Construction& construction) {
+    EnterMission(missionId, construction);
+    WaitForStart();
+}
+
+void FlowTest::EnterMission(const std::string& missionId, const Construction& construction) {
     Progress().UnlockMissions({missionId});
     Request(TO_MAIN_MENU_FROM_WAITING_RUN);
     Request(TO_MAIN_MENU_FROM_MISSION_SELECT,
@@ -171,7 +176,7 @@ void FlowTest::PlayMission(const std::string& missionId) {
     WaitForState(IN_MAIN_MENU);
     // The garage's screen would load the mission's cargo; the basic rover brings its own.
     Backend::StoredRover stored;
-    for (const Placed& part : BasicRover()) {
+    for (const Placed& part : construction) {
         stored.push_back({part.id, part.name, FloatRounding::ToSubclassPositionFromV3(part.at), part.rotation});
     }
     Progress().SaveCompanyRoverConstruction(stored);
@@ -179,7 +184,7 @@ void FlowTest::PlayMission(const std::string& missionId) {
     RoverConstructor::Instance()->ShowConstructor();
     RunFor(1);
     Request(TO_GAME_SCENE_FROM_CONSTRUCTOR);
-    WaitForStart();
+    RunFrames();
 }
 
 void FlowTest::ReachCheckpoint() {

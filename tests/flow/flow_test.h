@@ -9,6 +9,7 @@
 #include "data/progress/user_progress.h"
 #include "flow/ports.h"
 #include "rover/fake_rover_ports.h"
+#include "rover/rover_test.h"
 #include "support/ui_test.h"
 #include "ui/windows/race_stats_window_config.h"
 #include "ui/windows/ui_manager.h"
@@ -57,8 +58,10 @@ protected:
     void WaitForStart(Target::Line at = Target::Line::current());
     /// The first drive input, as the race screen passes it on, and the gas held for that long.
     void Drive(double seconds = 0);
-    /// Leaves the race for the garage, and comes back into the race on that mission.
-    void PlayMission(const std::string& missionId);
+    /// Leaves the race for the garage, and goes from there into a race of that mission with the rover.
+    void PlayMission(const std::string& missionId, const Construction& construction = BasicRover());
+    /// The same up to the request to race.
+    void EnterMission(const std::string& missionId, const Construction& construction);
     /// Has the rover reach the track's first checkpoint.
     void ReachCheckpoint();
     /// How often the window has opened so far.

@@ -220,6 +220,16 @@ TEST_F(RaceMode, OnTheEventPlanetEachEndStoresTheBellsThatTheRaceCollected) {
     EXPECT_EQ(Stored(CurrencyTypes::XMAS_BELL), 4);
 }
 
+TEST_F(RaceMode, ARoverThatCannotRaceEndsTheRaceAtOnce) {
+    Construction withoutCargo = BasicRover();
+    std::erase_if(withoutCargo, [](const Placed& part) { return part.name == "cargo"; });
+    EnterMission("l1_m2", withoutCargo);
+    ASSERT_TRUE(RunUntil([] { return State() == FAIL; }, 5));
+    RunFor(2);
+    ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
+    EXPECT_EQ(opened.back().config->EndReason, RaceEndReason::MissingCargoOrPackage);
+}
+
 class RaceWithCheckpoint : public RaceMode {
 protected:
     void SetUp() override {
