@@ -76,6 +76,8 @@ TEST_F(RaceMode, ANewPlayerIsTakenFromTheGarageToTheStartOfTheFirstMission) {
     EXPECT_EQ(Camera(), GameCameras::Race);
     EXPECT_THAT(agendas->started, ElementsAre("l1_m1"));
     EXPECT_FALSE(Clock().IsRaceTimerActive());
+    // The tutorial's first race.
+    EXPECT_EQ(log.Count("新手关卡!"), 1);
 
     Drive(1);
     EXPECT_EQ(State(), GAME_RUNING);
