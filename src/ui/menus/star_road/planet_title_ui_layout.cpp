@@ -1,0 +1,30 @@
+#include "ui/kit/kit.h"
+#include "ui/menus/star_road/planet_title_ui.h"
+
+namespace Quarn::UI {
+
+using namespace Engine;
+using namespace Kit;
+
+PlanetTitleUI& PlanetTitleUI::Create(Under parent, std::string name, const At& at, bool withButton) {
+    Object& root = AddBox(parent, std::move(name), at).Owner();
+    root.SetActive(false);
+    auto& view = root.Add<PlanetTitleUI>();
+    Image& plate = view.BuildFrame(withButton);
+    const Vec2 size = at.sizeDelta;
+    const float side = size.y * 0.86f;
+    const float words = size.x - side - 70;
+    view._planetSprite = AddIcon(plate, "Planet", At::Left(side, side, 18, 0));
+    view._rectTransform = view._planetSprite->Box();
+    const float biome = size.y * 0.3f;
+    view._planetBiomeSprite = AddIcon(plate, "Biome", At::BottomLeft(biome, biome, 14 + side - biome * 0.7f, 10));
+    view._planetName =
+        AddText(plate, "Name", At::TopRight(words, size.y * 0.34f, -28, -size.y * 0.12f), kLabel.Right().In(kBrass));
+    UiRect& progress = AddBox(plate, "Progress", At::BottomRight(words, size.y * 0.36f, -28, size.y * 0.12f));
+    view._planetProgressContainer = progress.Owner();
+    view._planetProgressText = AddPill(progress, "Stars", At::Right(std::min(words, 260.0f), 72), "star");
+    view._lockedIcon->Owner().SetAsLastSibling();
+    return view;
+}
+
+}  // namespace Quarn::UI
