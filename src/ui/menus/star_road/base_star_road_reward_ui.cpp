@@ -108,14 +108,14 @@ void BaseStarRoadRewardUI::Claim() {
         // The stage's mark and what it gives, the contents of its chests included, are stored in one flush: a stop
         // between the two would keep the mark and lose the goods.
         const Backend::LocalService::Transaction whole;
-        for (const auto& reward : Source.GetStarRoadReward(StarCount).Rewards())
-            bundles.push_back(CompositeResource::Parse(reward));
+        const auto answer = Source.GetStarRoadReward(StarCount);
+        for (const auto& reward : answer.Rewards()) bundles.push_back(CompositeResource::Parse(reward));
         for (const CompositeResource& bundle : bundles)
             packs.insert(packs.end(), bundle.PartPacks().begin(), bundle.PartPacks().end());
         if (!packs.empty()) {
             bundles.clear();
-            for (const auto& reward : Data::CoreData::BasicUserProgress().GetPartPacksReward(packs, true).Rewards())
-                bundles.push_back(CompositeResource::Parse(reward));
+            const auto opened = Data::CoreData::BasicUserProgress().GetPartPacksReward(packs, true);
+            for (const auto& reward : opened.Rewards()) bundles.push_back(CompositeResource::Parse(reward));
         }
     } catch (...) {
         _isRequestingReward = false;

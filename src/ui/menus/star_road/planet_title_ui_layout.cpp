@@ -23,6 +23,13 @@ PlanetTitleUI& PlanetTitleUI::Create(Under parent, std::string name, const At& a
     UiRect& progress = AddBox(plate, "Progress", At::BottomRight(words, size.y * 0.36f, -28, size.y * 0.12f));
     view._planetProgressContainer = progress.Owner();
     view._planetProgressText = AddPill(progress, "Stars", At::Right(std::min(words, 260.0f), 72), "star");
+    if (!withButton) {
+        // A title that claims nothing has no claimable look.
+        view._border->Owner().Parent()->SetActive(false);
+        view._border = {};
+        view._OpenReadyShineAnimation->SetActive(false);
+        view._OpenReadyShineAnimation = {};
+    }
     view._lockedIcon->Owner().SetAsLastSibling();
     return view;
 }
