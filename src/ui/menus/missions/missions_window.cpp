@@ -6,6 +6,7 @@
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
+#include "engine/base/format.h"
 #include "sdk/adverts/sdk_utlis.h"
 #include "sdk/lumo_sdk.h"
 #include "sdk/lumo_sdk_extension.h"
@@ -85,9 +86,11 @@ void MissionsWindow::UpdatePlanetsList() {
     KillAndNull(_planetAppearSequence);
     _planetAppearSequence = Tween::Sequence(*this).Pause();
     const auto& notifiers = Progress().BiomNotifiers();
+    int index = 0;
     _bookmarks = CollectionInstantiator::Update<PlanetBookmarkUI>(
         _planetsScroll->Content()->Owner(), locations,
         [&](PlanetBookmarkUI& tab, const GameLocationDataItem* location) {
+            tab.Owner().SetName(Format("Planet{0}", index++));
             tab.Init(
                 *location, NotifierOf(notifiers, location->ID()),
                 [this](const GameLocationDataItem& chosen, BookmarkStateType state) { SelectPlanet(chosen, state); });
@@ -115,9 +118,11 @@ void MissionsWindow::SelectPlanet(const GameLocationDataItem& location, Bookmark
         KillAndNull(_missionAppearSequence);
         _missionAppearSequence = Tween::Sequence(*this).Pause();
         const auto& notifiers = Progress().MissionsNotifiers();
+        int index = 0;
         _missions = CollectionInstantiator::Update<PlanetMissionUI>(
             _missionListContent->Owner(), location.CompanyMissions(),
             [&](PlanetMissionUI& row, const GameMissionDataItem* mission) {
+                row.Owner().SetName(Format("Mission{0}", index++));
                 row.Init(*mission, NotifierOf(notifiers, mission->ID()),
                          [this](const GameMissionDataItem& picked) { OnMissionButtonClicked(picked); });
                 _missionAppearSequence = ShiftAppend(_missionAppearSequence, row.Appearance().Appear(), kAppearOverlap);

@@ -1,9 +1,16 @@
 #include "ui/menus/missions/missions_window.h"
 
+#include "core/texts/text_presets.h"
 #include "data/catalogue/game_locations_manager.h"
+#include "data/game_state/fake_game_modes.h"
+#include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
+#include "engine/ui/text.h"
+#include "ui/lists/strong_scroll_rect.h"
 #include "ui/menus/missions/planet_mission_ui.h"
+#include "ui/menus/road_progress.h"
+#include "ui/menus/star_road/star_road_window.h"
 #include "ui/window_test.h"
 
 namespace Testing {
@@ -11,18 +18,143 @@ namespace {
 
 using namespace Quarn;
 using namespace Quarn::UI;
+using GameModes::GameModeManager;
+using GameModes::GameModeState;
+using State = PlanetBookmarkUI::BookmarkStateType;
+using testing::ElementsAre;
 
 class MissionsWindowTest : public WindowTest {
 protected:
-    void AddViews(UIManager& manager) override { MissionsWindow::Register(manager); }
+    MissionsWindowTest() {
+        FakeGameModes::Wire();
+        _watching = Game().OnGameStateChangeAction.Subscribe(
+            [this](GameModeState state, const GameModes::BaseGameModeStateContext* context) {
+                states.push_back(state);
+                if (const auto* pick = dynamic_cast<const GameModes::ToMainMenuFromMissionSelectContext*>(context))
+                    picked = pick->ChangeMissionToID;
+            });
+    }
+    void AddViews(UIManager& manager) override {
+        MissionsWindow::Register(manager);
+        StarRoadWindow::Register(manager);
+    }
 
+    static GameModeManager& Game() { return *GameModeManager::Instance(); }
     MissionsWindow& OpenMissions() { return Open<MissionsWindow>(UiWindows::Missions); }
+    static const Data::DataItem::GameLocationDataItem& Planet(int index) {
+        return *Data::GameLocationsManager::Instance().GetAllSortedLocations().at(index);
+    }
+    /// The tab of the planet, found by its place among the tabs.
+    static std::string Tab(int index) { return "Missions/Planets/Planet" + std::to_string(index) + "/Plate"; }
+    static std::string Row(int index) { return "Missions/Missions/Mission" + std::to_string(index); }
+    /// Whether the child of the active object is switched on.
+    bool Shown(const std::string& parent, std::string_view child) {
+        const Engine::Object* found = Find(parent).Find(child);
+        return found && found->IsActive();
+    }
+    const std::string& Says(const std::string& text) { return Find<Engine::Text>(text).GetText(); }
+
+    std::vector<GameModeState> states;
+    std::string picked;
+
+private:
+    Engine::Subscription _watching;
 };
+
+TEST_F(MissionsWindowTest, EachTabShowsItsPlanetsStateAndStars) {
+    EarnStarsOnFirstPlanet(7);
+    MissionsWindow& window = OpenMissions();
+    ASSERT_EQ(window.Bookmarks().size(), Data::GameLocationsManager::Instance().GetAllSortedLocations().size());
+    const PlanetBookmarkUI& first = *window.Bookmarks()[0];
+    EXPECT_EQ(first.State(), State::InProgress);
+    EXPECT_EQ(Says(Tab(0) + "/Stars"), "7/24");
+    EXPECT_TRUE(first.GetSelectedState());
+    EXPECT_FALSE(Shown(Tab(0), "Check"));
+    EXPECT_EQ(window.Bookmarks()[1]->State(), State::Locked);
+    EXPECT_TRUE(Shown(Tab(1), "Locked"));
+    EXPECT_FALSE(Shown(Tab(1), "Stars"));
+
+    // Every mission at three stars: the check mark, and nothing left to announce.
+    EarnStarsOnFirstPlanet(24);
+    window.UpdatePlanetsList();
+    EXPECT_EQ(first.State(), State::Complete);
+    EXPECT_TRUE(Shown(Tab(0), "Check"));
+    EXPECT_FALSE(Shown(Tab(0) + "/Badge", "Flag"));
+    EXPECT_FALSE(Shown(Tab(0) + "/Badge", "Circle"));
+    EXPECT_EQ(Says(Tab(0) + "/Stars"), "24/24");
+}
+
+TEST_F(MissionsWindowTest, ALockedPlanetSaysWhatOpensItInPlaceOfItsMissions) {
+    OpenMissions();
+    Tap(Tab(1));
+    EXPECT_EQ(Says("Missions/NotAvailable"),
+              "Collect " + std::to_string(Planet(1).StarsForOpen()) + " stars, then unlock it on the Star Road");
+    EXPECT_FALSE(Shown("Missions/Missions", "List"));
+    EXPECT_EQ(Says("Missions/Planet/Title/Name"), Presets::TextPresets::GetLocalization(Planet(1).LocalizationName()));
+
+    Tap(Tab(0));
+    EXPECT_TRUE(Find("Missions/Missions/List").IsActive());
+    EXPECT_FALSE(Shown("Missions/Missions", "NotAvailable"));
+}
+
+TEST_F(MissionsWindowTest, PickingAMission) {
+    Game().SetGameState(GameModeState::IN_MAIN_MENU);
+    WinMission("l1_m1");
+    Progress().UnlockMissions({"l1_m2"});
+    states.clear();
+    OpenMissions();
+
+    // A locked mission only says why.
+    Tap(Row(4) + "/Go");
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(IsOpen(UiWindows::Missions));
+
+    // The current one closes the window and changes nothing.
+    Tap(Row(0) + "/Go");
+    Settle();
+    EXPECT_TRUE(states.empty());
+    EXPECT_FALSE(IsOpen(UiWindows::Missions));
+
+    // Another takes the game to the main menu with it; taps that follow ask nothing more.
+    OpenMissions();
+    Tap(Row(1) + "/Go");
+    Tap(Row(1) + "/Go");
+    EXPECT_THAT(states, ElementsAre(GameModeState::TO_MAIN_MENU_FROM_MISSION_SELECT));
+    EXPECT_EQ(picked, "l1_m2");
+    EXPECT_TRUE(Find(Row(1) + "/Current").IsActive());
+    EXPECT_FALSE(Shown(Row(0), "Current"));
+}
+
+TEST_F(MissionsWindowTest, TheSecondPlanetsStageOnTheStarRoadOpensItsMissions) {
+    EarnStarsOnFirstPlanet(24);
+    auto& road = Open<StarRoadWindow>(UiWindows::StarRoad);
+    ScrollRoadTo(road, 24);
+    RunFrames(2);
+    Tap("StarRoad/Stage24/Free/Plate");
+    Settle();
+    road.Close();
+    Settle();
+    ASSERT_TRUE(Progress().IsLocationUnlocked(Planet(1)));
+
+    MissionsWindow& window = OpenMissions();
+    Tap(Tab(1));
+    EXPECT_EQ(window.MissionRows().size(), Planet(1).CompanyMissions().size());
+    EXPECT_EQ(window.MissionRows()[0]->GameMissionData(), Planet(1).CompanyMissions()[0]);
+    EXPECT_FALSE(Shown(Row(0), "LockedOverlay"));
+    EXPECT_TRUE(Find(Row(1) + "/LockedOverlay").IsActive());
+    EXPECT_EQ(Says(Row(0) + "/Number"), "1");
+    EXPECT_EQ(window.Bookmarks()[1]->State(), State::InProgress);
+}
 
 TEST_F(MissionsWindowTest, LooksRight) {
     WinMission("l1_m1");
     WinMission("l1_m2", 9000);
+    Progress().UnlockMissions({"l1_m3"});
     ExpectLooksRight(UiWindows::Missions);
+    ExpectLooksRight("Missions_LockedPlanet", [&] {
+        OpenMissions();
+        Tap(Tab(1));
+    });
 }
 
 }  // namespace

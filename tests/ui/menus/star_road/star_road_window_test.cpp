@@ -31,12 +31,7 @@ protected:
 
     /// Scrolls the stage into view and taps its reward on one track.
     void TapStage(int stars, bool isPrem = false) {
-        StarRoadWindow& road = *Manager().GetWindowByType<StarRoadWindow>(UiWindows::StarRoad);
-        const auto& stages = Data::RewardRoadManager::Instance().StarRoadResources();
-        int index = 0;
-        for (const auto& [threshold, bundle] : stages) index += threshold < stars ? 1 : 0;
-        road.Scroll().SetNormalizedPosition(static_cast<float>(index) / static_cast<float>(stages.size() - 1),
-                                            Engine::kVertical);
+        ScrollRoadTo(*Manager().GetWindowByType<StarRoadWindow>(UiWindows::StarRoad), stars);
         RunFrames(2);
         Tap(Engine::Format("StarRoad/Stage{0}/{1}/Plate", stars, isPrem ? "Premium" : "Free"));
     }
