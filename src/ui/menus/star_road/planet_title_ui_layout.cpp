@@ -13,11 +13,13 @@ PlanetTitleUI& PlanetTitleUI::Create(Under parent, std::string name, const At& a
     Image& plate = view.BuildFrame(withButton);
     const Vec2 size = at.sizeDelta;
     const float side = size.y * 0.86f;
-    const float words = size.x - side - 70;
-    view._planetSprite = AddIcon(plate, "Planet", At::Left(side, side, 18, 0));
+    // A title has the room to show the planet's landscape wide.
+    const float picture = withButton ? side : side * 2;
+    const float words = size.x - picture - 70;
+    view._planetSprite = AddIcon(plate, "Planet", At::Left(picture, side, 18, 0));
     view._rectTransform = view._planetSprite->Box();
     const float biome = size.y * 0.3f;
-    view._planetBiomeSprite = AddIcon(plate, "Biome", At::BottomLeft(biome, biome, 14 + side - biome * 0.7f, 10));
+    view._planetBiomeSprite = AddIcon(plate, "Biome", At::BottomLeft(biome, biome, 14 + picture - biome * 0.7f, 10));
     view._planetName =
         AddText(plate, "Name", At::TopRight(words, size.y * 0.34f, -28, -size.y * 0.12f), kLabel.Right().In(kBrass));
     UiRect& progress = AddBox(plate, "Progress", At::BottomRight(words, size.y * 0.36f, -28, size.y * 0.12f));
