@@ -94,6 +94,7 @@ TEST_F(StarRoadWindowTest, AStageIsClaimedOnceAndStoredWithItsGoods) {
 
     OpenRoad();
     EXPECT_TRUE(Find("StarRoad/Stage3/Free/Check").IsActive());
+    EXPECT_FALSE(Find("StarRoad/Stage3/Free/Plate").Find("Border")->IsActive());
     TapStage(3);
     EXPECT_EQ(Balance(CurrencyTypes::COINS), coins + 50);
     EXPECT_EQ(StoredCoins(), stored + 50);
