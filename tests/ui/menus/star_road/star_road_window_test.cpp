@@ -173,6 +173,13 @@ TEST_F(StarRoadWindowTest, LooksRight) {
     EarnStarsOnFirstPlanet(7);
     Progress().GetStarroadReward(3);
     ExpectLooksRight(UiWindows::StarRoad);
+    // Further up, with the star pass: the second planet's stage, and the premium track open.
+    ExpectLooksRight("StarRoad_StarPass", [&] {
+        EarnStarsOnFirstPlanet(24);
+        BoolPlayerPref::Set(BoolPrefKey::PayStarPass, true, true);
+        StarRoadWindow::MarkAnimationAsPlayed();
+        ScrollRoadTo(OpenRoad(), 24);
+    });
 }
 
 }  // namespace
