@@ -1,8 +1,10 @@
 #include "ui/menus/wiring.h"
 
+#include "ui/menus/missions/missions_window.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/menus/rewards/single_reward_window.h"
+#include "ui/menus/star_road/star_road_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
@@ -16,6 +18,8 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<PopUpRewardWindow>(UiWindows::RewardApply);
     manager.AddWindow<::UpdateRewardWindow>(UiWindows::UpdateRewardWindow);
     manager.AddWindow<UISingleRewardWindow>(UiWindows::SingleItemOffer);
+    manager.AddWindow<MissionsWindow>(UiWindows::Missions);
+    manager.AddWindow<StarRoadWindow>(UiWindows::StarRoad);
 }
 
 }  // namespace Quarn

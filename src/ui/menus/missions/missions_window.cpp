@@ -48,10 +48,6 @@ const INotifier* NotifierOf(const Data::UserProgress::ById<Data::UserProgress::N
 
 }  // namespace
 
-MissionsWindow& MissionsWindow::Register(UIManager& manager) {
-    return manager.AddWindow<MissionsWindow>(UiWindows::Missions);
-}
-
 void MissionsWindow::OnCreate() {
     WindowUI::OnCreate();
     _topPanelState.ShowBackButton = true;

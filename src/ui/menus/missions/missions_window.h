@@ -4,7 +4,9 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "ui/lists/strong_scroll_rect.h"
 #include "ui/menus/missions/planet_bookmark_ui.h"
+#include "ui/menus/star_road/planet_title_ui.h"
 #include "ui/windows/window_ui.h"
 
 namespace Quarn::Data::DataItem {
@@ -14,9 +16,6 @@ class GameMissionDataItem;
 namespace Quarn::UI {
 
 class PlanetMissionUI;
-class PlanetTitleUI;
-class StrongScrollRect;
-class UIManager;
 
 /// Where the player picks the campaign mission to play: a column of planet tabs, and the chosen planet's title and
 /// missions beside it. A locked planet says why in place of its missions. Picking another unlocked mission takes the
@@ -26,8 +25,6 @@ public:
     using BookmarkStateType = PlanetBookmarkUI::BookmarkStateType;
 
     static void Build(MissionsWindow& window);
-    /// Adds the window to the manager.
-    static MissionsWindow& Register(UIManager& manager);
 
     void Open(bool isForce) override;
     void Maximize(bool withAnimation) override;

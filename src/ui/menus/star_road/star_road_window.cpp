@@ -56,10 +56,6 @@ void ReportPanel(const char* scene) {
 
 }  // namespace
 
-StarRoadWindow& StarRoadWindow::Register(UIManager& manager) {
-    return manager.AddWindow<StarRoadWindow>(UiWindows::StarRoad);
-}
-
 void StarRoadWindow::OnCreate() {
     WindowUI::OnCreate();
     _listener.emplace(*this, true);

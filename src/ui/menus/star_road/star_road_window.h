@@ -7,19 +7,14 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/kit/controls.h"
+#include "ui/lists/strong_scroll_rect.h"
+#include "ui/menus/star_road/planet_title_ui.h"
+#include "ui/menus/star_road/star_road_rewards.h"
+#include "ui/menus/star_road/star_road_stage_view.h"
+#include "ui/widgets/star_road_marker_ui.h"
 #include "ui/windows/window_ui.h"
 
 namespace Quarn::UI {
-
-class BaseStarRoadRewardUI;
-class PartPackUI;
-class PlanetTitleUI;
-class StarRoadCurrencyUI;
-class StarRoadMarkerUI;
-class StarRoadPartRewardUI;
-class StarRoadStageView;
-class StrongScrollRect;
-class UIManager;
 
 /// The star road: a column of stages, one for each star threshold, the last at the top. Each stage has a free reward
 /// and a star pass reward with the marker between them, and a bar runs along the road up to the collected stars. The
@@ -30,8 +25,6 @@ class UIManager;
 class StarRoadWindow final : public WindowUI, public Corvane::Event::IHandleEvent {
 public:
     static void Build(StarRoadWindow& window);
-    /// Adds the window to the manager.
-    static StarRoadWindow& Register(UIManager& manager);
 
     const PanelState& TopPanelState() const override { return _topPanelState; }
     void Open(bool isForce) override;

@@ -11,6 +11,7 @@
 #include "ui/menus/missions/planet_mission_ui.h"
 #include "ui/menus/road_progress.h"
 #include "ui/menus/star_road/star_road_window.h"
+#include "ui/menus/wiring.h"
 #include "ui/window_test.h"
 
 namespace Testing {
@@ -34,10 +35,7 @@ protected:
                     picked = pick->ChangeMissionToID;
             });
     }
-    void AddViews(UIManager& manager) override {
-        MissionsWindow::Register(manager);
-        StarRoadWindow::Register(manager);
-    }
+    void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
 
     static GameModeManager& Game() { return *GameModeManager::Instance(); }
     MissionsWindow& OpenMissions() { return Open<MissionsWindow>(UiWindows::Missions); }
@@ -132,6 +130,10 @@ TEST_F(MissionsWindowTest, TheSecondPlanetsStageOnTheStarRoadOpensItsMissions) {
     RunFrames(2);
     Tap("StarRoad/Stage24/Free/Plate");
     Settle();
+    ASSERT_TRUE(IsOpen(UiWindows::SingleItemOffer));
+    TapKey(Engine::Key::Escape);
+    Settle();
+    ASSERT_TRUE(IsOpen(UiWindows::StarRoad));
     road.Close();
     Settle();
     ASSERT_TRUE(Progress().IsLocationUnlocked(Planet(1)));

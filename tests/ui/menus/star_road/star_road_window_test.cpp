@@ -12,6 +12,7 @@
 #include "ui/lists/strong_scroll_rect.h"
 #include "ui/menus/road_progress.h"
 #include "ui/menus/star_road/base_star_road_reward_ui.h"
+#include "ui/menus/wiring.h"
 #include "ui/window_test.h"
 
 namespace Testing {
@@ -25,7 +26,7 @@ using testing::Not;
 
 class StarRoadWindowTest : public WindowTest {
 protected:
-    void AddViews(UIManager& manager) override { StarRoadWindow::Register(manager); }
+    void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
 
     StarRoadWindow& OpenRoad() { return Open<StarRoadWindow>(UiWindows::StarRoad); }
 
@@ -79,23 +80,35 @@ TEST_F(StarRoadWindowTest, TheBarStandsOnTheMarkOfTheLastStageReached) {
 
 TEST_F(StarRoadWindowTest, AStageIsClaimedOnceAndStoredWithItsGoods) {
     EarnStarsOnFirstPlanet(6);
-    OpenRoad();
+    StarRoadWindow& road = OpenRoad();
     const int coins = Balance(CurrencyTypes::COINS);
     const int stored = StoredCoins();
-    // Taps in quick succession and the back key in the middle of the claim.
-    TapStage(3);
-    Tap("StarRoad/Stage3/Free/Plate");
+    ScrollRoadTo(road, 3);
+    RunFrames(2);
+    const Engine::Vec2 stage = CentreOf("StarRoad/Stage3/Free/Plate");
+    // Quick taps on the stage, then the back key while its reward is shown.
+    TapAt(stage);
+    TapAt(stage);
     TapKey(Engine::Key::Escape);
     Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    ASSERT_TRUE(IsOpen(UiWindows::StarRoad));
     EXPECT_EQ(Balance(CurrencyTypes::COINS), coins + 50);
     EXPECT_EQ(StoredCoins(), stored + 50);
     EXPECT_THAT(Progress().OpenedStarsRewards().Value(), Contains(3));
     EXPECT_THAT(ProfileService().opened_stars_rewards, Contains(3));
 
+    // Given: checked, without its running border, and deaf to taps, also after the window opens again.
+    road.Close();
+    Settle();
     OpenRoad();
+    ScrollRoadTo(road, 3);
+    RunFrames(2);
     EXPECT_TRUE(Find("StarRoad/Stage3/Free/Check").IsActive());
     EXPECT_FALSE(Find("StarRoad/Stage3/Free/Plate").Find("Border")->IsActive());
-    TapStage(3);
+    TapAt(stage);
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
     EXPECT_EQ(Balance(CurrencyTypes::COINS), coins + 50);
     EXPECT_EQ(StoredCoins(), stored + 50);
 }
