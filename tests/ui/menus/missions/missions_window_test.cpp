@@ -83,12 +83,16 @@ TEST_F(MissionsWindowTest, EachTabShowsItsPlanetsStateAndStars) {
 }
 
 TEST_F(MissionsWindowTest, ALockedPlanetSaysWhatOpensItInPlaceOfItsMissions) {
-    OpenMissions();
+    MissionsWindow& window = OpenMissions();
     Tap(Tab(1));
     EXPECT_EQ(Says("Missions/NotAvailable"),
               "Collect " + std::to_string(Planet(1).StarsForOpen()) + " stars, then unlock it on the Star Road");
     EXPECT_FALSE(Shown("Missions/Missions", "List"));
     EXPECT_EQ(Says("Missions/Planet/Title/Name"), Presets::TextPresets::GetLocalization(Planet(1).LocalizationName()));
+
+    // A planet still being made says so.
+    window.SelectPlanet(Planet(2), State::ComingSoon);
+    EXPECT_EQ(Says("Missions/NotAvailable"), "Coming soon");
 
     Tap(Tab(0));
     EXPECT_TRUE(Find("Missions/Missions/List").IsActive());
@@ -104,6 +108,7 @@ TEST_F(MissionsWindowTest, PickingAMission) {
 
     // A locked mission only says why.
     Tap(Row(4) + "/Go");
+    EXPECT_TRUE(ShowsText("Finish the earlier missions first"));
     EXPECT_TRUE(states.empty());
     EXPECT_TRUE(IsOpen(UiWindows::Missions));
 
