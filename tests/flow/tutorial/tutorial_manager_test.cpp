@@ -1,0 +1,375 @@
+#include "flow/tutorial/tutorial_manager.h"
+
+#include "engine/draw/camera.h"
+#include "engine/ui/masks.h"
+#include "engine/ui/pointer_events.h"
+#include "flow/ports.h"
+#include "flow/tutorial/tutorial_target.h"
+#include "rover/garage/rover_constructor.h"
+#include "support/pixels.h"
+#include "ui/kit/kit.h"
+#include "ui/window_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn;
+using namespace Quarn::UI;
+using namespace Quarn::UI::Kit;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+using Tutorial::TutorialTarget;
+using enum TutorialStep;
+
+constexpr char kBasicWheel[] = "part_terra_wheel_basic";
+
+/// A part's card as the garage's list holds it: it counts when it is released, or pressed.
+class StandInCard final : public Component,
+                          public PointerDownHandler,
+                          public PointerUpHandler,
+                          public Tutorial::ITutorialControl {
+public:
+    Subscriptions HookTutorial(bool onPointerDownEnd, std::function<void()> used) override {
+        Subscriptions hooks;
+        hooks += released.Subscribe(used);
+        if (onPointerDownEnd) hooks += pressed.Subscribe(used);
+        return hooks;
+    }
+    void OnPointerDown(const PointerEvent&) override { pressed.Raise(); }
+    void OnPointerUp(const PointerEvent&) override { released.Raise(); }
+
+    Event<> pressed;
+    Event<> released;
+};
+
+/// The garage with what the tutorial points at: the parts button, a card in a masked list, and (for the prize wheel's
+/// lesson) a spin control.
+class StandInGarage final : public ViewUI {
+public:
+    static void Build(StandInGarage& screen) {
+        AddButton(screen, "Parts", At::BottomRight(300, 120, 60, 60), Hue::Brass)
+            .Owner()
+            .Add<TutorialTarget>(TutorialTarget::PartsButton);
+        Object& list = AddInset(screen, "PartList", At::BottomLeft(420, 700, 60, 60)).Owner();
+        list.Add<RectMask>();
+        Object& card = AddPlate(list, "WheelCard", At::Top(300, 300, 0, -40)).Owner();
+        screen.card = card.Add<StandInCard>();
+        AddButton(screen, "Spin", At::Top(300, 300, 0, -200), Hue::Go)
+            .Owner()
+            .Add<TutorialTarget>(TutorialTarget::RouletteArm);
+    }
+
+    Ref<StandInCard> card;
+};
+
+/// The race screen's pedals and gauges.
+class StandInRace final : public ViewUI {
+public:
+    static void Build(StandInRace& screen) {
+        const auto mark = [&](Object& object, TutorialTarget::Kind kind) { object.Add<TutorialTarget>(kind); };
+        mark(AddButton(screen, "Brake", At::BottomLeft(300, 300, 60, 60), Hue::Stop).Owner(), TutorialTarget::Brake);
+        mark(AddButton(screen, "Throttle", At::BottomRight(300, 300, 60, 60), Hue::Go).Owner(),
+             TutorialTarget::Throttle);
+        mark(AddButton(screen, "Boost", At::Bottom(200, 200, 400, 60), Hue::Blue).Owner(), TutorialTarget::Boost);
+        mark(AddPlate(screen, "Speedometer", At::Bottom(300, 200, 0, 60)).Owner(), TutorialTarget::Speedometer);
+        mark(AddPlate(screen, "Cargo", At::TopLeft(400, 200, 60, -200)).Owner(), TutorialTarget::CargoInfo);
+        mark(AddPlate(screen, "Battery", At::Top(600, 80, 0, -200)).Owner(), TutorialTarget::Battery);
+    }
+};
+
+/// The part window: its upgrade button closes it and opens the doubling window, as the real one leads there.
+class StandInUpgradeWindow final : public WindowUI {
+public:
+    static void Build(StandInUpgradeWindow& window) {
+        const Dialog dialog = AddDialog(window, 900, 700);
+        window.close = AddCloseButton(dialog.panel);
+        PushButton& upgrade = AddButton(dialog.panel, "Upgrade", At::Bottom(360, 130, 0, 60), Hue::Go);
+        upgrade.Owner().Add<TutorialTarget>(TutorialTarget::UpgradeButton);
+        window.upgrade = upgrade;
+    }
+    void OnCreate() override {
+        Keep(close->Clicked.Subscribe([this] { Close(); }));
+        Keep(upgrade->Clicked.Subscribe([this] {
+            if (closesOnUpgrade) Close();
+            UIManager::Instance()->OpenWindow(UiWindows::PartDoubling);
+        }));
+    }
+
+    Ref<PushButton> close;
+    Ref<PushButton> upgrade;
+    bool closesOnUpgrade = true;
+};
+
+class StandInDoublingWindow final : public WindowUI {
+public:
+    static void Build(StandInDoublingWindow& window) {
+        window.close = AddCloseButton(AddDialog(window, 800, 500).panel);
+    }
+    void OnCreate() override {
+        Keep(close->Clicked.Subscribe([this] { Close(); }));
+    }
+
+    Ref<PushButton> close;
+};
+
+class StandInGaragePort final : public ITutorialGarage {
+public:
+    void ShowPartsBubble(const std::string& text) override { partsBubble = text; }
+    Object* FindCard(const std::string& partId) override { return partId == kBasicWheel ? card.Get() : nullptr; }
+    void ScrollToCard(const std::string& partId) override { scrolledTo = partId; }
+    void SetListScrolling(bool isEnabled) override { isScrolling = isEnabled; }
+    Vec2 CardHomePosition(const std::string& /*partId*/) override { return Vec2(card->Position()); }
+
+    Ref<Object> card;
+    std::string partsBubble;
+    std::string scrolledTo;
+    bool isScrolling = true;
+};
+
+class TutorialTest : public WindowTest {
+protected:
+    TutorialTest() : garagePort(TutorialGaragePort.Wire<StandInGaragePort>()) {}
+
+    void AddViews(UIManager& manager) override {
+        garage = manager.AddScreen<StandInGarage>(UiScreens::Constructor);
+        manager.AddScreen<StandInRace>(UiScreens::Race);
+        upgradeWindow = manager.AddWindow<StandInUpgradeWindow>(UiWindows::PartProgression);
+        manager.AddWindow<StandInDoublingWindow>(UiWindows::PartDoubling);
+        manager.SetScreen(UiScreens::Constructor);
+        garagePort.card = garage->card->Owner();
+    }
+    void SetUp() override {
+        WindowTest::SetUp();
+        Object::Create("MainCamera").Add<Camera>();
+        RoverConstructor::Instance();
+        Object::Create("TutorialManager").Add<TutorialManager>();
+        RunFrames();
+    }
+
+    static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+    static TutorialStep Running() { return Tutorial().CurrentActiveStep(); }
+    static bool IsShadowUp() { return Tutorial().Owner().Find("TutorialShadow")->IsActive(); }
+    /// Plays the basic wheel's lesson up to the upgrade button's step.
+    void ReachUpgradeButton() {
+        Tutorial().Step(WheelBasicUpgradeStart);
+        RunFrames();
+        Tap("Parts");
+        Tap("WheelCard");
+        Settle();
+        ASSERT_EQ(Running(), WheelBasicUpgradeButtonPartTap);
+    }
+
+    StandInGaragePort& garagePort;
+    Ref<StandInGarage> garage;
+    Ref<StandInUpgradeWindow> upgradeWindow;
+};
+
+// The garage's lesson leads from the parts button to the card, the upgrade, the doubling window and back to the grid;
+// each step is stored as it ends, and each ends only by its own control.
+TEST_F(TutorialTest, TheBasicWheelLessonRunsFromThePartsButtonBackToTheGrid) {
+    // Somewhat inside the card, clear of the bubble.
+    const Pixels cardPoint(CentreOf("WheelCard") - Vec2(60, 60));
+    const Color cardLook = Screenshot("tutorial_garage_before").At(cardPoint);
+    Tutorial().Step(WheelBasicUpgradeStart);
+    EXPECT_EQ(Running(), WheelBasicUpgradeStart);
+    EXPECT_FALSE(garagePort.partsBubble.empty());
+    RunFrames();
+    EXPECT_TRUE(IsShadowUp());
+    EXPECT_FALSE(CanTap("WheelCard"));
+    Tap("Parts");
+    EXPECT_TRUE(TutorialManager::IsStepComplete(WheelBasicUpgradeStart));
+
+    EXPECT_EQ(Running(), WheelBasicUpgradePartTap);
+    EXPECT_EQ(garagePort.scrolledTo, kBasicWheel);
+    EXPECT_FALSE(garagePort.isScrolling);
+    RunFor(0.5);
+    EXPECT_TRUE(IsVisible("PartTapBubble"));
+    EXPECT_THAT(Screenshot("tutorial_wheel_card").At(cardPoint), LooksLike(cardLook)) << "the card is above the shadow";
+    EXPECT_FALSE(CanTap("Parts"));
+    Press("WheelCard");
+    EXPECT_EQ(Running(), WheelBasicUpgradePartTap) << "the card counts when it is released";
+    Release();
+    EXPECT_TRUE(TutorialManager::IsStepComplete(WheelBasicUpgradePartTap));
+
+    // The card opened nothing here; the next step skips the window check, so open the part window now.
+    EXPECT_EQ(Running(), WheelBasicUpgradeButtonPartTap);
+    EXPECT_TRUE(garagePort.isScrolling);
+    Manager().OpenWindow(UiWindows::PartProgression);
+    Settle();
+    EXPECT_TRUE(IsVisible("UpgradeButtonBubble"));
+    Screenshot("tutorial_upgrade_button");
+    EXPECT_FALSE(CanTap("PartProgression/Close"));
+    Tap("PartProgression/Upgrade");
+    EXPECT_TRUE(TutorialManager::IsStepComplete(WheelBasicUpgradeButtonPartTap));
+
+    EXPECT_EQ(Running(), WheelBasicUpgradeCloseWindow);
+    EXPECT_FALSE(IsShadowUp());
+    Settle();
+    ASSERT_TRUE(IsOpen(UiWindows::PartDoubling));
+    Tap("PartDoubling/Close");
+    Settle();
+    EXPECT_TRUE(TutorialManager::IsStepComplete(WheelBasicUpgradeCloseWindow));
+
+    ASSERT_EQ(Running(), WheelBasicUpgradeMoveToConstructor);
+    RunFor(0.3);
+    EXPECT_TRUE(IsVisible("TutorialHand/Hand"));
+    Screenshot("tutorial_back_to_grid");
+    Tap("WheelCard");
+    EXPECT_EQ(Running(), None);
+    EXPECT_TRUE(TutorialManager::IsStepComplete(WheelBasicUpgradeMoveToConstructor));
+    RunFrames();
+    EXPECT_FALSE(IsShadowUp());
+    EXPECT_FALSE(IsVisible("TutorialHand/Hand"));
+    EXPECT_TRUE(CanTap("Parts"));
+}
+
+// When the part window stays open beneath the doubling window, the last step asks for an empty screen and is refused.
+TEST_F(TutorialTest, TheWayBackToTheGridWaitsForAnEmptyScreen) {
+    upgradeWindow->closesOnUpgrade = false;
+    ReachUpgradeButton();
+    Manager().OpenWindow(UiWindows::PartProgression);
+    Settle();
+    Tap("PartProgression/Upgrade");
+    Settle();
+    Tap("PartDoubling/Close");
+    Settle();
+    EXPECT_TRUE(TutorialManager::IsStepComplete(WheelBasicUpgradeCloseWindow));
+    EXPECT_EQ(Running(), None);
+    EXPECT_FALSE(IsShadowUp());
+}
+
+// The first race's lesson lets only the pedals through, and any pedal ends it for good.
+TEST_F(TutorialTest, APedalEndsTheRaceLesson) {
+    Manager().SetScreen(UiScreens::Race);
+    RunFrames();
+    Tutorial().Step(StartRace);
+    RunFor(0.5);
+    for (const char* bubble : {"BrakeBubble", "ThrottleBubble", "SpeedometerBubble", "CargoBubble", "BatteryBubble"})
+        EXPECT_TRUE(IsVisible(bubble)) << bubble;
+    EXPECT_FALSE(CanTap("Speedometer"));
+    Tap("Boost");
+    EXPECT_EQ(Running(), None);
+    EXPECT_TRUE(TutorialManager::IsStepComplete(StartRace));
+    RunFrames();
+    EXPECT_FALSE(IsVisible("ThrottleBubble"));
+
+    Tutorial().Step(StartRace);
+    EXPECT_EQ(Running(), None) << "a finished lesson is never shown again";
+}
+
+// The prize wheel's lesson ends by its control, or by the shadow and the back key once half a second has passed.
+enum class WheelLessonEnd { Control, Shadow, BackKey };
+
+class WheelLessonTest : public TutorialTest, public testing::WithParamInterface<WheelLessonEnd> {
+protected:
+    void Act() {
+        switch (GetParam()) {
+            case WheelLessonEnd::Control: return Tap("Spin");
+            case WheelLessonEnd::Shadow: return TapAt({20, 20});
+            case WheelLessonEnd::BackKey: return TapKey(Key::Escape);
+        }
+    }
+};
+
+TEST_P(WheelLessonTest, EndsTheLessonForGood) {
+    Tutorial().Step(XmasRoulette);
+    ASSERT_EQ(Running(), XmasRoulette);
+    RunFrames();
+    if (GetParam() != WheelLessonEnd::Control) {
+        Act();
+        EXPECT_EQ(Running(), XmasRoulette) << "too early";
+    }
+    RunFor(0.6);
+    Act();
+    EXPECT_EQ(Running(), None);
+    EXPECT_TRUE(TutorialManager::IsStepComplete(XmasRoulette));
+    RunFrames();
+    EXPECT_FALSE(IsShadowUp());
+    Tutorial().Step(XmasRoulette);
+    EXPECT_EQ(Running(), None);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WheelLessonTest,
+                         testing::Values(WheelLessonEnd::Control, WheelLessonEnd::Shadow, WheelLessonEnd::BackKey));
+
+TEST_F(TutorialTest, OnlyTheStepsThatCanStartStartAndNotOverAWindow) {
+    Tutorial().Step(BoostButton);
+    Tutorial().Step(SetupWheel);
+    EXPECT_EQ(Running(), None);
+
+    Manager().OpenWindow(UiWindows::PartProgression);
+    Tutorial().Step(WheelBasicUpgradeStart);
+    EXPECT_EQ(Running(), None) << "queued";
+    Settle();
+    Tutorial().Step(WheelBasicUpgradeStart);
+    EXPECT_EQ(Running(), None) << "open";
+    Tutorial().Step(XmasRoulette, true);
+    EXPECT_EQ(Running(), XmasRoulette) << "the wheel's window asks without the check";
+    Tutorial().Step(StartRace, true);
+    EXPECT_EQ(Running(), XmasRoulette) << "one at a time";
+}
+
+// The three steps of the wheel's upgrade run again until all three are done; a lone step runs once.
+TEST_F(TutorialTest, AnUnfinishedUpgradeLessonRunsAgainFromItsStart) {
+    for (const auto step : {WheelBasicUpgradeStart, WheelBasicUpgradePartTap}) TutorialManager::MarkStepComplete(step);
+    Tutorial().Step(WheelBasicUpgradeStart);
+    EXPECT_EQ(Running(), WheelBasicUpgradeStart);
+    Tutorial().OnPause.Raise();
+    EXPECT_EQ(Running(), None);
+    EXPECT_FALSE(TutorialManager::IsStepComplete(WheelBasicUpgradeButtonPartTap)) << "a pause stores nothing";
+
+    TutorialManager::MarkStepComplete(WheelBasicUpgradeButtonPartTap);
+    Tutorial().Step(WheelBasicUpgradeStart);
+    EXPECT_EQ(Running(), None);
+}
+
+// A bubble waits a moment for the list to scroll; a step that ends before then must not leave it behind.
+TEST_F(TutorialTest, AStepEndedBeforeItsBubbleAppearsLeavesNoBubble) {
+    Tutorial().Step(WheelBasicUpgradeStart);
+    RunFrames();
+    Tap("Parts");
+    RunFrames();
+    Tap("WheelCard");
+    ASSERT_EQ(Running(), WheelBasicUpgradeButtonPartTap);
+    Manager().OpenWindow(UiWindows::PartProgression, nullptr, false, true);
+    RunFrames(2);
+    Tap("PartProgression/Upgrade");
+    ASSERT_EQ(Running(), WheelBasicUpgradeCloseWindow);
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("PartTapBubble"));
+    EXPECT_FALSE(IsVisible("UpgradeButtonBubble"));
+}
+
+// Escape must not close the part window under the lesson's shadow; the lock goes with the step.
+TEST_F(TutorialTest, TheBackKeyCannotCloseThePartWindowDuringItsLesson) {
+    ReachUpgradeButton();
+    Manager().OpenWindow(UiWindows::PartProgression);
+    Settle();
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::PartProgression));
+    EXPECT_EQ(Running(), WheelBasicUpgradeButtonPartTap);
+
+    Tutorial().OnPause.Raise();
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::PartProgression));
+}
+
+// A step that ends by its control takes its shadow and back-key handlers with it: they must not end a later step.
+TEST_F(TutorialTest, TheBackKeyHandlerEndsWithItsStep) {
+    Tutorial().Step(XmasRoulette);
+    RunFor(0.6);
+    Tap("Spin");
+    ASSERT_EQ(Running(), None);
+    Tutorial().Step(WheelBasicUpgradeMoveToConstructor);
+    ASSERT_EQ(Running(), WheelBasicUpgradeMoveToConstructor);
+    RunFrames();
+    TapKey(Key::Escape);
+    TapAt({20, 20});
+    EXPECT_EQ(Running(), WheelBasicUpgradeMoveToConstructor) << "an old step's handler ended the new one early";
+}
+
+}  // namespace
+}  // namespace Testing
