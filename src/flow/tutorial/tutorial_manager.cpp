@@ -58,7 +58,9 @@ void TutorialManager::Step(TutorialStep step, bool ignoreWindowCheck) {
     TutorialStepContext& context = *_context;
     context.Step = step;
     context.Handlers += OnPause.Subscribe([this, &context] { ResetActiveState(context); });
-    (this->*setUp)(context);
+    // A step whose control is missing would leave the shadow up with nothing to press: it does not start, and the
+    // next request tries again.
+    if (!(this->*setUp)(context)) return ResetActiveState(context);
     if (context.PreviewObject) context.PreviewObject->SetActive(true);
     EnableClickableShadow(context);
     if (!context.IsShadowInteractable && context.BackButtonHandleWithoutShadowInteractable)
@@ -80,82 +82,101 @@ bool TutorialManager::IsArcComplete(TutorialStep step) {
 
 // The steps
 
-void TutorialManager::SetUpStartRace(TutorialStepContext& context) {
+bool TutorialManager::SetUpStartRace(TutorialStepContext& context) {
     context.EnableBackground = false;
     context.PreviewObject = _startRacePreviewObject;
     for (const RaceBubble& entry : _raceBubbles) entry.bubble.text->SetText(GetLocalization(entry.text));
+    bool hasPedal = false;
     for (const auto pedal : {TutorialTarget::Throttle, TutorialTarget::Brake, TutorialTarget::Boost}) {
-        RunForStep(Highlight(TutorialTarget::Find(pedal)));
+        const Ref<Object> control = TutorialTarget::Find(pedal);
+        hasPedal = hasPedal || control;
+        RunForStep(Highlight(control));
     }
     RunForStep(FollowRaceControls());
+    return hasPedal;
 }
 
-void TutorialManager::SetUpUpgradeStart(TutorialStepContext& context) {
+bool TutorialManager::SetUpUpgradeStart(TutorialStepContext& context) {
     context.NextStep = WheelBasicUpgradePartTap;
+    const Ref<Object> button = TutorialTarget::Find(TutorialTarget::PartsButton);
+    if (!button) return false;
     TutorialGaragePort->ShowPartsBubble(GetLocalization(InGameText::BUBBLE_CAN_UPGRADE));
-    RunForStep(Highlight(TutorialTarget::Find(TutorialTarget::PartsButton)));
+    RunForStep(Highlight(button));
+    return true;
 }
 
-void TutorialManager::SetUpPartTap(TutorialStepContext& context) {
+bool TutorialManager::SetUpPartTap(TutorialStepContext& context) {
     context.NextStep = WheelBasicUpgradeButtonPartTap;
     context.IsIgnoreWindowCheckOnNextStep = true;
+    const Ref<Object> card = TutorialGaragePort->FindCard(kBasicWheel);
+    if (!card) return false;
     context.PreviewObject = _partTapBubble.object;
     _partTapBubble.text->SetText(GetLocalization(InGameText::BUBBLE_PRESS_IT));
 
     TutorialGaragePort->ScrollToCard(kBasicWheel);
     TutorialGaragePort->SetListScrolling(false);
-    const Ref<Object> card = TutorialGaragePort->FindCard(kBasicWheel);
     RunForStep(Highlight(card));
     RunForStep(ShowBubbleAt(card, {RectOf(*card).Width() / 2 + 10, 0}));
+    return true;
 }
 
-void TutorialManager::SetUpUpgradeButtonTap(TutorialStepContext& context) {
+bool TutorialManager::SetUpUpgradeButtonTap(TutorialStepContext& context) {
     context.NextStep = WheelBasicUpgradeCloseWindow;
     context.IsIgnoreWindowCheckOnNextStep = true;
     context.RemoveListenersOnClick = true;
-    context.PreviewObject = _upgradeButtonBubble.object;
-    _upgradeButtonBubble.text->SetText(GetLocalization(InGameText::BUBBLE_PRESS_FOR_UPGRADE));
-
     TutorialGaragePort->SetListScrolling(true);
     const Ref<Object> button = TutorialTarget::Find(TutorialTarget::UpgradeButton);
+    if (!button) return false;
+    context.PreviewObject = _upgradeButtonBubble.object;
+    _upgradeButtonBubble.text->SetText(GetLocalization(InGameText::BUBBLE_PRESS_FOR_UPGRADE));
     RunForStep(Highlight(button));
     RunForStep(ShowBubbleAt(button, {0, 2 * RectOf(*button).Height()}));
 
-    // Without its window, the shadow would stay up with nothing to press.
-    const Ref<UI::WindowUI> window = button->GetInParents<UI::WindowUI>();
-    window->SetIsBackButtonLock(true);
-    context.Handlers += Subscription([window] {
-        if (window) window->SetIsBackButtonLock(false);
-    });
+    // The back key would close the window under the shadow and leave nothing to press.
+    if (const Ref<UI::WindowUI> window = button->GetInParents<UI::WindowUI>()) {
+        const bool wasLocked = window->IsBackButtonLock();
+        window->SetIsBackButtonLock(true);
+        context.Handlers += Subscription([window, wasLocked] {
+            if (window) window->SetIsBackButtonLock(wasLocked);
+        });
+    }
+    return true;
 }
 
-void TutorialManager::SetUpCloseWindow(TutorialStepContext& context) {
+bool TutorialManager::SetUpCloseWindow(TutorialStepContext& context) {
     context.EnableShadow = false;
     context.NextStep = WheelBasicUpgradeMoveToConstructor;
     const Ref<UI::WindowUI> doubling = UI::UIManager::Instance()->GetWindowByType(UI::UiWindows::PartDoubling);
+    if (!doubling) return false;
     context.Handlers += doubling->OnCloseFinished.SubscribeOnce([this, &context] {
         if (!Runtime::Current().IsQuitting()) OnClickPerform(context);
     });
+    return true;
 }
 
-void TutorialManager::SetUpMoveToConstructor(TutorialStepContext& context) {
+bool TutorialManager::SetUpMoveToConstructor(TutorialStepContext& context) {
     context.IsShadowInteractable = true;
     context.OnPointerDownEnd = true;
-    RunForStep(Highlight(TutorialGaragePort->FindCard(kBasicWheel)));
-    const Vec2 cell =
-        Camera::Main()->WorldToScreen(RoverConstructor::Instance()->Owner().TransformPoint(kSetupWheelCell));
+    const Ref<Object> card = TutorialGaragePort->FindCard(kBasicWheel);
+    const Ref<Camera> camera = Camera::Main();
+    if (!card || !camera) return false;
+    RunForStep(Highlight(card));
+    const Vec2 cell = camera->WorldToScreen(RoverConstructor::Instance()->Owner().TransformPoint(kSetupWheelCell));
     _pointerController->MovePointerFromTo(TutorialGaragePort->CardHomePosition(kBasicWheel), cell, 1, false, true);
+    return true;
 }
 
-void TutorialManager::SetUpXmasRoulette(TutorialStepContext& context) {
+bool TutorialManager::SetUpXmasRoulette(TutorialStepContext& context) {
     context.IsShadowInteractable = true;
     const Ref<Object> arm = TutorialTarget::Find(TutorialTarget::RouletteArm);
+    if (!arm) return false;
     RunForStep(Highlight(arm));
     // The offsets are in the canvas's units, and the hand's points in pixels.
     const float pixels = Owner().Get<Canvas>()->ScaleFactor();
     const Vec2 middle = Vec2(arm->Position()) - Vec2(60, 0) * pixels;
     const Vec2 reach = Vec2(0, RectOf(*arm).Height() * 0.8f / 2) * pixels;
     _pointerController->MovePointerFromTo(middle + reach, middle - reach, 1, false, true);
+    return true;
 }
 
 // Showing a step

@@ -59,17 +59,18 @@ private:
         /// The point of the target's rectangle that the arrow touches.
         Engine::Vec2 anchor;
     };
-    using Setup = void (TutorialManager::*)(TutorialStepContext&);
+    /// False when the step's control is not there.
+    using Setup = bool (TutorialManager::*)(TutorialStepContext&);
 
     void OnAttach() override;
     static Setup SetupOf(TutorialStep step);
-    void SetUpStartRace(TutorialStepContext& context);
-    void SetUpUpgradeStart(TutorialStepContext& context);
-    void SetUpPartTap(TutorialStepContext& context);
-    void SetUpUpgradeButtonTap(TutorialStepContext& context);
-    void SetUpCloseWindow(TutorialStepContext& context);
-    void SetUpMoveToConstructor(TutorialStepContext& context);
-    void SetUpXmasRoulette(TutorialStepContext& context);
+    bool SetUpStartRace(TutorialStepContext& context);
+    bool SetUpUpgradeStart(TutorialStepContext& context);
+    bool SetUpPartTap(TutorialStepContext& context);
+    bool SetUpUpgradeButtonTap(TutorialStepContext& context);
+    bool SetUpCloseWindow(TutorialStepContext& context);
+    bool SetUpMoveToConstructor(TutorialStepContext& context);
+    bool SetUpXmasRoulette(TutorialStepContext& context);
 
     /// The routine ends with the step.
     void RunForStep(Engine::Routine routine);

@@ -310,6 +310,33 @@ TEST_F(TutorialTest, OnlyTheStepsThatCanStartStartAndNotOverAWindow) {
     EXPECT_EQ(Running(), XmasRoulette) << "one at a time";
 }
 
+// Without its control a step would leave the shadow up with nothing to press, so it does not start.
+TEST_F(TutorialTest, AStepWhoseControlIsMissingDoesNotStart) {
+    const auto remove = [this](const char* name) { Find(name).DestroyNow(); };
+    struct Case {
+        TutorialStep step;
+        std::function<void()> takeAway;
+    };
+    const Case cases[] = {
+        {WheelBasicUpgradeStart, [&] { remove("Parts"); }},
+        {WheelBasicUpgradeButtonPartTap, [&] { remove("PartProgression/Upgrade"); }},
+        {XmasRoulette, [&] { remove("Spin"); }},
+        {WheelBasicUpgradePartTap, [&] { garagePort.card = nullptr; }},
+        {WheelBasicUpgradeMoveToConstructor, [] {}},  // It needs the card too.
+    };
+    Manager().OpenWindow(UiWindows::PartProgression, nullptr, false, true);
+    RunFrames();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.step));
+        each.takeAway();
+        Tutorial().Step(each.step, true);
+        EXPECT_EQ(Running(), None);
+        RunFrames();
+        EXPECT_FALSE(IsShadowUp());
+        EXPECT_FALSE(TutorialManager::IsStepComplete(each.step));
+    }
+}
+
 // The three steps of the wheel's upgrade run again until all three are done; a lone step runs once.
 TEST_F(TutorialTest, AnUnfinishedUpgradeLessonRunsAgainFromItsStart) {
     for (const auto step : {WheelBasicUpgradeStart, WheelBasicUpgradePartTap}) TutorialManager::MarkStepComplete(step);
