@@ -183,9 +183,10 @@ TEST_F(TutorialTest, TheBasicWheelLessonRunsFromThePartsButtonBackToTheGrid) {
     EXPECT_EQ(Running(), WheelBasicUpgradePartTap);
     EXPECT_EQ(garagePort.scrolledTo, kBasicWheel);
     EXPECT_FALSE(garagePort.isScrolling);
-    RunFor(0.5);
+    RunFor(0.7);
     EXPECT_TRUE(IsVisible("PartTapBubble"));
     EXPECT_THAT(Screenshot("tutorial_wheel_card").At(cardPoint), LooksLike(cardLook)) << "the card is above the shadow";
+    ExpectTextsFit();
     EXPECT_FALSE(CanTap("Parts"));
     Press("WheelCard");
     EXPECT_EQ(Running(), WheelBasicUpgradePartTap) << "the card counts when it is released";
@@ -199,6 +200,7 @@ TEST_F(TutorialTest, TheBasicWheelLessonRunsFromThePartsButtonBackToTheGrid) {
     Settle();
     EXPECT_TRUE(IsVisible("UpgradeButtonBubble"));
     Screenshot("tutorial_upgrade_button");
+    ExpectTextsFit();
     EXPECT_FALSE(CanTap("PartProgression/Close"));
     Tap("PartProgression/Upgrade");
     EXPECT_TRUE(TutorialManager::IsStepComplete(WheelBasicUpgradeButtonPartTap));
