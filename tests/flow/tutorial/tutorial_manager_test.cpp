@@ -78,7 +78,8 @@ public:
     }
 };
 
-/// The part window: its upgrade button closes it and opens the doubling window, as the real one leads there.
+/// The part window: its upgrade button opens the doubling window. It stays open beneath, as the real one does, or
+/// closes first, so that the lesson's last step can be reached.
 class StandInUpgradeWindow final : public WindowUI {
 public:
     static void Build(StandInUpgradeWindow& window) {
