@@ -1,5 +1,8 @@
 #include "data/documents/shipped_documents.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "core/texts/text_presets.h"
 #include "data/catalogue/asset_loader.h"
 #include "data/catalogue/constructor_hints_manager.h"
@@ -14,6 +17,7 @@
 #include "data/progress/server_config.h"
 #include "data/progress/user_profile.h"
 #include "engine/device/device.h"
+#include "engine/storage/content.h"
 
 using namespace Engine;
 using namespace Quarn::Presets;
@@ -58,7 +62,13 @@ std::string CurrentLanguage() {
 }
 
 void LoadTexts() {
-    TextPresets::LoadLanguage(CurrentLanguage());
+    // The player's language is its own fallback, so that no text of another language shows through its gaps.
+    const std::string name = "Config/" + CurrentLanguage();
+    try {
+        TextPresets::ApplyLocalization(std::nullopt, Content::ReadText(name));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(name + ": " + error.what());
+    }
 }
 
 void ReadGameConfig() {

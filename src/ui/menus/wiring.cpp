@@ -5,6 +5,10 @@
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/menus/rewards/single_reward_window.h"
 #include "ui/menus/star_road/star_road_window.h"
+#include "ui/menus/settings/gdpr_window.h"
+#include "ui/menus/settings/pop_up_select_language.h"
+#include "ui/menus/settings/settings_window.h"
+#include "ui/menus/settings/withdraw_consent_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
@@ -20,6 +24,10 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<UISingleRewardWindow>(UiWindows::SingleItemOffer);
     manager.AddWindow<MissionsWindow>(UiWindows::Missions);
     manager.AddWindow<StarRoadWindow>(UiWindows::StarRoad);
+    manager.AddWindow<SettingsWindow>(UiWindows::Settings);
+    manager.AddWindow<PopUpSelectLanguage>(UiWindows::PopUpSelectLanguage);
+    manager.AddWindow<GDPRWindow>(UiWindows::GDPR);
+    manager.AddWindow<WithdrawConsentWindow>(UiWindows::WithdrawConsent);
 }
 
 }  // namespace Quarn

@@ -1,0 +1,70 @@
+#include "ui/menus/settings/pop_up_select_language.h"
+
+#include "core/texts/text_presets.h"
+#include "data/documents/shipped_documents.h"
+#include "data/game_state/game_mode_manager.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_profile.h"
+
+namespace Quarn::UI {
+
+using namespace Engine;
+
+using GameModes::GameModeManager;
+using GameModes::GameModeState;
+using Presets::InGameText;
+using Presets::TextPresets::GetLocalization;
+
+namespace {
+
+/// Every entry shares it. The choice is stored only when the menu may reload now, so that a refused reload leaves the
+/// game in the language that it shows.
+void ChooseLanguage(const std::string& language) {
+    GameModeManager& modes = *GameModeManager::Instance();
+    if (modes.CanSetToMainMenuWithLanguageChange()) Data::CoreData::BasicUserProfile().SetPrefLanguage(language);
+    modes.SetGameState(GameModeState::TO_MAIN_MENU_WITH_LANGUAGE_CHANGE);
+}
+
+}  // namespace
+
+LanguageCollectionItemUI::LanguageCollectionItemUI(Parts parts)
+    : _uiBackgroundImage(parts.background),
+      button(parts.button),
+      language(std::move(parts.language)),
+      _spriteDefault(std::move(parts.spriteDefault)),
+      _spriteSelected(std::move(parts.spriteSelected)),
+      _mark(parts.mark) {}
+
+void LanguageCollectionItemUI::OnCreate() {
+    // Ends with the entry.
+    Keep(button->Clicked.Subscribe([this] { ChooseLanguage(language); }));
+}
+
+void LanguageCollectionItemUI::UpdateState() {
+    const bool isCurrent = language == Data::ShippedDocuments::CurrentLanguage();
+    _uiBackgroundImage->SetSprite(isCurrent ? _spriteSelected : _spriteDefault);
+    if (_mark) _mark->Owner().SetActive(isCurrent);
+}
+
+void PopUpSelectLanguage::Open(bool isForce) {
+    UpdateEntries();
+    WindowUI::Open(isForce);
+}
+
+void PopUpSelectLanguage::InitTextFields() {
+    WindowUI::InitTextFields();
+    _uiTextHeader->SetText(GetLocalization(InGameText::LANGUAGE));
+}
+
+void PopUpSelectLanguage::InitButtons() {
+    WindowUI::InitButtons();
+    BindClick(_uiButtonBack, [this] { Close(); });
+    BindClick(_uiButtonEmptyBack, [this] { Close(); });
+    UpdateEntries();
+}
+
+void PopUpSelectLanguage::UpdateEntries() {
+    for (const Ref<LanguageCollectionItemUI>& entry : _uiButtons) entry->UpdateState();
+}
+
+}  // namespace Quarn::UI
