@@ -15,9 +15,9 @@ void WithdrawConsentWindow::Build(WithdrawConsentWindow& window) {
     Image& showcase = AddShowcase(dialog.body, "Showcase", At::AlongLeft(300));
     AddIcon(showcase, "Shield", At::Centre(200, 200), "shield");
     window._uiTextGDPR = AddText(dialog.body, "Question", At::Fill(360, 160, 0, 0), kBody);
-    window._uiButtonNo = AddButton(dialog.body, "No", At::BottomLeft(320, 120, 360, 0), Hue::Stop);
+    window._uiButtonNo = AddButton(dialog.body, "No", At::BottomLeft(290, 120, 360, 0), Hue::Stop);
     window._uiTextNo = window._uiButtonNo->Label();
-    window._uiButtonYes = AddButton(dialog.body, "Yes", At::BottomRight(320, 120), Hue::Go);
+    window._uiButtonYes = AddButton(dialog.body, "Yes", At::BottomRight(290, 120), Hue::Go);
     window._uiTextYes = window._uiButtonYes->Label();
     window.HideViewBelow = true;
 }
