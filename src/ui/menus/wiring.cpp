@@ -4,11 +4,11 @@
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/menus/rewards/single_reward_window.h"
-#include "ui/menus/star_road/star_road_window.h"
 #include "ui/menus/settings/gdpr_window.h"
 #include "ui/menus/settings/pop_up_select_language.h"
 #include "ui/menus/settings/settings_window.h"
 #include "ui/menus/settings/withdraw_consent_window.h"
+#include "ui/menus/star_road/star_road_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
