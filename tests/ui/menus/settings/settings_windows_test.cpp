@@ -6,6 +6,8 @@
 #include "data/progress/user_profile.h"
 #include "engine/device/device.h"
 #include "sdk/analytics/zozavo_rirar.h"
+#include "sdk/channels/class_registry.h"
+#include "sdk/channels/dovik_sdk.h"
 #include "sdk/lumo_sdk.h"
 #include "sdk/toast/toast_gui.h"
 #include "ui/menus/settings/gdpr_window.h"
@@ -101,6 +103,46 @@ TEST_F(SettingsWindowsTest, RowsAndButtonsShowOnlyWhatTheChannelHas) {
     Open(UiWindows::Settings);
     EXPECT_FALSE(IsVisible("Settings/Replays"));
     EXPECT_TRUE(IsVisible("Settings/Sound"));
+}
+
+/// A store channel whose publisher records the screen and answers the players.
+class RecordingSdk final : public Lumo::DovikSdk {
+public:
+    bool CanRecord() override { return true; }
+    bool HasCustomerService() override { return true; }
+    void OpenCustomerService(const Lumo::Action& success, const Lumo::Action& fail) override {
+        ++opened;
+        reachable ? success() : fail();
+    }
+
+    static inline int opened = 0;
+    static inline bool reachable = true;
+};
+
+TEST_F(SettingsWindowsTest, AChannelThatRecordsSharesAndOneWithCustomerServiceOpensIt) {
+    Lumo::ClassRegistry::AddSdk<RecordingSdk>("Lumo.TamskGoogleSdk");
+    Settings::Override("app.channel", "Google");
+    Lumo::LumoSdk::SetInstanceNull();
+    RecordingSdk::opened = 0;
+
+    Open(UiWindows::Settings);
+    ASSERT_TRUE(IsVisible("Settings/Share"));
+    EXPECT_FALSE(Switch("Share").IsOn());
+    Tap("Settings/Share/Switch");
+    EXPECT_TRUE(BoolPlayerPref::Get(BoolPrefKey::ByteDanceShared));
+
+    struct Case {
+        bool reachable;
+        std::string toast;
+    };
+    for (const Case& c : {Case{true, ""}, Case{false, "Not available right now"}}) {
+        SCOPED_TRACE(c.reachable);
+        RecordingSdk::reachable = c.reachable;
+        RunFor(2);
+        Tap("Settings/Customer");
+        EXPECT_EQ(Lumo::ToastGUI::Instance().IsPlaying() ? Lumo::ToastGUI::Instance().TxtContent() : "", c.toast);
+    }
+    EXPECT_EQ(RecordingSdk::opened, 2);
 }
 
 TEST_F(SettingsWindowsTest, TheCopyButtonPutsTheBareDeviceIdOnTheClipboard) {
@@ -239,6 +281,14 @@ TEST_F(SettingsWindowsTest, LooksRight) {
             Open(id);
         });
     }
+    // With every row and button that a channel may offer.
+    Lumo::ClassRegistry::AddSdk<RecordingSdk>("Lumo.TamskGoogleSdk");
+    Settings::Override("app.channel", "Google");
+    Lumo::LumoSdk::SetInstanceNull();
+    ExpectLooksRight("Settings_EveryRow", [&] {
+        Manager().CloseAllWindows();
+        Open(UiWindows::Settings);
+    });
 }
 
 }  // namespace
