@@ -39,9 +39,9 @@ protected:
 
 TEST_F(LumoSdkTest, TheShippedSettingsNameTheDefaultChannelAndNoAddress) {
     EXPECT_EQ(AppConfigAsset::Instance().CHANNEL, AppChannel::Dovik);
-    for (const char* name :
-         {"sdk.infoUrl", "sdk.areaUrl", "sdk.timeServer", "ntp.url", "content.host", "app.byteDanceVideoAdId",
-          "app.byteDanceIntersAdId", "app.byteDanceGeAccessToken", "app.byteDanceGeAesKey"}) {
+    for (const char* name : {"sdk.infoUrl", "sdk.areaUrl", "sdk.timeServer", "ntp.url", "content.host",
+                             "app.byteDanceVideoAdId", "app.byteDanceIntersAdId", "app.byteDanceGeAccessToken",
+                             "app.byteDanceGeAesKey", "links.discord", "links.reddit", "links.privacyPolicy"}) {
         EXPECT_EQ(Settings::Text(name), "") << name;
     }
     EXPECT_THAT(Settings::TextList("sdk.timeSites"), IsEmpty());

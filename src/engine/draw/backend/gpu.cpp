@@ -5,10 +5,30 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/draw/display.h"
 
 namespace Engine {
+
+namespace {
+
+/// Under the address sanitizer, keeps every library loaded so far in memory until the process ends. The OpenGL driver
+/// is otherwise unloaded when the window closes, and the leak check at exit could no longer tell its allocations from
+/// the game's: they would be reported against an unknown module that no suppression can name.
+void KeepLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 Gpu::Gpu() {
     // The main loop handles signals itself, and a test must still die of them.
@@ -33,6 +53,7 @@ Gpu::Gpu() {
         throw std::runtime_error("The game needs OpenGL ES 3, which this system does not offer: " + reason);
     }
     _context.reset(context, SDL_GL_DeleteContext);
+    KeepLoadedLibraries();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
 }

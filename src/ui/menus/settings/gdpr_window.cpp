@@ -1,5 +1,6 @@
 #include "ui/menus/settings/gdpr_window.h"
 
+#include "core/settings.h"
 #include "core/texts/translate.h"
 #include "engine/device/device.h"
 #include "engine/scene/time.h"
@@ -22,7 +23,7 @@ void GDPRWindow::InitButtons() {
     WindowUI::InitButtons();
     BindClick(_uiButtonAccept, [this] { OnPolicyAgree(); });
     BindClick(_uiButtonPrivacyPolicy, [] {
-        if (!PRIVACY_POLICY_LINK.empty()) Device::OpenUrl(PRIVACY_POLICY_LINK);
+        if (const std::string page = Quarn::Settings::Text("links.privacyPolicy"); !page.empty()) Device::OpenUrl(page);
     });
     // The terms are accepted as a whole here; the policy and its summary are not offered in this window.
     _uiButtonPrivacyPolicy->Owner().SetActive(false);

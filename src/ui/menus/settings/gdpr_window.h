@@ -19,7 +19,6 @@ public:
     static void Build(GDPRWindow& window);
 
     /// The privacy policy, a page on the developer's server. An empty address leaves its button without effect.
-    static inline std::string PRIVACY_POLICY_LINK = "https://brassmoor.example.com/privacy.txt";
 
     void OnBackButton() override {}
     /// Marks the moment that loading begins for the analytics, tells the listeners, then closes.

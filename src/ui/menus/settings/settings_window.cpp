@@ -1,5 +1,6 @@
 #include "ui/menus/settings/settings_window.h"
 
+#include "core/settings.h"
 #include "core/texts/text_presets.h"
 #include "core/texts/translate.h"
 #include "data/config/game_config.h"
@@ -95,8 +96,8 @@ void SettingsWindow::InitButtons() {
     WindowUI::InitButtons();
     BindClick(_uiButtonEmptyBack, [this] { Close(); });
     BindClick(_uiButtonClose, [this] { Close(); });
-    BindClick(_uiButtonDiscord, [] { OpenPage(DISCORD_LINK); });
-    BindClick(_uiButtonReddit, [] { OpenPage(REDDIT_LINK); });
+    BindClick(_uiButtonDiscord, [] { OpenPage(Quarn::Settings::Text("links.discord")); });
+    BindClick(_uiButtonReddit, [] { OpenPage(Quarn::Settings::Text("links.reddit")); });
     BindClick(_uiButtonLanguage, [] { UIManager::Instance()->OpenWindow(UiWindows::PopUpSelectLanguage); });
     // Help is offered by the customer service button; this one has no action of its own.
     BindClick(_uiButtonHelpshiftHelp, [] {});

@@ -22,8 +22,6 @@ public:
     static void Build(SettingsWindow& window);
 
     /// The game's community pages. An empty address leaves its button without effect.
-    static inline std::string DISCORD_LINK = "https://discord.gg/brassmoor";
-    static inline std::string REDDIT_LINK = "https://www.reddit.com/r/brassmoor";
 
     void Open(bool isForce) override;
     /// Anything opened over the settings replaces them, so they close instead.

@@ -156,22 +156,18 @@ TEST_F(SettingsWindowsTest, TheCopyButtonPutsTheBareDeviceIdOnTheClipboard) {
 }
 
 TEST_F(SettingsWindowsTest, CommunityButtonsOpenTheirPagesAndAnEmptyAddressNothing) {
-    const std::string discord = SettingsWindow::DISCORD_LINK;
-    const std::string reddit = SettingsWindow::REDDIT_LINK;
+    // The shipped build names no community, so its buttons open nothing.
     Open(UiWindows::Settings);
     Tap("Settings/Discord");
     Tap("Settings/Reddit");
-    EXPECT_THAT(opened, ElementsAre(discord, reddit));
-
-    opened.clear();
-    SettingsWindow::DISCORD_LINK.clear();
-    SettingsWindow::REDDIT_LINK.clear();
-    Tap("Settings/Discord");
-    Tap("Settings/Reddit");
-    SettingsWindow::DISCORD_LINK = discord;
-    SettingsWindow::REDDIT_LINK = reddit;
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_TRUE(IsOpen(UiWindows::Settings));
+
+    Settings::Override("links.discord", std::string("https://chat.test/brassmoor"));
+    Settings::Override("links.reddit", std::string("https://forum.test/brassmoor"));
+    Tap("Settings/Discord");
+    Tap("Settings/Reddit");
+    EXPECT_THAT(opened, ElementsAre("https://chat.test/brassmoor", "https://forum.test/brassmoor"));
 }
 
 TEST_F(SettingsWindowsTest, AWindowOpenedOverTheSettingsClosesThem) {
