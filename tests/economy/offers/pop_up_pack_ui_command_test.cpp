@@ -3,6 +3,7 @@
 #include "data/prefs/player_prefs.h"
 #include "economy/wiring.h"
 #include "flow/tutorial/tutorial_manager.h"
+#include "flow/tutorial/tutorial_target.h"
 #include "ui/kit/kit.h"
 #include "ui/window_test.h"
 
@@ -44,6 +45,10 @@ TEST_F(PopUpPackUICommandTest, TheNewPlayerOfferPopsUpOnlyAtTheFirstGarageWhileI
         {"a tutorial step runs",
          [] {
              auto& tutorial = *Tutorial::TutorialManager::Instance();
+             // The race's lesson needs a pedal to point at.
+             UI::Kit::AddBox(tutorial, "Throttle", UI::Kit::At::Centre(100, 100))
+                 .Owner()
+                 .Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Throttle);
              tutorial.Step(Tutorial::TutorialStep::StartRace);
              ASSERT_NE(tutorial.CurrentActiveStep(), Tutorial::TutorialStep::None);
          },
