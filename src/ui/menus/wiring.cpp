@@ -1,5 +1,6 @@
 #include "ui/menus/wiring.h"
 
+#include "ui/menus/hints/pop_up_hint.h"
 #include "ui/menus/missions/missions_window.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
@@ -28,6 +29,7 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<PopUpSelectLanguage>(UiWindows::PopUpSelectLanguage);
     manager.AddWindow<GDPRWindow>(UiWindows::GDPR);
     manager.AddWindow<WithdrawConsentWindow>(UiWindows::WithdrawConsent);
+    manager.AddWindow<PopUpHint>(UiWindows::PopUpHint);
 }
 
 }  // namespace Quarn
