@@ -6,8 +6,11 @@
 #include "core/time/ntp.h"
 #include "data/prefs/player_prefs.h"
 #include "data/progress_test.h"
+#include "data/reward_windows/reward_window_config.h"
 #include "data/service/local_service.h"
 #include "engine/storage/preferences.h"
+#include "ui/kit/kit.h"
+#include "ui/window_test.h"
 
 namespace Testing {
 namespace {
@@ -153,6 +156,40 @@ TEST_F(BellPackTest, ADamagedLastTimeCountsAsNoPackAndIsNotReadAgain) {
         EXPECT_FALSE(Bells().IsBellFree());
         EXPECT_EQ(wheelUpdates, 1);
     }
+}
+
+/// Stands in for the reward window, and keeps what it was asked to show.
+class RewardStandIn final : public UI::WindowUI {
+public:
+    static void Build(RewardStandIn& window) { UI::Kit::AddDialog(window, 800, 400); }
+    void SetWindowConfig(const std::shared_ptr<UI::BaseWindowConfig>& config) override {
+        WindowUI::SetWindowConfig(config);
+        shown = std::dynamic_pointer_cast<UI::RewardWindowConfig>(config);
+    }
+
+    std::shared_ptr<UI::RewardWindowConfig> shown;
+};
+
+class BellPackWindowTest : public WindowTest {
+protected:
+    void AddViews(UI::UIManager& manager) override { manager.AddWindow<RewardStandIn>(UiWindows::RewardWindow); }
+};
+
+TEST_F(BellPackWindowTest, APackShowsItsBellsInTheRewardWindowOnlyWhenAsked) {
+    BellPackManager::Instance().HandleBellReward(false, BellPackManager::GetBellReward, Type::Free);
+    RunFor(0.5);
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+
+    BellPackManager::Instance().HandleBellReward(true, BellPackManager::GetBellByCryReward, Type::Cry);
+    RunFor(0.5);
+    ASSERT_TRUE(IsOpen(UiWindows::RewardWindow));
+    const auto& shown = Manager().GetWindowByType<RewardStandIn>(UiWindows::RewardWindow)->shown;
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->RewardedChests.size(), 1u);
+    const auto& currencies = shown->RewardedChests.front().CurrencyRewards;
+    ASSERT_EQ(currencies.size(), 1u);
+    EXPECT_EQ(currencies.front().CurrencyData.CurrencyType(), CurrencyTypes::XMAS_BELL);
+    EXPECT_EQ(currencies.front().CurrencyData.Price(), 30);
 }
 
 }  // namespace
