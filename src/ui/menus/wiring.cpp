@@ -10,6 +10,8 @@
 #include "ui/menus/settings/settings_window.h"
 #include "ui/menus/settings/withdraw_consent_window.h"
 #include "ui/menus/star_road/star_road_window.h"
+#include "ui/menus/upgrade/part_doubling_window.h"
+#include "ui/menus/upgrade/part_upgrade_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
@@ -30,6 +32,8 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<GDPRWindow>(UiWindows::GDPR);
     manager.AddWindow<WithdrawConsentWindow>(UiWindows::WithdrawConsent);
     manager.AddWindow<PopUpHint>(UiWindows::PopUpHint);
+    manager.AddWindow<PartUpgradeWindow>(UiWindows::PartProgression);
+    manager.AddWindow<PartDoublingWindow>(UiWindows::PartDoubling);
 }
 
 }  // namespace Quarn
