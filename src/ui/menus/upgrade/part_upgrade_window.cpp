@@ -82,6 +82,8 @@ int ToPercent(double value) {
 void PartUpgradeWindow::OnCreate() {
     WindowUI::OnCreate();
     UIManager::Instance()->CloseTooltip();
+    // Bound for good: the button shows only while the offer stands.
+    Keep(_extraBuyButton->Clicked.Subscribe([this] { OnBuyExtraClick(); }));
 }
 
 void PartUpgradeWindow::SetWindowConfig(const std::shared_ptr<BaseWindowConfig>& config) {
@@ -258,6 +260,8 @@ void PartUpgradeWindow::UpdateExtraProperty() {
 void PartUpgradeWindow::UpdateLevelDependentData(OpenWindowType type) {
     _cardSlider->Owner().SetActive(!IsPackage());
     _partsCountContainer->SetActive(!IsPackage());
+    // Cargo has no levels to speak of, so its card shows none.
+    _levelBump->Owner().SetActive(!IsPackage());
     if (IsPackage()) {
         _partUserProgress = std::make_shared<UserPart>(Part(), 0, 0, false);
         UpdatePartProperties(false);

@@ -1,0 +1,222 @@
+#include "ui/menus/upgrade/part_upgrade_window.h"
+
+#include <gtest/gtest.h>
+
+#include "data/catalogue/rover_parts_manager.h"
+#include "data/currency/currency_item.h"
+#include "data/progress/user_part.h"
+#include "data/progress/user_progress.h"
+#include "data/service/local_service.h"
+#include "economy/shortage/pop_up_not_enough_resources.h"
+#include "engine/base/format.h"
+#include "engine/ui/canvas.h"
+#include "rover/garage/garage_template.h"
+#include "rover/garage/rover_model_element.h"
+#include "ui/kit/controls.h"
+#include "ui/menus/upgrade/part_doubling_window.h"
+#include "ui/menus/upgrade/rover_part_property_ui.h"
+#include "ui/menus/wiring.h"
+#include "ui/top_panel/top_panel.h"
+#include "ui/window_test.h"
+
+namespace Testing {
+
+using namespace Engine;
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum CurrencyTypes;
+
+namespace {
+
+constexpr char kWheel[] = "part_terra_wheel_basic";
+/// A rare wheel whose first level brings no copy.
+constexpr char kBigWheel[] = "part_sand_wheel_big";
+
+class PartUpgradeWindowTest : public WindowTest {
+protected:
+    void AddViews(UIManager& manager) override {
+        AddMenusUiWindows(manager);
+        manager.AddWindow<PopUpNotEnoughResources>(UiWindows::PopUpNotEnoughResources);
+    }
+
+    static std::shared_ptr<ConstructorPartWindowConfig> For(const std::string& partId) {
+        auto config = std::make_shared<ConstructorPartWindowConfig>();
+        config->ModelElement = PartTemplates::Garage(Data::RoverPartsManager::Instance().GetGameItemByID(partId));
+        return config;
+    }
+    PartUpgradeWindow& OpenFor(const std::string& partId) {
+        return Open<PartUpgradeWindow>(UiWindows::PartProgression, For(partId));
+    }
+    static const Data::ProfileItems::UserPart& Owned(const std::string& partId) {
+        return *Progress().GetRoverPartProgressByID(partId);
+    }
+    static int StoredCoins() { return Backend::LocalService::CreateOrGetCurrency(COINS).count; }
+    static float TopPanelAlpha() { return Manager().TopPanel().Owner().Get<CanvasGroup>()->Alpha(); }
+
+    /// The rows that are shown, by property.
+    std::vector<RoverPartPropertyUI*> Rows() {
+        std::vector<RoverPartPropertyUI*> rows;
+        for (Object* child : Find("PartProgression/Properties").Children()) {
+            if (child->IsActive()) rows.push_back(child->Get<RoverPartPropertyUI>());
+        }
+        return rows;
+    }
+};
+
+TEST_F(PartUpgradeWindowTest, UpgradingTheWheelPaysInBothBalancesAndCelebratesTheNewCopy) {
+    GiveReward("r_coins 100");
+    auto& window = OpenFor(kWheel);
+    EXPECT_EQ(window.CoinsPrice().Price(), 30);
+    EXPECT_EQ(window.FreeCards(), 4);
+    EXPECT_EQ(TextOf("PartProgression/NextCount"), "One more at level 2");
+
+    Tap("PartProgression/Upgrade");
+    EXPECT_EQ(Owned(kWheel).Level.Value(), 1);
+    EXPECT_EQ(Owned(kWheel).Count.Value(), 3);
+    EXPECT_EQ(Balance(COINS), 70);
+    EXPECT_EQ(StoredCoins(), 70);
+    EXPECT_EQ(window.FreeCards(), 0);
+
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::PartDoubling));
+    EXPECT_TRUE(IsOpen(UiWindows::PartProgression)) << "it waits beneath the doubling window";
+    EXPECT_EQ(TopPanelAlpha(), 0);
+    // The copies are counted only once the doubling window has closed.
+    EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "2");
+
+    TapWhenReady("PartDoubling/Continue");
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
+    EXPECT_EQ(TopPanelAlpha(), 1);
+    RunFor(1.8);
+    EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
+    EXPECT_EQ(TextOf("PartProgression/Level/Text"), "Level 2");
+}
+
+TEST_F(PartUpgradeWindowTest, TooFewCoinsOpensTheShortageWithTheMissingCoinsAndPaysNothing) {
+    GiveReward("r_coins 12");
+    OpenFor(kWheel);
+    Tap("PartProgression/Upgrade");
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::PopUpNotEnoughResources));
+    const std::string missing = GameCurrency::CurrencyItem(18, COINS).GetFormattedValue(CurrencyIconPosition::Right);
+    EXPECT_EQ(TextOf("PopUpNotEnoughResources/Propose"), "You need " + missing + " more. Visit the shop?");
+    EXPECT_EQ(Owned(kWheel).Level.Value(), 0);
+    EXPECT_EQ(Balance(COINS), 12);
+    EXPECT_EQ(StoredCoins(), 12);
+}
+
+TEST_F(PartUpgradeWindowTest, TooFewCardsNamesTheMissingCardsAndPaysNothing) {
+    OwnPart(kBigWheel);
+    GiveReward("r_coins 500-c_sand_wheel_big 2");
+    auto& window = OpenFor(kBigWheel);
+    ASSERT_FALSE(window.IsEnoughCards());
+    const int missing = window.CardPrice() - window.FreeCards();
+    ASSERT_GT(missing, 0);
+    Tap("PartProgression/Upgrade");
+    EXPECT_TRUE(ShowsText("Cards still needed: " + std::to_string(missing)));
+    EXPECT_FALSE(IsOpen(UiWindows::PopUpNotEnoughResources));
+    EXPECT_EQ(Owned(kBigWheel).Level.Value(), 0);
+    EXPECT_EQ(StoredCoins(), 500);
+}
+
+TEST_F(PartUpgradeWindowTest, AnUpgradeWithoutANewCopyCountsTheRowsUpToWhatAFreshOpeningShows) {
+    OwnPart(kBigWheel);
+    GiveReward("r_coins 500-c_sand_wheel_big 10");
+    auto& window = OpenFor(kBigWheel);
+    Tap("PartProgression/Upgrade");
+    EXPECT_EQ(Owned(kBigWheel).Level.Value(), 1);
+    EXPECT_EQ(window.NextOpenType(), PartUpgradeWindow::OpenWindowType::Upgrade);
+    RunFor(0.5);
+    EXPECT_FALSE(Find<Kit::PushButton>("PartProgression/Upgrade").IsInteractable()) << "during the show";
+    RunFor(8);
+    EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
+    EXPECT_TRUE(Find<Kit::PushButton>("PartProgression/Upgrade").IsInteractable());
+    EXPECT_EQ(Balance(COINS), 400);
+    EXPECT_EQ(StoredCoins(), 400);
+    const auto texts = [this] {
+        std::vector<std::string> shown;
+        for (RoverPartPropertyUI* row : Rows()) shown.push_back(TextOf(row->Owner().Path() + "/Value"));
+        shown.push_back(TextOf("PartProgression/Level/Text"));
+        return shown;
+    };
+    const std::vector<std::string> animated = texts();
+    Tap("PartProgression/Close");
+    Settle();
+    OpenFor(kBigWheel);
+    EXPECT_EQ(animated, texts());
+    EXPECT_EQ(animated.back(), "Level 2");
+}
+
+TEST_F(PartUpgradeWindowTest, RowsFollowTheDisplayOrderAndLeaveOutCopiesAndZeroes) {
+    OpenFor(kWheel);
+    const auto& parts = Data::RoverPartsManager::Instance();
+    std::vector<RoverPartProperties> shown;
+    for (RoverPartPropertyUI* row : Rows()) shown.push_back(row->Property());
+    auto expected = Data::RoverPartsManager::GetOrderedProperties(parts.GetProperties(kWheel, true));
+    std::erase_if(expected, [&](RoverPartProperties p) { return parts.GetPropertyValue(kWheel, p, 0) == 0; });
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(std::ranges::count(shown, RoverPartProperties::Amount), 0);
+    // The player holds the cards for level 2, so each row that gains glows.
+    for (RoverPartPropertyUI* row : Rows()) {
+        const bool gains = std::round(parts.GetPropertyValue(kWheel, row->Property(), 1) - row->CurrentValue()) != 0;
+        EXPECT_EQ(row->IsShownReady(), gains) << EnumName(row->Property());
+    }
+}
+
+TEST_F(PartUpgradeWindowTest, AtTheTopLevelOnlyTheExtraUpgradeIsOffered) {
+    const int top = Data::RoverPartsManager::Instance().PartMaxLevel(kWheel);
+    OwnPart(kWheel, top);
+    const int price = Data::RoverPartsManager::Instance().GetPartExtraValues(kWheel).Price.Price();
+    GiveReward("r_coins " + std::to_string(price + 5));
+    auto& window = OpenFor(kWheel);
+    EXPECT_TRUE(window.IsMaxLevel());
+    EXPECT_FALSE(IsVisible("PartProgression/Upgrade"));
+    EXPECT_FALSE(IsVisible("PartProgression/NextCount"));
+    EXPECT_FALSE(IsVisible("PartProgression/Extra/Requirement"));
+    EXPECT_FALSE(IsVisible("PartProgression/Extra/Owned"));
+
+    Tap("PartProgression/BuyExtra");
+    EXPECT_TRUE(Owned(kWheel).Extra.Value());
+    EXPECT_EQ(StoredCoins(), 5);
+    EXPECT_EQ(Balance(COINS), 5);
+    EXPECT_FALSE(IsVisible("PartProgression/BuyExtra"));
+    EXPECT_TRUE(IsVisible("PartProgression/Extra/Owned"));
+}
+
+TEST_F(PartUpgradeWindowTest, TheCrossAndTheBackdropClose) {
+    for (const char* control : {"PartProgression/Close", "PartProgression/Backdrop"}) {
+        OpenFor(kWheel);
+        Tap(control);
+        Settle();
+        EXPECT_FALSE(IsOpen(UiWindows::PartProgression)) << control;
+    }
+}
+
+TEST_F(PartUpgradeWindowTest, ClosingTheDoublingWindowEarlyStartsItsShowAfreshNextTime) {
+    Open(UiWindows::PartDoubling, For(kWheel));
+    Tap("PartDoubling/Backdrop");
+    RunFor(0.1);
+    Manager().GetWindowByType(UiWindows::PartDoubling)->Close();
+    Settle();
+    Open(UiWindows::PartDoubling, For(kWheel));
+    RunFor(0.1);
+    EXPECT_FALSE(IsVisible("PartDoubling/Continue"));
+    EXPECT_FALSE(IsVisible("PartDoubling/Name"));
+    RunFor(4);
+    EXPECT_TRUE(CanTap("PartDoubling/Continue"));
+    EXPECT_EQ(TextOf("PartDoubling/Name"), "Pathfinder Wheel");
+}
+
+TEST_F(PartUpgradeWindowTest, LooksRight) {
+    GiveReward("r_coins 100");
+    ExpectLooksRight(UiWindows::PartProgression, For(kWheel));
+    ExpectLooksRight("PartDoubling", [this] {
+        Open(UiWindows::PartDoubling, For(kWheel));
+        RunFor(3.5);
+    });
+}
+
+}  // namespace
+
+}  // namespace Testing
