@@ -24,7 +24,11 @@ constexpr float kBodyHeight = kHeight - 150;
 constexpr float kShowcaseWidth = 540;
 constexpr float kDetailsLeft = kShowcaseWidth + 50;
 constexpr float kDetailsWidth = kWidth - 120 - kDetailsLeft;
-constexpr float kRowHeight = 80;
+constexpr float kRowHeight = 62;
+constexpr float kRowSpacing = 8;
+/// Room for the most rows that a part has.
+constexpr float kRowsHeight = 7 * kRowHeight + 6 * kRowSpacing;
+constexpr float kRowsTop = 76;
 constexpr float kButtonWidth = 560;
 constexpr float kButtonHeight = 120;
 
@@ -113,12 +117,13 @@ void PartUpgradeWindow::AddDetails(PartUpgradeWindow& window, UiRect& body) {
     window._propertyContainer = rows;
     RoverPartPropertyUI::Create(rows, "Property", kDetailsWidth, kRowHeight);
 
-    UiRect& multiplier = AddBox(details, "Multiplier", At::Bottom(kDetailsWidth, 100, 0, kButtonHeight + 30));
+    UiRect& multiplier =
+        AddBox(details, "Multiplier", At::BottomLeft(kDetailsWidth - kButtonWidth - 30, kButtonHeight));
     window._multiplierContainer = multiplier.Owner();
-    window._multiplierHeader = AddText(multiplier, "Header", At::AlongTop(54), kLabel.Left().In(kTeal));
-    window._multiplierNote = AddText(multiplier, "Note", At::AlongBottom(44), kSmall.Left().In(kPale));
+    window._multiplierHeader = AddText(multiplier, "Header", At::AlongTop(60), kLabel.Left().In(kTeal));
+    window._multiplierNote = AddText(multiplier, "Note", At::AlongBottom(50), kSmall.Left().In(kPale));
 
-    UiRect& extra = AddBox(details, "Extra", At::Fill(0, 0, 0, 5 * kRowHeight + 4 * 10 + 100));
+    UiRect& extra = AddBox(details, "Extra", At::Fill(0, 0, 0, kRowsTop + kRowsHeight + 10));
     window._extraContainer = extra.Owner();
     window._extraHeader =
         AddText(extra, "Header", At::TopLeft(kDetailsWidth - kButtonWidth - 20, 56), kLabel.Left().In(kBrass));

@@ -82,7 +82,7 @@ RoverPartPropertyUI& RoverPartPropertyUI::Create(UiRect& parent, std::string nam
     const float gainWidth = width * 0.16f;
     row._uiTextPropertyName = AddText(box, "Name", At::Fill(side + 24, 6, valueWidth + gainWidth + 70, 6),
                                       kLabel.Sized(height * 0.42f).Left().In(kPale));
-    Text& value = AddText(box, "Value", At::Right(valueWidth, height - 12, -(gainWidth + 60)),
+    Text& value = AddText(box, "Value", At::Right(valueWidth, height - 12, -(gainWidth + 72)),
                           kLabel.Sized(height * 0.48f).Right());
     row._uiTextCurrentValue = value.Owner().Add<TextFieldAnimationUI>(value);
     row._uiTextAddingValue =
