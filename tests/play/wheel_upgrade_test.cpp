@@ -1,0 +1,77 @@
+#include "data/currency/currency.h"
+#include "data/currency/currency_manager.h"
+#include "data/progress/user_part.h"
+#include "data/progress/user_progress.h"
+#include "flow/tutorial/tutorial_manager.h"
+#include "play/player.h"
+#include "ui/windows/ui_manager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::UI;
+using enum GameModes::GameModeState;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+using WheelUpgrade = Player;
+
+constexpr char kWheel[] = "part_terra_wheel_basic";
+
+bool IsRunning(TutorialStep step) {
+    return TutorialManager::Instance() && TutorialManager::Instance()->CurrentActiveStep() == step;
+}
+
+bool IsWindowOpen(UiWindows id) {
+    const WindowUI* window = UIManager::Instance()->GetWindowByType(id);
+    return window && window->IsActive();
+}
+
+// A new player wins the first mission, and the garage's lesson leads them through their first upgrade: the parts, the
+// wheel's card, its upgrade with the celebration of the new copy, and back to the garage.
+TEST_F(WheelUpgrade, TheFirstGarageGuidesTheWheelsUpgradeThroughToTheDoublingWindow) {
+    WaitForState(WAITING_RUN);
+    WaitUntilGone("LoadingScreen");
+    WaitFor("ThrottleBubble");
+    PressKey(Engine::Key::D);
+    WaitFor([] { return State() != GAME_RUNING && State() != WAITING_RUN; }, 60);
+    ReleaseKey(Engine::Key::D);
+    TapWhenReady("RaceStats/Continue", 20);
+
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
+    const int coins = Quarn::GameCurrency::CurrencyManager::GetCurrency(CurrencyTypes::COINS).Balance().Value();
+    ASSERT_GE(coins, 30) << "the first win pays for the wheel's upgrade";
+    TapWhenReady("PartsButton");
+    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradePartTap); });
+    TapWhenReady(std::string("PartsView/") + kWheel);
+    WaitFor([] { return IsWindowOpen(UiWindows::PartProgression); });
+
+    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
+    // The back key cannot leave the lesson stranded.
+    TapKey(Engine::Key::Escape);
+    RunFor(0.6);
+    EXPECT_TRUE(IsWindowOpen(UiWindows::PartProgression));
+    Screenshot("wheel_upgrade_lesson");
+    TapWhenReady("PartProgression/Upgrade");
+    const auto& wheel = *Progress().GetRoverPartProgressByID(kWheel);
+    EXPECT_EQ(wheel.Level.Value(), 1);
+    EXPECT_EQ(wheel.Count.Value(), 3);
+
+    WaitFor([] { return IsWindowOpen(UiWindows::PartDoubling); });
+    TapWhenReady("PartDoubling/Continue");
+    WaitFor([] { return !IsWindowOpen(UiWindows::PartDoubling); });
+    WaitFor([] { return TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
+
+    TapWhenReady("PartProgression/Close");
+    WaitFor([] { return !IsWindowOpen(UiWindows::PartProgression); });
+    RunFor(1);
+    EXPECT_TRUE(UIManager::Instance()->IsScreenOpen(UiScreens::Constructor));
+    EXPECT_EQ(Progress().GetRoverPartProgressByID(kWheel)->Level.Value(), 1);
+    Screenshot("wheel_upgrade_done");
+}
+
+}  // namespace
+}  // namespace Testing
