@@ -193,12 +193,47 @@ TEST_F(PartUpgradeWindowTest, TheCrossAndTheBackdropClose) {
     }
 }
 
+TEST_F(PartUpgradeWindowTest, ACockpitNamesWhatItGivesTheOtherPartsAndWhatTheNextLevelAdds) {
+    OwnPart("part_ice_cockpit");
+    OpenFor("part_ice_cockpit");
+    EXPECT_EQ(TextOf("PartProgression/Multiplier/Header"), "Wheel grip +10%");
+    EXPECT_EQ(TextOf("PartProgression/Multiplier/Note"), "+4% more at level 2");
+    Tap("PartProgression/Close");
+    Settle();
+    OwnPart("part_ice_cockpit", 1);
+    OpenFor("part_ice_cockpit");
+    EXPECT_EQ(TextOf("PartProgression/Multiplier/Header"), "Wheel grip +14%");
+    EXPECT_EQ(TextOf("PartProgression/Multiplier/Note"), "+4% more at level 3");
+}
+
+TEST_F(PartUpgradeWindowTest, CargoAndThePlanetPreviewOfferNoUpgrade) {
+    OpenFor("pp_crate");
+    EXPECT_EQ(TextOf("PartProgression/Title"), "Cargo");
+    EXPECT_FALSE(IsVisible("PartProgression/Upgrade"));
+    EXPECT_FALSE(IsVisible("PartProgression/Level")) << "cargo has no levels";
+    EXPECT_FALSE(IsVisible("PartProgression/Info"));
+    EXPECT_FALSE(IsVisible("PartProgression/Cards"));
+    EXPECT_FALSE(Rows().empty());
+    Tap("PartProgression/Close");
+    Settle();
+
+    auto preview = For(kBigWheel);
+    preview->UpgradeWindowState = UpgradeWindowState::PlanetMenu;
+    preview->LocationName = "Dunes";
+    auto& window = Open<PartUpgradeWindow>(UiWindows::PartProgression, preview);
+    const int top = Data::RoverPartsManager::Instance().PartMaxLevel(kBigWheel);
+    EXPECT_EQ(window.CurrentLevel(), top);
+    EXPECT_EQ(window.NeedMoreCoins(), -1);
+    EXPECT_EQ(TextOf("PartProgression/Level/Text"), "Level " + std::to_string(top + 1));
+    EXPECT_EQ(TextOf("PartProgression/Location"), "Found on DUNES");
+    EXPECT_FALSE(IsVisible("PartProgression/Upgrade"));
+}
+
 TEST_F(PartUpgradeWindowTest, ClosingTheDoublingWindowEarlyStartsItsShowAfreshNextTime) {
     Open(UiWindows::PartDoubling, For(kWheel));
-    Tap("PartDoubling/Backdrop");
-    RunFor(0.1);
-    Manager().GetWindowByType(UiWindows::PartDoubling)->Close();
+    TapKey(Key::Escape);
     Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
     Open(UiWindows::PartDoubling, For(kWheel));
     RunFor(0.1);
     EXPECT_FALSE(IsVisible("PartDoubling/Continue"));
