@@ -58,8 +58,6 @@ public:
     Engine::Ref<Engine::ParticleSystem> _flareParticles;
     Engine::Ref<Engine::ParticleSystem> _starParticles;
 
-    /// Whether the idle sequences have been built; they are never built twice.
-    bool HasIdleSequences() const { return _idlePartSequence.IsAlive() && _idleShineSequence.IsAlive(); }
     bool IsIdlePlaying() const { return _idlePartSequence.IsPlaying() && _idleShineSequence.IsPlaying(); }
 
 private:

@@ -14,6 +14,7 @@
 #include "rover/garage/rover_model_element.h"
 #include "ui/kit/controls.h"
 #include "ui/menus/upgrade/part_doubling_window.h"
+#include "ui/menus/upgrade/part_shine_animation_ui.h"
 #include "ui/menus/upgrade/rover_part_property_ui.h"
 #include "ui/menus/wiring.h"
 #include "ui/top_panel/top_panel.h"
@@ -182,6 +183,23 @@ TEST_F(PartUpgradeWindowTest, AtTheTopLevelOnlyTheExtraUpgradeIsOffered) {
     EXPECT_EQ(Balance(COINS), 5);
     EXPECT_FALSE(IsVisible("PartProgression/BuyExtra"));
     EXPECT_TRUE(IsVisible("PartProgression/Extra/Owned"));
+}
+
+TEST_F(PartUpgradeWindowTest, ThePicturesIdleShowPausesWhileClosedAndIsNeverBuiltTwice) {
+    OpenFor(kWheel);
+    auto& shine = Find<PartShineAnimationUI>("PartProgression/Picture");
+    const Tween part = shine.GetIdlePartSequence();
+    const Tween glow = shine.GetIdleShineSequence();
+    EXPECT_TRUE(shine.IsIdlePlaying());
+    Tap("PartProgression/Close");
+    Settle();
+    EXPECT_FALSE(shine.IsIdlePlaying());
+    EXPECT_TRUE(part.IsAlive()) << "kept while paused";
+    OpenFor(kBigWheel);
+    EXPECT_TRUE(shine.IsIdlePlaying());
+    // The very sequences of the first opening play again.
+    EXPECT_TRUE(part.IsPlaying());
+    EXPECT_TRUE(glow.IsPlaying());
 }
 
 TEST_F(PartUpgradeWindowTest, TheCrossAndTheBackdropClose) {
