@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kNoSprite = -1;
 constexpr int kCardSprite = 2;
+/// Below this squared length a colour counts as none.
+constexpr float kNoColour = 1e-10f;
 
 std::string Sized(const std::string& markup, int percent) {
     return percent == 100 ? markup : Format("<size={0}%>{1}</size>", percent, markup);
@@ -39,7 +41,10 @@ std::string FormatCurrency(int money, CurrencyTypes currencyType, CurrencyIconPo
 }
 
 std::string FormatCurrencyFormat(CurrencyIconPosition iconPosition, int iconSizeInPercents, Color iconColor) {
-    const Color tint = iconColor == Color::Clear() ? Color::White() : iconColor;
+    // No colour at all, within rounding, means the icon keeps its own colours.
+    const float lengthSquared =
+        iconColor.r * iconColor.r + iconColor.g * iconColor.g + iconColor.b * iconColor.b + iconColor.a * iconColor.a;
+    const Color tint = lengthSquared < kNoColour ? Color::White() : iconColor;
     const std::string icon = Sized("<sprite={1} color=#" + tint.ToHex() + ">", iconSizeInPercents);
     return iconPosition == CurrencyIconPosition::Right ? "{0}" + icon : icon + "{0}";
 }

@@ -16,6 +16,9 @@ TEST_F(TextFormatterTest, AmountsAreGroupedAndStandBesideTheirIcons) {
         {FormatCurrency(1500, CurrencyTypes::KEYCARDS, CurrencyIconPosition::Right, 80, Engine::Color::Clear(), false),
          "1500<size=80%><sprite=5 color=#FFFFFFFF></size>"},
         {FormatCurrency(3, CurrencyTypes::STARS), "<sprite=-1 color=#FFFFFFFF>3"},
+        // A colour that is none but for rounding still leaves the icon white.
+        {FormatCurrency(7, CurrencyTypes::COINS, CurrencyIconPosition::Left, 100, {1e-6f, 0, 0, 0}),
+         "<sprite=0 color=#FFFFFFFF>7"},
         {FormatPartsFormat(2, 1000, CurrencyIconPosition::Left, 100, {1, 0, 0, 1}), "<sprite=2 color=#FF0000FF>2-1000"},
         {FormatPartCards(4, RarityType::Rare), "<sprite=8 color=#FFFFFFFF>4"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
