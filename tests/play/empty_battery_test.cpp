@@ -89,6 +89,7 @@ TEST_F(EmptyBattery, AnAdvertRechargesOnceAndTheNextEmptyBatteryEndsTheRace) {
     Tap("PopRefuelEnergy/Ad");
     RunFor(0.5);
     EXPECT_TRUE(ShowsText("No advert in this version"));
+    EXPECT_FALSE(CanTap("PopRefuelEnergy/Cost")) << "the advert holds off the other offer";
     EXPECT_LE(Energy(), 0);
     Screenshot("refuel_advert_playing");
     RunFor(1.7);
