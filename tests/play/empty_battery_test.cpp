@@ -143,5 +143,27 @@ TEST_F(EmptyBattery, TurningTheOfferDownEndsTheRace) {
     EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
+// Leaving the window while the offer is open pauses the race under it. Turning the offer down then cannot end a paused
+// race, but the player is not left stranded: after the pause the panel still offers the way out.
+TEST_F(EmptyBattery, AnOfferTurnedDownDuringAPauseCanBeTurnedDownAgainAfterIt) {
+    OpenTheRefuelOffer();
+    Focus(false);
+    Focus(true);
+    EXPECT_EQ(State(), PAUSE);
+    RunFor(0.5);
+    Tap("PopRefuelEnergy/Close");
+    WaitUntilGone("PopRefuelEnergy", 2);
+    EXPECT_EQ(State(), PAUSE);
+
+    TapWhenReady("Pause/Continue");
+    EXPECT_EQ(State(), GAME_RUNING);
+    RunFor(1);
+    EXPECT_LE(Energy(), 0);
+    ASSERT_TRUE(CanTap("FuelEmptyProposal/Button"));
+    Tap("FuelEmptyProposal/Button");
+    TapWhenReady("PopRefuelEnergy/Close");
+    ExpectTheRaceLostToAnEmptyBattery();
+}
+
 }  // namespace
 }  // namespace Testing
