@@ -97,7 +97,8 @@ void RaceStatsWindow::Build(RaceStatsWindow& window) {
     window._planetNameText = AddText(lines, "Mission", At::Size(580, 76), kTitle.In(kBrass));
     window._raceTime = AddPill(lines, "Time", At::Size(420, 72), "clock");
     window._packageConditionStatText = AddText(lines, "Damage", At::Size(580, 56), kLabel.In(kStop));
-    window._uiTextExtraHeader = AddText(info, "Tip", At::AlongBottom(170, 24, 30), kBody.Sized(34));
+    // Low enough that its header stays clear of the damage line, which keeps its place below the hidden time.
+    window._uiTextExtraHeader = AddText(info, "Tip", At::AlongBottom(140, 20, 30), kBody.Sized(34));
     window._uiTextHintHeader =
         AddText(window._uiTextExtraHeader, "HintHeader", At::AlongTop(52, -56), kLabel.In(kTeal));
 
