@@ -283,6 +283,14 @@ TEST_F(RoverConstructorTest, ARaceNeedsABatteryAndTheCargoJoinedOrNot) {
     EXPECT_EQ(Garage().IsRaceAvailable(), Status::MissingBattery);
 }
 
+// A new player's first race skips the garage, so the shipped rover must be whole and ready as it stands.
+TEST_F(RoverConstructorTest, ANewPlayersRoverIsJoinedAndReadyToRace) {
+    ShowStored();
+    ASSERT_FALSE(Garage().PartsOnGrid().empty());
+    EXPECT_THAT(Loose(), testing::IsEmpty());
+    EXPECT_EQ(Garage().IsRaceAvailable(), Status::Available);
+}
+
 TEST_F(RoverConstructorTest, AnUnknownPartIsLeftOutAndDroppedAtTheNextSave) {
     Store(BasicRoverWith({{"relic", "part_gone", {4.5f, 3}}}));
     Garage().RecoveryConnectionPoints();
