@@ -1,0 +1,199 @@
+#include "core/texts/text_presets.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
+#include "data/progress_test.h"
+#include "data/service/local_service.h"
+#include "ui/race/garage/garage_test.h"
+#include "ui/race/garage/scroll_part_mover_ui.h"
+#include "ui/race/garage/task_part_mover_ui.h"
+#include "ui/widgets/grayscale_buttons.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn;
+using Presets::InGameText;
+using enum GameModes::GameModeState;
+
+constexpr char kCrate[] = "pp_crate";
+constexpr char kBeam[] = "part_terra_frame_beam";
+constexpr char kSolar[] = "part_sand_battery_solar";
+constexpr char kWedge[] = "part_sand_frame_wedge";
+/// Left of the grid, over no control.
+const Vec2 kOffGridCells{-7, 0};
+
+Construction Without(const std::string& name) {
+    Construction rover = BasicRover();
+    std::erase_if(rover, [&](const Placed& part) { return part.name == name; });
+    return rover;
+}
+
+int StoredCoins() {
+    return Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::COINS).count;
+}
+
+class GarageScreenTest : public GarageTest {
+protected:
+    bool IsPlayGrey() { return !Find<UI::CustomButtonWithGrayscale>("Play").IsVisualActive; }
+    /// Picks a part of the grid up and lets it go at a point of the grid.
+    void Move(const std::string& name, Vec2 cells) { DragAt(ScreenPointOf(OnGrid(name)), GridPoint(cells), 0.3); }
+    static std::string NameOf(const std::string& partId) {
+        for (const auto& part : Constructor().PartsOnGrid()) {
+            if (part->ID() == partId) return part->Name();
+        }
+        return "";
+    }
+    void TapPlay() {
+        Tap("Play");
+        RunFor(0.3);
+    }
+};
+
+TEST_F(GarageScreenTest, ThePlayButtonRefusesEachForItsOwnReasonAndSaysWhy) {
+    struct Case {
+        const char* name;
+        Construction rover;
+        bool turnsAWheel;
+        InGameText says;
+        bool isGrey;
+    };
+    const Case cases[] = {
+        {"no battery", Without("battery"), false, InGameText::MISSING_BATTERY, true},
+        {"no cargo", Without("cargo"), false, InGameText::MISSING_CARGO, true},
+        {"a part still turning", BasicRoverWith({{"solar", kSolar, {3, 2}}}), true, InGameText::CONSTRUCTOR_NEED_WAIT,
+         false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        OpenGarage(each.rover);
+        EXPECT_EQ(IsPlayGrey(), each.isGrey);
+        if (each.turnsAWheel) TapAt(ScreenPointOf(OnGrid("solar")));
+        Tap("Play");
+        RunFrames(3);
+        EXPECT_TRUE(ShowsText(Say(each.says)));
+        EXPECT_EQ(Game().State(), IN_MAIN_MENU);
+        Manager().CloseTooltip();
+        RunFor(1);
+    }
+
+    OpenGarage();
+    EXPECT_FALSE(IsPlayGrey());
+    TapPlay();
+    EXPECT_EQ(Game().State(), TO_GAME_SCENE_FROM_CONSTRUCTOR);
+}
+
+TEST_F(GarageScreenTest, TheCargoIsDraggedOnFromItsCardAndFliesBackToIt) {
+    OpenGarage(Without("cargo"));
+    const Target card("Cargo/" + std::string(kCrate));
+    EXPECT_TRUE(Find<UI::TaskPartMoverUI>(card).IsAvailable());
+    TapPlay();
+    EXPECT_TRUE(ShowsText(Say(InGameText::MISSING_CARGO)));
+    EXPECT_TRUE(IsVisible("Hand"));
+
+    Drag(card, GridPoint({-1.5f, -1}), 0.4);
+    RunFor(1);
+    EXPECT_EQ(CountOnGrid(kCrate), 1);
+    EXPECT_FALSE(Find<UI::TaskPartMoverUI>(card).IsAvailable());
+    EXPECT_FALSE(IsPlayGrey());
+
+    // Taken off the grid, it flies to its card, which takes it back.
+    Move(NameOf(kCrate), kOffGridCells);
+    RunFor(1.5);
+    EXPECT_EQ(CountOnGrid(kCrate), 0);
+    EXPECT_TRUE(Find<UI::TaskPartMoverUI>(card).IsAvailable());
+    EXPECT_TRUE(IsPlayGrey());
+}
+
+TEST_F(GarageScreenTest, APartDroppedOffTheGridFliesHomeFromUnderThePointer) {
+    OpenGarage();
+    Object& frame = OnGrid("front").Owner();
+    const Ref<Object> part(frame);
+    const Vec2 release = GridPoint(kOffGridCells);
+    // It stays under the pointer while it is carried.
+    PressAt(ScreenPointOf(OnGrid("front")));
+    MoveTo(release, 0.3);
+    EXPECT_LT(glm::distance(Cameras().MainCamera().WorldToScreen(Vec2(part->Position())), release), 130.0f);
+    Release();
+    RunFrames(3);
+    const Vec2 home = CentreOf("PartsButton");
+    const float start = glm::distance(Cameras().MainCamera().WorldToScreen(Vec2(part->Position())), home);
+    RunFor(0.15);
+    ASSERT_TRUE(part);
+    EXPECT_LT(glm::distance(Cameras().MainCamera().WorldToScreen(Vec2(part->Position())), home), start);
+    RunFor(1.5);
+    EXPECT_FALSE(IsOnGrid("front"));
+    EXPECT_EQ(CountOnGrid("part_terra_frame_basic"), 1);
+}
+
+TEST_F(GarageScreenTest, ATapTurnsAPartThatMayTurnAndTheBinClearsAllButTheCockpit) {
+    OwnPart(kWedge);
+    OpenGarage(BasicRoverWith({{"wedge", kWedge, {-2.5f, -2}}}));
+    const int wedgeWas = OnGrid("wedge").RotateAngle();
+    const int cockpitWas = OnGrid("cockpit").RotateAngle();
+    TapAt(ScreenPointOf(OnGrid("wedge")));
+    RunFor(1);
+    TapAt(ScreenPointOf(OnGrid("cockpit")));
+    RunFor(1);
+    EXPECT_NE(OnGrid("wedge").RotateAngle(), wedgeWas);
+    EXPECT_EQ(OnGrid("cockpit").RotateAngle(), cockpitWas) << "a cockpit never turns";
+    // An empty cell takes no tap.
+    TapAt(GridPoint({4.5f, -3}));
+    RunFor(0.5);
+    EXPECT_EQ(Constructor().PartsOnGrid().size(), 8u);
+
+    Tap("PartsButton");
+    RunFor(0.6);
+    Tap("DeleteRover");
+    RunFor(1.5);
+    ASSERT_EQ(Constructor().PartsOnGrid().size(), 1u);
+    EXPECT_EQ(Constructor().PartsOnGrid().front()->Name(), "cockpit");
+}
+
+TEST_F(GarageScreenTest, AnUnseenPartDragsOnlyOnceItsNewMarkIsTapped) {
+    OwnPart(kBeam);
+    OpenGarage();
+    Tap("PartsButton");
+    RunFor(0.8);
+    const Target card(kBeam);
+    ASSERT_TRUE(IsVisible(card));
+    const int coins = StoredCoins();
+
+    ASSERT_TRUE(IsVisible(std::string(kBeam) + "/New"));
+    Drag(card, GridPoint({3, 1}), 0.4);
+    RunFor(1);
+    EXPECT_EQ(CountOnGrid(kBeam), 0);
+    EXPECT_EQ(StoredCoins(), coins) << "a drag is no tap on the mark";
+
+    Tap(std::string(kBeam) + "/New");
+    EXPECT_FALSE(IsVisible(std::string(kBeam) + "/New")) << "so it pays once";
+    RunFor(2);
+    EXPECT_GT(StoredCoins(), coins);
+    Drag(card, GridPoint({3, 1}), 0.4);
+    RunFor(1);
+    EXPECT_EQ(CountOnGrid(kBeam), 1);
+    EXPECT_EQ(Find<UI::ScrollPartMoverUI>(card).Count(), 0);
+}
+
+TEST_F(GarageScreenTest, LooksRightWithTheGridAndWithTheParts) {
+    OwnPart(kBeam);
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        RebuildInterface(language);
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}}) {
+            Resize(width, height);
+            OpenGarage(Without("cargo"));
+            const std::string size = std::to_string(width) + "x" + std::to_string(height);
+            Screenshot("garage_grid_" + std::string(language) + "_" + size);
+            ExpectTextsFit();
+            Tap("PartsButton");
+            RunFor(0.8);
+            Screenshot("garage_parts_" + std::string(language) + "_" + size);
+            ExpectTextsFit();
+            Tap("TopPanel/Back");
+            RunFor(0.6);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
