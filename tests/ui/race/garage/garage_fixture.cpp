@@ -11,6 +11,7 @@
 #include "ui/race/wiring.h"
 #include "ui/top_panel/top_panel.h"
 #include "ui/wiring.h"
+#include "world/camera/background_parallax.h"
 #include "world/camera/camera_manager.h"
 
 namespace Testing {
@@ -55,6 +56,9 @@ void GarageTest::OpenGarage(const Construction& rover) {
     Data::CoreData::BasicUserProgress().SaveCompanyRoverConstruction(stored);
     Data::CoreData::BasicUserProfile().RoverDataModel.Force(std::nullopt);
 
+    // The planet of the mission stands behind the garage.
+    if (!std::exchange(_isLaid, true)) LayFlat("");
+    CameraManagment::Parallax::BackgroundParallax::Instance()->Reset();
     Manager().TopPanel().Owner().SetActive(true);
     Manager().TopPanel().SetVisible(true);
     Constructor().SetConstructorWorldPos({0, 0});

@@ -38,6 +38,9 @@ protected:
     static Engine::Vec2 ScreenPointOf(const Quarn::Data::DataItem::RoverModelElement& part);
     /// What the localisation says for the key.
     static std::string Say(Quarn::Presets::InGameText key);
+
+private:
+    bool _isLaid = false;
 };
 
 }  // namespace Testing
