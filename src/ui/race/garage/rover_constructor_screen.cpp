@@ -243,7 +243,10 @@ void RoverConstructorScreen::OnPlayClick() {
         case Status::MissingBattery: refusal = InGameText::MISSING_BATTERY; break;
         case Status::MissingCargo:
         case Status::MissingPackage:
-            MoveHandFromToGridCenter(_uiContainerTasks->AvailablePackages().at(0)->Owner().Position());
+            // A mission without packages has no card to start the hint from; the words still say what is missing.
+            if (const auto& cards = _uiContainerTasks->AvailablePackages(); !cards.empty()) {
+                MoveHandFromToGridCenter(cards.front()->Owner().Position());
+            }
             break;
     }
     UIManager::Instance()->ShowTooltip(GetLocalization(refusal), _uiTooltipHelper->Position());

@@ -51,24 +51,28 @@ protected:
 };
 
 TEST_F(GarageScreenTest, ThePlayButtonRefusesEachForItsOwnReasonAndSaysWhy) {
+    OwnPart(kSolar);
     struct Case {
         const char* name;
         Construction rover;
-        bool turnsAWheel;
+        bool turnsAPart;
+        bool sendsAPartHome;
         InGameText says;
         bool isGrey;
     };
     const Case cases[] = {
-        {"no battery", Without("battery"), false, InGameText::MISSING_BATTERY, true},
-        {"no cargo", Without("cargo"), false, InGameText::MISSING_CARGO, true},
-        {"a part still turning", BasicRoverWith({{"solar", kSolar, {3, 2}}}), true, InGameText::CONSTRUCTOR_NEED_WAIT,
-         false},
+        {"no battery", Without("battery"), false, false, InGameText::MISSING_BATTERY, true},
+        {"no cargo", Without("cargo"), false, false, InGameText::MISSING_CARGO, true},
+        {"a part still turning", BasicRoverWith({{"solar", kSolar, {3, 2}}}), true, false,
+         InGameText::CONSTRUCTOR_NEED_WAIT, false},
+        {"a part still flying home", BasicRover(), false, true, InGameText::CONSTRUCTOR_NEED_WAIT, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         OpenGarage(each.rover);
         EXPECT_EQ(IsPlayGrey(), each.isGrey);
-        if (each.turnsAWheel) TapAt(ScreenPointOf(OnGrid("solar")));
+        if (each.turnsAPart) TapAt(ScreenPointOf(OnGrid("solar")));
+        if (each.sendsAPartHome) Move("front", kOffGridCells);
         Tap("Play");
         RunFrames(3);
         EXPECT_TRUE(ShowsText(Say(each.says)));
@@ -87,9 +91,16 @@ TEST_F(GarageScreenTest, TheCargoIsDraggedOnFromItsCardAndFliesBackToIt) {
     OpenGarage(Without("cargo"));
     const Target card("Cargo/" + std::string(kCrate));
     EXPECT_TRUE(Find<UI::TaskPartMoverUI>(card).IsAvailable());
+    EXPECT_FALSE(IsVisible("Hand/Hand"));
     TapPlay();
     EXPECT_TRUE(ShowsText(Say(InGameText::MISSING_CARGO)));
-    EXPECT_TRUE(IsVisible("Hand"));
+    // The hand shows the way from the cargo to the grid, and steps aside once the cargo is taken.
+    EXPECT_TRUE(IsVisible("Hand/Hand"));
+    Press(card);
+    RunFrames(2);
+    EXPECT_FALSE(IsVisible("Hand/Hand"));
+    Release();
+    RunFor(0.3);
 
     Drag(card, GridPoint({-1.5f, -1}), 0.4);
     RunFor(1);
