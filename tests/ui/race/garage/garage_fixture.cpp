@@ -7,6 +7,7 @@
 #include "data/progress/user_progress.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
+#include "ui/kit/kit.h"
 #include "ui/race/garage/garage_test.h"
 #include "ui/race/wiring.h"
 #include "ui/top_panel/top_panel.h"
@@ -29,6 +30,15 @@ struct NoOfferPopUps final : IPopUpPackCommand {
     void Execute(const std::any&) override {}
 };
 
+/// Holds the place of a window of the menus, which lie above the garage. Like them, it hides the garage.
+class StandInWindow final : public WindowUI {
+public:
+    static void Build(StandInWindow& window) {
+        window.HideViewBelow = true;
+        Kit::AddDialog(window, 800, 500);
+    }
+};
+
 }  // namespace
 
 GarageTest::GarageTest() {
@@ -44,7 +54,11 @@ GarageTest::GarageTest() {
 void GarageTest::RebuildInterface(const std::string& language) {
     if (const auto former = UIManager::Find()) former->Owner().DestroyNow();
     Presets::TextPresets::LoadLanguage(language);
-    UIManager::Create().AddScreen<RoverConstructorScreen>(UiScreens::Constructor);
+    UIManager& manager = UIManager::Create();
+    manager.AddScreen<RoverConstructorScreen>(UiScreens::Constructor);
+    for (const UiWindows window : {UiWindows::PartProgression, UiWindows::Missions}) {
+        manager.AddWindow<StandInWindow>(window);
+    }
     RunFrames();
 }
 

@@ -17,6 +17,7 @@ using Presets::InGameText;
 using enum GameModes::GameModeState;
 
 constexpr char kCrate[] = "pp_crate";
+constexpr char kWheel[] = "part_terra_wheel_basic";
 constexpr char kBeam[] = "part_terra_frame_beam";
 constexpr char kSolar[] = "part_sand_battery_solar";
 constexpr char kWedge[] = "part_sand_frame_wedge";
@@ -43,6 +44,10 @@ protected:
             if (part->ID() == partId) return part->Name();
         }
         return "";
+    }
+    static bool IsOpen(UI::UiWindows id) {
+        const UI::WindowUI* window = Manager().GetWindowByType(id);
+        return window && window->IsActive();
     }
     void TapPlay() {
         Tap("Play");
@@ -99,10 +104,8 @@ TEST_F(GarageScreenTest, TheCargoIsDraggedOnFromItsCardAndFliesBackToIt) {
     Press(card);
     RunFrames(2);
     EXPECT_FALSE(IsVisible("Hand/Hand"));
+    MoveTo(GridPoint({-1.5f, -1}), 0.4);
     Release();
-    RunFor(0.3);
-
-    Drag(card, GridPoint({-1.5f, -1}), 0.4);
     RunFor(1);
     EXPECT_EQ(CountOnGrid(kCrate), 1);
     EXPECT_FALSE(Find<UI::TaskPartMoverUI>(card).IsAvailable());
@@ -184,6 +187,38 @@ TEST_F(GarageScreenTest, AnUnseenPartDragsOnlyOnceItsNewMarkIsTapped) {
     RunFor(1);
     EXPECT_EQ(CountOnGrid(kBeam), 1);
     EXPECT_EQ(Find<UI::ScrollPartMoverUI>(card).Count(), 0);
+}
+
+TEST_F(GarageScreenTest, ATapOnACardOpensItsWindowAndAShortScrollDoesNot) {
+    OpenGarage();
+    Tap("PartsButton");
+    RunFor(0.6);
+    Tap("Wheels");
+    RunFor(0.6);
+    const Target card(kWheel);
+    DragBy(card, {0, 40}, 0.2);
+    RunFor(0.6);
+    EXPECT_FALSE(IsOpen(UI::UiWindows::PartProgression));
+    EXPECT_EQ(CountOnGrid(kWheel), 2);
+
+    Tap(card);
+    RunFor(0.6);
+    EXPECT_TRUE(IsOpen(UI::UiWindows::PartProgression));
+}
+
+TEST_F(GarageScreenTest, AWindowThatClosesOverTheGarageBringsItsMarksUpToDate) {
+    for (const auto& [id, part] : Progress().RoverParts().Value()) Progress().SetPartCard(id, 0);
+    OpenGarage();
+    EXPECT_FALSE(IsVisible("PartsButton/Upgrade"));
+    Tap("MissionsButton");
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpen(UI::UiWindows::Missions));
+
+    Progress().SetPartCard(kWheel, 60);
+    RunFor(0.3);
+    Manager().GetWindowByType(UI::UiWindows::Missions)->Close();
+    RunFor(0.6);
+    EXPECT_TRUE(IsVisible("PartsButton/Upgrade"));
 }
 
 TEST_F(GarageScreenTest, LooksRightWithTheGridAndWithTheParts) {

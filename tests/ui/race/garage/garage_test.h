@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "engine/draw/camera.h"
 #include "rover/garage/rover_constructor.h"
 #include "ui/race/garage/rover_constructor_screen.h"
@@ -28,6 +30,7 @@ protected:
     static Quarn::UI::RoverConstructorScreen& Screen() {
         return *Manager().RoverConstructorScreen<Quarn::UI::RoverConstructorScreen>();
     }
+    static Quarn::Data::UserProgress& Progress() { return Quarn::Data::CoreData::BasicUserProgress(); }
     static ::RoverConstructor& Constructor() { return *::RoverConstructor::Instance(); }
     /// Ends the test when no part of that name is on the grid.
     static Quarn::Data::DataItem::RoverModelElement& OnGrid(const std::string& name);
