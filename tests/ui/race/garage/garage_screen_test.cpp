@@ -187,6 +187,12 @@ TEST_F(GarageScreenTest, AnUnseenPartDragsOnlyOnceItsNewMarkIsTapped) {
     RunFor(1);
     EXPECT_EQ(CountOnGrid(kBeam), 1);
     EXPECT_EQ(Find<UI::ScrollPartMoverUI>(card).Count(), 0);
+
+    // Let go over the list, it goes back into its card.
+    Move(NameOf(kBeam), kOffGridCells);
+    RunFor(1.5);
+    EXPECT_EQ(CountOnGrid(kBeam), 0);
+    EXPECT_EQ(Find<UI::ScrollPartMoverUI>(card).Count(), 1);
 }
 
 TEST_F(GarageScreenTest, ATapOnACardOpensItsWindowAndAShortScrollDoesNot) {
@@ -195,9 +201,12 @@ TEST_F(GarageScreenTest, ATapOnACardOpensItsWindowAndAShortScrollDoesNot) {
     RunFor(0.6);
     Tap("Wheels");
     RunFor(0.6);
+    // A drag along the list scrolls it, even one that starts on a card, and takes no part out.
     const Target card(kWheel);
-    DragBy(card, {0, 40}, 0.2);
+    const float cardWas = CentreOf(card).y;
+    DragBy(card, {0, 120}, 0.3);
     RunFor(0.6);
+    EXPECT_GT(CentreOf(card).y, cardWas + 60);
     EXPECT_FALSE(IsOpen(UI::UiWindows::PartProgression));
     EXPECT_EQ(CountOnGrid(kWheel), 2);
 
