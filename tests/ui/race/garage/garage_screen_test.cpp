@@ -3,6 +3,10 @@
 #include "data/progress/user_progress.h"
 #include "data/progress_test.h"
 #include "data/service/local_service.h"
+#include "engine/ui/canvas.h"
+#include "flow/tutorial/tutorial_clickable_element.h"
+#include "flow/tutorial/tutorial_step_context.h"
+#include "ui/kit/kit.h"
 #include "ui/race/garage/garage_test.h"
 #include "ui/race/garage/scroll_part_mover_ui.h"
 #include "ui/race/garage/task_part_mover_ui.h"
@@ -228,6 +232,31 @@ TEST_F(GarageScreenTest, AWindowThatClosesOverTheGarageBringsItsMarksUpToDate) {
     Manager().GetWindowByType(UI::UiWindows::Missions)->Close();
     RunFor(0.6);
     EXPECT_TRUE(IsVisible("PartsButton/Upgrade"));
+}
+
+TEST_F(GarageScreenTest, ACardLiftedAboveAShadowIsSeenAndTakesTheTapThoughItsListIsMasked) {
+    OpenGarage();
+    Tap("PartsButton");
+    RunFor(0.6);
+    Tap("Wheels");
+    RunFor(0.6);
+    Object& shadow = Object::Create("Shadow");
+    shadow.Add<Canvas>(200);
+    UI::Kit::AddImage(shadow, "Dark", UI::Kit::At::Fill(), "", UI::Kit::kInk.WithAlpha(0.6f)).SetHitTarget(true);
+    RunFrames(2);
+    const Target card(kWheel);
+    EXPECT_FALSE(CanTap(card)) << "the shadow takes the input";
+
+    const auto context = std::make_shared<Tutorial::TutorialStepContext>();
+    int used = 0;
+    auto& lift = Find(card).Add<Tutorial::TutorialClickableElement>();
+    lift.Init(context);
+    const Subscription heard = lift.OnClick.Subscribe([&](Tutorial::TutorialStepContext&) { ++used; });
+    RunFrames(2);
+    EXPECT_TRUE(IsVisible(card));
+    Tap(card);
+    RunFor(0.3);
+    EXPECT_EQ(used, 1);
 }
 
 TEST_F(GarageScreenTest, LooksRightWithTheGridAndWithTheParts) {
