@@ -144,6 +144,30 @@ TEST_F(GarageScreenTest, APartDroppedOffTheGridFliesHomeFromUnderThePointer) {
     EXPECT_EQ(CountOnGrid("part_terra_frame_basic"), 1);
 }
 
+TEST_F(GarageScreenTest, LosingTheWindowInMidDragLetsThePartGoWhereItIs) {
+    struct Case {
+        const char* name;
+        Vec2 to;
+        bool staysOnGrid;
+    };
+    for (const auto& [name, to, staysOnGrid] :
+         {Case{"off the grid", kOffGridCells, false}, Case{"on the grid", {3.5f, -2}, true}}) {
+        SCOPED_TRACE(name);
+        OpenGarage();
+        PressAt(ScreenPointOf(OnGrid("front")));
+        MoveTo(GridPoint(to), 0.3);
+        ASSERT_TRUE(Constructor().IsDragging());
+        Focus(false);
+        RunFrames(2);
+        EXPECT_FALSE(Constructor().IsDragging()) << "no part stays half carried";
+        RunFor(1.5);
+        Focus(true);
+        Release();
+        RunFor(0.3);
+        EXPECT_EQ(IsOnGrid("front"), staysOnGrid);
+    }
+}
+
 TEST_F(GarageScreenTest, ATapTurnsAPartThatMayTurnAndTheBinClearsAllButTheCockpit) {
     OwnPart(kWedge);
     OpenGarage(BasicRoverWith({{"wedge", kWedge, {-2.5f, -2}}}));
