@@ -1,5 +1,6 @@
 #include "ui/menus/agendas/agenda_views.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -57,6 +58,9 @@ bool FirstTouchEnded() {
     const auto& touches = Input::Touches();
     return !touches.empty() && touches.front().ended;
 }
+
+/// Between the bubble and the edge of its parent.
+constexpr float kBubbleMargin = 24;
 
 }  // namespace
 
@@ -202,6 +206,13 @@ void AgendaGiftRewardView::ShowSkin(const std::vector<std::string>& skins) {
 
 void AgendaGiftRewardView::ShowBubble(Vec3 position) {
     Owner().SetPosition(position);
+    // A box at the end of the bar would push the bubble off the screen: it moves in, and its point stays on the box.
+    UiRect& rect = *Owner().Get<UiRect>();
+    const float room = Owner().Parent()->Get<UiRect>()->Width() / 2 - rect.Width() / 2 - kBubbleMargin;
+    const Vec2 at = rect.AnchoredPosition();
+    const float x = std::clamp(at.x, -room, room);
+    rect.SetAnchoredPosition({x, at.y});
+    _arrow->SetAnchoredPosition({at.x - x, _arrow->AnchoredPosition().y});
     Owner().SetActive(true);
     if (BlockRaycast) BlockRaycast->Owner().SetActive(true);
     _showThisFrame = true;

@@ -118,7 +118,8 @@ private:
 };
 
 /// The bubble with what a gift box holds: its currencies, crystals first, and the picture of a pilot skin among them.
-/// The next release of the pointer anywhere closes it, unless it opened in that frame.
+/// It hangs from the point it is shown at, kept inside its parent. The next release of the pointer anywhere closes it,
+/// unless it opened in that frame.
 class AgendaGiftRewardView final : public Engine::Component {
 public:
     /// An inactive bubble under `parent`.
@@ -140,6 +141,8 @@ public:
     Engine::Ref<Engine::UiRect> _container;
     Engine::Ref<UIBubbleWindowAnimation> _animation;
     Engine::Ref<CurrencyView> _currencyTemplate;
+    /// The point that touches the box; it slides along the edge when the bubble is kept on screen.
+    Engine::Ref<Engine::UiRect> _arrow;
 
 private:
     void OnEnable() override;

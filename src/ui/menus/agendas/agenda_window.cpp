@@ -235,14 +235,16 @@ void AgendaWindow::UpdateGiftView() {
     }
     _giftItems.clear();
     const auto states = agendas.GetGiftStates();
-    const float width = max > 0 ? _giftSlider->Owner().Get<UiRect>()->Width() : 0;
     for (std::size_t i = 0; i < states.size(); ++i) {
         AgendaGiftView& view = Take(_poolGiftItems, *_giftTemplate, _giftParent->Owner());
         view.Owner().SetName("Gift" + std::to_string(i));
         view.Owner().SetActive(true);
         view.SetCom(states[i], current, i + 1 == states.size());
         const float at = max > 0 ? Clamp01(static_cast<float>(states[i].NeedMedals) / static_cast<float>(max)) : 0;
-        view.Owner().Get<UiRect>()->SetAnchoredPosition({width * at, 0});
+        // Anchored at its share of the bar, so that it keeps its place on a bar of any width.
+        UiRect& rect = *view.Owner().Get<UiRect>();
+        rect.SetAnchors({at, 0.5f}, {at, 0.5f});
+        rect.SetAnchoredPosition({0, 0});
         _giftItems.emplace_back(view);
     }
 }

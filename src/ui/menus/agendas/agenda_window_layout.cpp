@@ -20,7 +20,7 @@ constexpr Vec2 kRowSize{1800, kRowHeight};
 constexpr float kGiftSide = 150;
 constexpr float kBarHeight = 44;
 constexpr float kMedalsWidth = 400;
-constexpr Vec2 kBubbleSize{560, 260};
+constexpr Vec2 kBubbleSize{520, 230};
 
 }  // namespace
 
@@ -75,7 +75,8 @@ AgendaGiftView& AgendaGiftView::Create(Under parent, std::string name, Vec2 size
     gift._checkMark = AddIcon(root, "Check", At::BottomRight(size.x * 0.4f, size.y * 0.4f, 6, -6), "check").Owner();
     Text& tip = AddText(root, "ClaimTip", At::Top(size.x * 1.6f, 44, 0, 46), kSmall.In(kGo), InGameText::CAN_CLAIM);
     gift.TipsClaim = tip.Owner();
-    gift.TopNode = AddBox(root, "TopNode", At::Top(0, 0));
+    // The bubble hangs from the box's foot, clear of the window's top.
+    gift.TopNode = AddBox(root, "TopNode", At::Bottom(0, 0));
     gift._button = AddHitArea(root, "Button", At::Fill());
     return gift;
 }
@@ -85,25 +86,28 @@ AgendaGiftRewardView& AgendaGiftRewardView::Create(Under parent, std::string nam
     root.Owner().SetActive(false);
     auto& view = root.Owner().Add<AgendaGiftRewardView>();
 
-    Image& shape = AddImage(root, "Shape", At::Fill(0, 30, 0, 0), "bubble");
-    AddImage(shape, "Arrow", At::Bottom(60, 34, 0, -30), "bubble_arrow");
+    // It hangs below the box, its point upwards.
+    Image& shape = AddImage(root, "Shape", At::Fill(0, 0, 0, 30), "bubble");
+    Image& arrow = AddImage(shape, "Arrow", At::Top(60, 34, 0, 2), "bubble_arrow");
+    arrow.Owner().SetLocalScale(Vec3(1, -1, 1));
+    view._arrow = arrow.Box();
     view._animation = root.Owner().Add<UIBubbleWindowAnimation>();
     view._animation->ContainerToAnimate = shape.Box();
     view._animation->WindowCanvas = root.Owner().Add<CanvasGroup>();
 
-    UiRect& line = AddRow(shape, "Contents", At::Fill(24, 20, 24, 20), 18);
-    UiRect& skin = AddShowcase(line, "Skin", At::Size(170, 170)).Box();
+    UiRect& line = AddRow(shape, "Contents", At::Fill(24, 16, 24, 16), 18);
+    UiRect& skin = AddShowcase(line, "Skin", At::Size(150, 150)).Box();
     view._pilotSkinContainer = skin.Owner();
     view._pilotSkin = AddIcon(skin, "Picture", At::Fill(14), "helmet");
-    UiRect& amounts = AddRow(line, "Currencies", At::Size(kBubbleSize.x - 240, 170), 12);
+    UiRect& amounts = AddRow(line, "Currencies", At::Size(kBubbleSize.x - 220, 150), 12);
     view._container = amounts;
 
-    UiRect& currency = AddBox(amounts, "Currency", At::Size(110, 170));
+    UiRect& currency = AddBox(amounts, "Currency", At::Size(120, 150));
     currency.Owner().SetActive(false);
     auto& item = currency.Owner().Add<CurrencyView>();
-    item._shine = AddImage(currency, "Shine", At::Top(110, 110, 0, 0), "glow");
-    item._image = AddIcon(currency, "Icon", At::Top(90, 90, 0, -10), "coin");
-    item._count = AddText(currency, "Count", At::AlongBottom(50, 4), kLabel.In(kInk));
+    item._shine = AddImage(currency, "Shine", At::Top(110, 100, 0, 0), "glow");
+    item._image = AddIcon(currency, "Icon", At::Top(84, 84, 0, -8), "coin");
+    item._count = AddText(currency, "Count", At::AlongBottom(52, 2), kLabel.In(kInk));
     view._currencyTemplate = item;
     return view;
 }
@@ -150,7 +154,7 @@ void AgendaWindow::Build(AgendaWindow& window) {
     window.BtnCloseAgendaGiftRewardView = blocker;
     window.BtnCloseAgendaGiftRewardViewCanvasGroup = blocker.Owner().Add<CanvasGroup>();
     window._agendaGiftReward = AgendaGiftRewardView::Create(
-        window, "GiftReward", At::Centre(kBubbleSize.x, kBubbleSize.y).Pivoted(Anchor::kBottom));
+        window, "GiftReward", At::Centre(kBubbleSize.x, kBubbleSize.y).Pivoted(Anchor::kTop));
 }
 
 }  // namespace Quarn::UI

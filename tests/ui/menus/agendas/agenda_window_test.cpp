@@ -25,10 +25,12 @@ const std::vector<int> kWeek = {131, 123, 112, 121, 111};
 class AgendaWindowTest : public WindowTest {
 protected:
     void SetUp() override {
-        StorePeriod(kWeek);
+        StorePeriod(week);
         WindowTest::SetUp();
     }
     void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
+
+    std::vector<int> week = kWeek;
 
     AgendaWindow& OpenAgendas() { return Open<AgendaWindow>(UiWindows::DailyActivities); }
 
@@ -60,7 +62,7 @@ protected:
     }
     /// Done and claimed without the window, until the medals reach `medals`; the rewards they show are dismissed.
     void EarnMedals(int medals) {
-        for (const int id : kWeek) {
+        for (const int id : week) {
             if (Agendas::Manager().CurrentMedals() >= medals) break;
             Agendas::Manager().CompleteAgenda(id);
             Agendas::Manager().ClaimAgendaReward(id);
@@ -135,11 +137,12 @@ TEST_F(AgendaWindowTest, AGiftOpensAtItsMedalsAndOthersShowWhatTheyHold) {
     const auto gifts = Agendas::Manager().GetGiftStates();
     ASSERT_EQ(window.GiftItems().size(), gifts.size());
     // Each box stands on the bar where its medals are; those beyond the week's medals wait at its end.
-    const float width = Find<Engine::UiRect>("DailyActivities/Gifts/Bar").Width();
+    const Engine::Rect bar = Find<Engine::UiRect>("DailyActivities/Gifts/Bar").WorldBounds();
     const auto max = static_cast<float>(Agendas::Manager().MaxMedals());
     for (std::size_t i = 0; i < gifts.size(); ++i) {
-        const float at = width * std::min(1.0f, static_cast<float>(gifts[i].NeedMedals) / max);
-        EXPECT_NEAR(window.GiftItems()[i]->Owner().Get<Engine::UiRect>()->AnchoredPosition().x, at, 0.01f);
+        const float share = std::min(1.0f, static_cast<float>(gifts[i].NeedMedals) / max);
+        const float x = window.GiftItems()[i]->Owner().Get<Engine::UiRect>()->WorldBounds().Centre().x;
+        EXPECT_NEAR(x, bar.min.x + bar.Width() * share, 0.01f) << i;
     }
     EXPECT_TRUE(window.GiftItems()[0]->CanClaim());
     EXPECT_TRUE(window.GiftItems()[0]->IsGlowing());
@@ -189,7 +192,13 @@ TEST_F(AgendaWindowTest, TheCountdownReadsTheTimeLeftAndANewWeekIsDrawnAtZero) {
     EXPECT_EQ(ListedIds(window).size(), Agendas::Manager().GetAgendaStates().size());
 }
 
-TEST_F(AgendaWindowTest, LooksRight) {
+/// The first planet's sixteen tasks: enough medals for every gift.
+class AgendaWindowLooksTest : public AgendaWindowTest {
+protected:
+    AgendaWindowLooksTest() { week = {111, 112, 121, 123, 131, 132, 141, 143, 151, 152, 161, 163, 171, 172, 181, 183}; }
+};
+
+TEST_F(AgendaWindowLooksTest, LooksRight) {
     ExpectLooksRight("DailyActivities", [this] {
         EarnMedals(50);
         Agendas::Manager().CompleteAgenda(121);
