@@ -15,6 +15,8 @@ constexpr float kLineHeight = 72;
 
 RaceAgendaViews& RaceAgendaViews::Create(Under parent, const At& at) {
     UiRect& root = AddBox(parent, "Agendas", at);
+    // Off while it is built, so that it fills itself only once its parts are there.
+    root.Owner().SetActive(false);
     auto& panel = root.Owner().Add<RaceAgendaViews>();
     const float width = root.Width();
 
@@ -35,6 +37,7 @@ RaceAgendaViews& RaceAgendaViews::Create(Under parent, const At& at) {
     view._failedMark->SetActive(false);
     view._shortDescription = AddText(line, "Text", At::Fill(70, 6, 150, 6), kSmall.Sized(28).Left());
     view._timer = AddText(line, "Timer", At::Right(130, kLineHeight - 12, -12, 0), kSmall.Sized(28).Right().In(kBrass));
+    root.Owner().SetActive(true);
     return panel;
 }
 
