@@ -178,6 +178,7 @@ TEST_F(AgendaWindowTest, AGiftOpensAtItsMedalsAndOthersShowWhatTheyHold) {
 }
 
 TEST_F(AgendaWindowTest, TheCountdownReadsTheTimeLeftAndANewWeekIsDrawnAtZero) {
+    EarnMedals(20);
     AgendaWindow& window = OpenAgendas();
     const auto left = std::chrono::seconds(static_cast<long long>(Agendas::Manager().GetCountDown()));
     MoveClock(left - (1 * 24h + 2h + 3min + 4s));
@@ -190,6 +191,8 @@ TEST_F(AgendaWindowTest, TheCountdownReadsTheTimeLeftAndANewWeekIsDrawnAtZero) {
     EXPECT_NE(Agendas::Manager().SaveData().StartTimeStamp, started) << "the window asked for the new week";
     EXPECT_NE(window.CountTime().GetText(), "New tasks in: 0d 0h 0m 0s");
     EXPECT_EQ(ListedIds(window).size(), Agendas::Manager().GetAgendaStates().size());
+    EXPECT_EQ(window.MedalsCount().GetText(), std::to_string(Agendas::Manager().CurrentMedals()));
+    EXPECT_FLOAT_EQ(window.GiftSlider().MaxValue(), static_cast<float>(Agendas::Manager().MaxMedals()));
 }
 
 /// The first planet's sixteen tasks: enough medals for every gift.
