@@ -1,5 +1,6 @@
 #include "ui/menus/wiring.h"
 
+#include "ui/menus/agendas/agenda_window.h"
 #include "ui/menus/hints/pop_up_hint.h"
 #include "ui/menus/missions/missions_window.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
@@ -34,6 +35,7 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<PopUpHint>(UiWindows::PopUpHint);
     manager.AddWindow<PartUpgradeWindow>(UiWindows::PartProgression);
     manager.AddWindow<PartDoublingWindow>(UiWindows::PartDoubling);
+    manager.AddWindow<AgendaWindow>(UiWindows::DailyActivities);
 }
 
 }  // namespace Quarn

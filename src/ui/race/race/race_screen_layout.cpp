@@ -4,6 +4,7 @@
 #include "engine/ui/key_binding.h"
 #include "flow/tutorial/tutorial_target.h"
 #include "ui/kit/kit.h"
+#include "ui/menus/agendas/race_agenda_views.h"
 #include "ui/race/race/battery_view.h"
 #include "ui/race/race/distance_pointer_ui.h"
 #include "ui/race/race/progress_view_ui.h"
@@ -38,6 +39,7 @@ constexpr int kBatteryCells = 8;
 constexpr float kDial = 220;
 /// The band of the bottom controls that makes way for the repair points.
 constexpr float kBottomBand = 260;
+constexpr Vec2 kAgendas{560, 300};
 
 struct Pedal {
     RoverControlButton& button;
@@ -142,6 +144,8 @@ void RaceScreen::Build(RaceScreen& screen) {
     AddCargoPanel(controls, At::TopLeft(320, 420, kMargin, -kTopPanelHeight - 24))
         .Owner()
         .Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::CargoInfo);
+    // The week's tasks of this mission, beside the cargo and clear of the progress bar.
+    RaceAgendaViews::Create(controls, At::TopLeft(kAgendas.x, kAgendas.y, kMargin + 340, -kTopPanelHeight - 70));
 
     // Bottom: the pedals stay, the rest makes way for the repair points while the rover is mended.
     Pedal brake = AddPedal(controls, "Brake", At::BottomLeft(kPedal.x, kPedal.y, kMargin, kMargin),

@@ -1,0 +1,51 @@
+#include "core/texts/text_presets.h"
+#include "data/config/game_config.h"
+#include "data/progress_test.h"
+#include "economy/agendas/agendas_test.h"
+#include "ui/menus/agendas/race_agenda_views.h"
+#include "ui/race/race_screen_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::UI;
+
+/// The week's tasks of the raced mission on the race screen.
+class RaceAgendasTest : public RaceScreenTest {
+protected:
+    RaceAgendasTest() {
+        Agendas::StorePeriod({111, 112, 121});
+        WinMission(GameConfig::AGENDA_OPEN_MISSION);
+    }
+};
+
+TEST_F(RaceAgendasTest, TheRaceScreenListsTheTasksOfItsMissionAndLooksRight) {
+    struct Size {
+        const char* name;
+        int width, height;
+    };
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        RebuildInterface(language);
+        Agendas::Manager().StartTrackAgendas("l1_m1");
+        StartOnScreen();
+        const auto& panel = *Screen().Owner().GetInChildren<RaceAgendaViews>();
+        ASSERT_TRUE(panel.Title().Owner().IsActive());
+        int lines = 0;
+        for (const auto* child : panel.Container().Owner().Children()) lines += child->IsActive() ? 1 : 0;
+        EXPECT_EQ(lines, 2);
+        for (const Size screen : {Size{"4x3", 1024, 768}, Size{"16x9", 1280, 720}, Size{"21x9", 2520, 1080}}) {
+            const std::string shot = "RaceAgendas_" + language + "_" + screen.name;
+            SCOPED_TRACE(shot);
+            Resize(screen.width, screen.height);
+            RunFrames(2);
+            Screenshot(shot);
+            ExpectTextsFit();
+        }
+        Manager().SetScreen(UiScreens::None);
+        Agendas::Manager().TerminateTracking(false);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
