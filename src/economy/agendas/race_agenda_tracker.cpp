@@ -47,18 +47,22 @@ void RaceAgendaTracker::WatchRover() {
     if (!game) return;
     _disposable += game->OnGameStateChangeAction.Subscribe([this](auto, const auto*) {
         const auto rover = RoverBlackBox::Instance();
-        if (rover && rover.Get() != _watchedRover) WatchPackages(*rover);
+        if (rover && rover.Get() != _watchedRover.Get()) WatchPackages(*rover);
     });
 }
 
 void RaceAgendaTracker::WatchPackages(RoverBlackBox& rover) {
     _packages.Clear();
-    _watchedRover = &rover;
+    _watchedRover = rover;
     std::vector<Engine::Ref<RoverPhysicsElement>> packages;
     for (const auto& part : rover.GetRoverPhysicsModel()) {
         if (part->IsIntact() && part->Category() == RoverPartCategories::Package) packages.push_back(part);
     }
-    if (packages.empty()) return;
+    // Without cargo the task cannot fail, also when the rover before this one had broken it.
+    if (packages.empty()) {
+        Failed.Set(false);
+        return;
+    }
 
     // The latest of each package, combined once all have told theirs.
     const auto isFull = std::make_shared<std::vector<bool>>(packages.size(), true);

@@ -5,6 +5,7 @@
 #include "economy/agendas/agenda_save_data.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/subscription.h"
+#include "engine/scene/ref.h"
 
 namespace Quarn::Physics {
 class RoverBlackBox;
@@ -42,7 +43,8 @@ private:
 
     Engine::Subscriptions _disposable;
     Engine::Subscriptions _packages;
-    const Physics::RoverBlackBox* _watchedRover = nullptr;
+    /// Weak, so that a rebuilt rover is told from a destroyed one even where it takes the same memory.
+    Engine::Ref<Physics::RoverBlackBox> _watchedRover;
 };
 
 }  // namespace Quarn::Agenda
