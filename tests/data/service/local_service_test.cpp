@@ -75,6 +75,8 @@ TEST_F(LocalServiceTest, AnOperationThatFailsHalfwayChangesNothing) {
         [] { Progress().UnlockMissions({"l1_m2", "gone"}); },
         [] { Progress().SetPartCards({{kWheel, 50}, {"gone", 1}}); },
         [] { RedeemCustomGift(PaseToRewards("r_coins 5-c_gone 1"), "CODE"); },
+        [] { ProfileGetAgendaReward(99999); },
+        [] { ProfileGetAgendaGift(99999); },
     };
     for (const auto& fail : failures) {
         SCOPED_TRACE(&fail - failures);
@@ -186,6 +188,27 @@ TEST_F(LocalServiceTest, OffersGiveTheGoodsOfTheirRowsAndAreMarked) {
     EXPECT_TRUE(Progress().HasStarPass());
     EXPECT_FALSE(GameConfig::FirstPackIsValid() || GameConfig::NewPeoplePackIsValid() ||
                  GameConfig::ProtoPackIsValid());
+}
+
+TEST_F(LocalServiceTest, AgendaTasksAndGiftsPayWhatTheirRowsHold) {
+    const Tables::TableAgenda& task = Design().FindTableAgendaByName("l1_m1_intact");
+    ASSERT_GT(task.Crystals, 0);
+    ASSERT_EQ(task.Coins + task.Keycard, 0);
+    const int crystals = Wallet(CRYSTALS);
+    EXPECT_THAT(ProfileGetAgendaReward(task.Id).Rewards().at(0).currencies,
+                ElementsAre(SubclassCurrency(CRYSTALS, task.Crystals)));
+
+    const Tables::TableAdgendaRewardItem& outfit = Design().FindTableAdgendaRewardItemByName("outfit_nomad");
+    ASSERT_FALSE(outfit.Skins.Names.empty());
+    const Reward gift = ProfileGetAgendaGift(outfit.Id).Rewards().at(0);
+    EXPECT_THAT(gift.currencies, IsEmpty());
+    EXPECT_EQ(gift.pilot_skins, outfit.Skins.Names);
+
+    const int paid = task.Crystals;
+    const std::vector<std::string> skins = outfit.Skins.Names;
+    Restart();
+    EXPECT_EQ(Wallet(CRYSTALS), crystals + paid);
+    for (const std::string& skin : skins) EXPECT_THAT(ProfileService().available_pilot_skins, testing::Contains(skin));
 }
 
 TEST_F(LocalServiceTest, TheSportPackFillsItsPartsExactlyAndThenRefuses) {

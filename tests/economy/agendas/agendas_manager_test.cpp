@@ -174,6 +174,19 @@ TEST_F(AgendasTest, AClaimsMarkReachesTheDiskOnlyWithItsGoods) {
     EXPECT_EQ(Balances(false), after);
 }
 
+TEST_F(AgendasTest, AClaimWhoseGoodsCannotBeGrantedLeavesNoMark) {
+    // Done, but without a row that says what it pays: the grant fails after the mark is set.
+    constexpr int kUnknown = 99999;
+    Manager().CompleteAgenda(kUnknown);
+    const std::string stored = StringPlayerPref::Get(StringPrefKey::agenda_save_data);
+    int updates = 0;
+    const Engine::Subscription counting = Manager().Updated.Subscribe([&] { ++updates; });
+    EXPECT_ANY_THROW(Manager().ClaimAgendaReward(kUnknown));
+    EXPECT_TRUE(Manager().SaveData().TaskClaims.empty());
+    EXPECT_EQ(StringPlayerPref::Get(StringPrefKey::agenda_save_data), stored);
+    EXPECT_EQ(updates, 0);
+}
+
 TEST_F(AgendasTest, ClaimingEverythingLeavesAtMostHalfAnHourOfThePeriod) {
     const struct {
         std::chrono::seconds passed;
