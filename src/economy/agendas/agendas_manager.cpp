@@ -60,7 +60,19 @@ void AgendasManager::CreateOrLoadData() {
         loaded = AgendaSaveData::FromJson(stored);
         if (!loaded) Engine::Log::Warning("AgendasManager: the saved period cannot be read, a new one is drawn");
     }
-    _SaveData = loaded && !IsOverTime(*loaded) ? *loaded : ResetAgendas();
+    if (!loaded || IsOverTime(*loaded)) {
+        _SaveData = ResetAgendas();
+        return;
+    }
+    // A start ahead of the clock means that the clock has gone back since the draw, or was ahead then: the period
+    // would last longer than a week by as much, years for a device that once booted in the future. It keeps its tasks
+    // and claims and runs one period from now.
+    const double now = NowTimeStamp();
+    if (static_cast<double>(loaded->StartTimeStamp) > now) {
+        loaded->StartTimeStamp = static_cast<std::int64_t>(std::trunc(now));
+        Write(*loaded);
+    }
+    _SaveData = *loaded;
 }
 
 float AgendasManager::GetCountDown(const AgendaSaveData& data) {

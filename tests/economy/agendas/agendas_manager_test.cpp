@@ -66,6 +66,22 @@ TEST_F(AgendasTest, APeriodIsDrawnFromThePlanetsReachedResumedAndRedrawnWhenOver
     EXPECT_EQ(StoredPeriod()->StartTimeStamp, Manager().SaveData().StartTimeStamp);
 }
 
+TEST_F(AgendasTest, APeriodDrawnWhileTheClockWasAheadLastsAWeekFromTheNextStart) {
+    MoveClock(400 * 24h);
+    Manager().CheatReset();
+    const int task = Manager().SaveData().Agendas[0];
+    Manager().CompleteAgenda(task);
+    Manager().ClaimAgendaReward(task);
+    const AgendaSaveData ahead = Manager().SaveData();
+
+    MoveClock(-400 * 24h);
+    Restart();
+    EXPECT_EQ(Manager().SaveData().Agendas, ahead.Agendas);
+    EXPECT_EQ(Manager().SaveData().TaskClaims, std::vector{task});
+    EXPECT_NEAR(Manager().GetCountDown(), kWeek, 1);
+    EXPECT_EQ(StoredPeriod()->StartTimeStamp, Manager().SaveData().StartTimeStamp);
+}
+
 TEST_F(AgendasTest, TasksNeverDoneComeBeforeThoseDoneInEarlierWeeks) {
     std::vector<int> done;
     std::set<int> neverDone;
