@@ -588,6 +588,31 @@ TEST_F(RaceScreenTest, TheCargoPanelListsEachPackageAndTheBombsFuse) {
     EXPECT_EQ(Screen().Owner().GetAllInChildren<RPEHealthUI>().size(), 2u);
 }
 
+TEST_F(RaceScreenTest, ABarMovedToAnotherPartCountsToThatPartAndForgetsTheFirst) {
+    LayFlat("");
+    Race();
+    Build(BasicRoverWith({{"cargo2", "pp_crate", {1.5f, 0}}}));
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    auto& first = Part("cargo");
+    auto& second = Part("cargo2");
+    second.BringDamageToPart(3);
+    RunFor(1);
+    RPEHealthUI* bar = nullptr;
+    for (RPEHealthUI* each : Find<CargoInfoUI>("RaceScreen/Cargo").Bars()) {
+        if (each->ShownValue() == first.MaxHealth()) bar = each;
+    }
+    ASSERT_NE(bar, nullptr);
+
+    bar->SetRoverPhysicsElement(second);
+    RunFor(1);
+    EXPECT_EQ(bar->ShownValue(), second.MaxHealth() - 3);
+    first.BringDamageToPart(5);
+    RunFor(2);
+    EXPECT_EQ(bar->ShownValue(), second.MaxHealth() - 3);
+}
+
 TEST_F(RaceScreenTest, ARoverWithoutCargoShowsAnEmptyPanel) {
     LayFlat("");
     Race();

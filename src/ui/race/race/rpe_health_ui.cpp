@@ -44,7 +44,8 @@ void RPEHealthUI::SetRoverPhysicsElement(RoverPhysicsElement& part) {
         Init(part);
     }
     _part = part;
-    _subscription += part.Health().SubscribeToChanges([this](int health) { OnHealth(health); });
+    // With its current value: a bar moved to another part counts to that part's health at once.
+    _subscription += part.Health().Subscribe([this](int health) { OnHealth(health); });
 }
 
 void RPEHealthUI::Init(RoverPhysicsElement& part) {
