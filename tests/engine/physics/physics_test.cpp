@@ -19,6 +19,7 @@ constexpr float kG = 9.81f;
 struct Ear : Component, ContactListener, TriggerListener, JointBreakListener {
     void OnContactBegin(const Contact& contact) override {
         heard.push_back("begin " + contact.other.Name());
+        point = contact.point;
         normal = contact.normal;
         velocity = contact.relativeVelocity;
     }
@@ -29,6 +30,7 @@ struct Ear : Component, ContactListener, TriggerListener, JointBreakListener {
     void OnJointBroken(Joint& joint) override { heard.push_back("broke " + joint.ConnectedBody()->Name()); }
 
     std::vector<std::string> heard;
+    Vec2 point;
     Vec2 normal;
     Vec2 velocity;
     int stays = 0;
@@ -75,6 +77,8 @@ TEST_F(PhysicsTest, ALandingIsOneContactWithTheSpeedFromBeforeIt) {
     EXPECT_THAT(onBody.heard, ElementsAre("begin ground"));
     EXPECT_EQ(onCollider.heard, onBody.heard);
     EXPECT_GT(onBody.stays, 100);
+    EXPECT_NEAR(onBody.point.y, 0, 0.02);
+    EXPECT_NEAR(onBody.point.x, -20 + 8 * std::sqrt(2 * 2 / kG), 0.6) << "where the runner came down";
     EXPECT_NEAR(onBody.normal.y, 1, 1e-3);
     EXPECT_NEAR(onBody.velocity.x, -8, 1e-3);
     EXPECT_NEAR(onBody.velocity.y, std::sqrt(2 * kG * 2), 0.3);
@@ -129,6 +133,22 @@ TEST_F(PhysicsTest, LayersAndIgnoredPairsActOnWhatAlreadyTouches) {
     EXPECT_GT(kept.Position().y, 0.4);
 }
 
+/// Notes its own fixed update too.
+struct StepEar : Ear {
+    void OnFixedUpdate() override { heard.push_back("fixed"); }
+};
+
+TEST_F(PhysicsTest, AStepIsHeardAfterTheFixedUpdatesAndJointBreaksBeforeContacts) {
+    Ground();
+    Body& post = Box({5, 5}, nullptr, "post");
+    post.SetType(BodyType::Static);
+    Body& box = Box({0, 0.5f});
+    StepEar& ear = box.Owner().Add<StepEar>();
+    Join<WeldJoint>(box, &post).SetBreakForce(0);
+    RunFrames();
+    EXPECT_THAT(ear.heard, ElementsAre("fixed", "broke post", "begin ground"));
+}
+
 TEST_F(PhysicsTest, AJointBreaksAtItsLoadAtAnyTimeScale) {
     Time::SetScale(0.25f);
     Body& beam = Box({0, 5}, nullptr, "beam");
@@ -148,6 +168,18 @@ TEST_F(PhysicsTest, AJointBreaksAtItsLoadAtAnyTimeScale) {
     Join<WeldJoint>(load, &beam).SetBreakForce(0);
     RunFrames();
     EXPECT_THAT(ear.heard, ElementsAre("broke beam", "broke beam"));
+
+    // Held 2 m to the side, the load twists the weld by m g 2.
+    Body& arm = Box({2, 5});
+    arm.SetMass(10);
+    const Ref<Joint> twisted = Join<WeldJoint>(arm, &beam);
+    twisted->SetAnchor({-2, 0});
+    twisted->SetBreakTorque(2 * 10 * kG + 4);
+    RunFrames(10);
+    ASSERT_TRUE(twisted);
+    twisted->SetBreakTorque(2 * 10 * kG - 4);
+    RunFrames();
+    EXPECT_FALSE(twisted);
 }
 
 TEST_F(PhysicsTest, AHingeTurnsItsOwnBodyCounterClockwiseAndKeepsItsRestPose) {
