@@ -11,6 +11,7 @@
 using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -105,14 +106,17 @@ TEST_F(PhysicsTest, ATriggerKeepsItsVisitorWhileItMovesAndLosesItWhenThatIsSwitc
     zone.Add<BoxCollider>(Vec2(4, 4)).SetTrigger(true);
     Ear& ear = zone.Add<Ear>();
     Body& box = Box({0, 0.5f});
+    // Another collider of the same body is a visitor of its own.
+    At("lamp", {0, 0.5f}, &box.Owner()).Add<CircleCollider>(0.2f);
     RunFor(2);
     ASSERT_FALSE(box.IsAwake());
     zone.SetPosition(Vec2(0.5f, 1));
     box.Owner().SetLayer(3);
     RunFrames(5);
-    EXPECT_THAT(ear.heard, ElementsAre("enter box"));
+    EXPECT_THAT(ear.heard, UnorderedElementsAre("enter box", "enter lamp"));
+    ear.heard.clear();
     box.Owner().SetActive(false);
-    EXPECT_THAT(ear.heard, ElementsAre("enter box", "exit box"));
+    EXPECT_THAT(ear.heard, UnorderedElementsAre("exit box", "exit lamp"));
 }
 
 TEST_F(PhysicsTest, LayersAndIgnoredPairsActOnWhatAlreadyTouches) {
