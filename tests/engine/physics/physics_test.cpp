@@ -221,6 +221,17 @@ TEST_F(PhysicsTest, SpringsSagByTheirFrequencyWhateverTheMassAndCompressionReads
     RunFor(2);
     EXPECT_NEAR(slider.Translation(), -sag, 0.003);
     EXPECT_NEAR(bob.Position().y, -sag, 0.003);
+
+    // Turned upright at run time, a level suspension starts to carry its load.
+    Body& swing = Box({10, 0});
+    auto& level = Join<WheelJoint>(swing, nullptr);
+    level.SetAxisAngle(0);
+    level.SetSpring({2, 1});
+    RunFor(1);
+    EXPECT_NEAR(swing.Position().y, 0, 0.003);
+    level.SetAxisAngle(90);
+    RunFor(2);
+    EXPECT_NEAR(swing.Position().y, -sag, 0.003);
 }
 
 TEST_F(PhysicsTest, MassInertiaAndCentreSurviveEveryOtherChange) {
