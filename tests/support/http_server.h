@@ -9,8 +9,8 @@
 
 namespace Testing {
 
-/// A real HTTP server on a free port of the loopback address. A path without a reply answers 404. Wait for its
-/// answers with `EngineTest::AwaitUntil`.
+/// A real HTTP server on a free port of the loopback address, plain or over TLS. A path without a reply answers 404.
+/// Wait for its answers with `EngineTest::AwaitUntil`.
 class HttpServer {
 public:
     struct Request {
@@ -28,7 +28,13 @@ public:
         bool held = false;
     };
 
-    HttpServer();
+    enum class Security {
+        Plain,
+        /// Over TLS, with a certificate that it made itself and that nobody vouches for.
+        SelfSigned,
+    };
+
+    explicit HttpServer(Security security = Security::Plain);
     ~HttpServer();
 
     /// An address at which nobody listens.

@@ -14,7 +14,9 @@ using namespace Engine;
 LogWatch::LogWatch()
     : _listening(Log::Listen([this](Log::Level level, const std::string& line) {
           const std::scoped_lock lock(_mutex);
-          _lines.emplace_back(level, line);
+          const bool serious =
+              std::ranges::any_of(_seriousWarnings, [&](auto& piece) { return Contains(line, piece); });
+          _lines.emplace_back(level == Log::Level::Warning && serious ? Log::Level::Error : level, line);
       })) {}
 
 LogWatch::~LogWatch() {
@@ -31,6 +33,11 @@ LogWatch::~LogWatch() {
         const bool came = std::ranges::any_of(errors, [&](auto& error) { return Contains(error, piece); });
         if (!came) ADD_FAILURE() << "The expected error never came: " << piece;
     }
+}
+
+void LogWatch::CountAsError(std::string piece) {
+    const std::scoped_lock lock(_mutex);
+    _seriousWarnings.push_back(std::move(piece));
 }
 
 int LogWatch::Count(std::string_view piece) const {

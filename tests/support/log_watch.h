@@ -16,6 +16,8 @@ public:
 
     /// Errors that contain `piece` are allowed, before or after this call, and at least one must come.
     void ExpectError(std::string piece) { _expected.push_back(std::move(piece)); }
+    /// From now on, warnings that contain `piece` count as errors, such as the one for a text that has no entry.
+    void CountAsError(std::string piece);
     /// How many lines of any level contain `piece`.
     int Count(std::string_view piece) const;
     bool Has(std::string_view piece) const { return Count(piece) > 0; }
@@ -24,6 +26,7 @@ private:
     mutable std::mutex _mutex;
     std::vector<std::pair<Engine::Log::Level, std::string>> _lines;
     std::vector<std::string> _expected;
+    std::vector<std::string> _seriousWarnings;
     Engine::Subscription _listening;
 };
 

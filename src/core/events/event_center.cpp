@@ -1,5 +1,7 @@
 #include "core/events/event_center.h"
 
+#include <mutex>
+
 #include "core/events/event_binder.h"
 #include "engine/runtime.h"
 
@@ -29,6 +31,9 @@ private:
 }  // namespace
 
 EventCenter& EventCenter::Instance() {
+    // Binding the global commands asks for the bus again.
+    static std::recursive_mutex creation;
+    const std::scoped_lock lock(creation);
     auto& bus = Engine::PerRun<EventCenter>();
     if (!bus._lifetime) {
         bus._lifetime = std::make_shared<bool>();

@@ -24,6 +24,7 @@ public:
     using DispatchMap = std::map<EventID, std::vector<IEventDispatch*>>;
     using CommandMap = std::map<EventID, std::unique_ptr<ICommand>>;
 
+    /// Made on first use, under a lock.
     static EventCenter& Instance();
     void Init() {}
     void Build() {}

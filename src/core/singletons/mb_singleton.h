@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <typeinfo>
 
 #include "engine/runtime.h"
@@ -22,8 +23,10 @@ void CreateSingleton(const std::type_info& type, SingletonLife life, const std::
 template <class T, SingletonLife kLife = SingletonLife::Scene>
 class MBSingleton : public Engine::Component {
 public:
-    /// Absent only when there is none and the game is quitting.
+    /// Absent only when there is none and the game is quitting. It is looked for and made under a class-wide lock,
+    /// which its own creation may take again.
     static Engine::Ref<T> Instance() {
+        const std::scoped_lock lock(CreationLock());
         if (!Find() && !Engine::Runtime::Current().IsQuitting()) {
             Detail::CreateSingleton(typeid(T), kLife, [](Engine::Object& object) { Stored() = object.Add<T>(); });
         }
@@ -31,6 +34,7 @@ public:
     }
     /// The same, but it never creates one. For code that runs while a scene is taken down.
     static Engine::Ref<T> Find() {
+        const std::scoped_lock lock(CreationLock());
         if (Stored()) return Stored();
         const std::vector<T*> found = Engine::Scenes::FindAll<T>();
         if (found.empty()) return nullptr;
@@ -44,6 +48,10 @@ private:
     };
 
     static Engine::Ref<T>& Stored() { return Engine::PerRun<Slot>().instance; }
+    static std::recursive_mutex& CreationLock() {
+        static std::recursive_mutex lock;
+        return lock;
+    }
 };
 
 /// Like `MBSingleton`, but an instance that it creates survives scene changes.

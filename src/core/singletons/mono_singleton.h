@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "core/tools/type_name.h"
 #include "engine/runtime.h"
 #include "engine/scene/object.h"
@@ -11,7 +13,9 @@ namespace Corvane {
 template <class T>
 class MonoSingleton : public Engine::Component {
 public:
+    /// Made under a class-wide lock, which its own creation may take again.
     static T& Instance() {
+        const std::scoped_lock lock(CreationLock());
         if (!HasInstance()) CreateInstance(Engine::Object::Create(CoreToolkit::ShortTypeName(typeid(T))));
         return static_cast<T&>(*Engine::PerRun<Slot>().instance);
     }
@@ -19,6 +23,7 @@ public:
     static bool HasInstance() { return Engine::PerRun<Slot>().instance != nullptr; }
     /// Puts the instance on `target`, unless there is one.
     static void CreateInstance(Engine::Object& target) {
+        const std::scoped_lock lock(CreationLock());
         if (HasInstance()) return;
         Engine::PerRun<Slot>().expectsInstance = true;
         static_cast<MonoSingleton&>(target.Add<T>()).Init();
@@ -43,6 +48,11 @@ private:
         Engine::Ref<Engine::Component> instance;
         bool expectsInstance = false;
     };
+
+    static std::recursive_mutex& CreationLock() {
+        static std::recursive_mutex lock;
+        return lock;
+    }
 };
 
 }  // namespace Corvane

@@ -37,6 +37,8 @@ void Guard(Callback&& callback) {
         callback();
     } catch (const std::exception& error) {
         Error(std::string("Exception: ") + error.what());
+    } catch (...) {
+        Error("Exception of an unknown kind");
     }
 }
 

@@ -26,8 +26,10 @@ public:
     const T& operator[](int index) const { return _items.at(static_cast<std::size_t>(index)); }
 
     void Add(T item) { Insert(Count(), std::move(item)); }
+    /// An index outside the list is taken as its nearer end, and reported as such.
     void Insert(int index, T item) {
-        _items.insert(_items.begin() + std::clamp(index, 0, Count()), item);
+        index = std::clamp(index, 0, Count());
+        _items.insert(_items.begin() + index, item);
         Added.Raise(index, item);
         Changed.Raise();
     }
@@ -47,9 +49,11 @@ public:
         Replaced.Raise(index, item);
         Changed.Raise();
     }
+    /// The same holds for `to`.
     void Move(int from, int to) {
         T item = Take(from);
-        _items.insert(_items.begin() + std::clamp(to, 0, Count()), std::move(item));
+        to = std::clamp(to, 0, Count());
+        _items.insert(_items.begin() + to, std::move(item));
         Moved.Raise(from, to);
         Changed.Raise();
     }

@@ -62,6 +62,8 @@ double Nest(const Timeline& sequence, Timeline& step) {
 void AddFirst(Timeline& sequence, Timeline::Step step, double length) {
     sequence.ShiftSteps(length);
     sequence.steps.insert(sequence.steps.begin(), std::move(step));
+    // A join goes with the step added last, which now begins the sequence.
+    sequence.joinTime = 0;
 }
 
 }  // namespace
@@ -139,7 +141,10 @@ Tween Tween::AppendInterval(float seconds) const {
 }
 
 Tween Tween::PrependInterval(float seconds) const {
-    return With([&](Timeline& sequence) { sequence.ShiftSteps(std::max(0.0f, seconds)); });
+    return With([&](Timeline& sequence) {
+        sequence.ShiftSteps(std::max(0.0f, seconds));
+        sequence.joinTime = 0;
+    });
 }
 
 Tween Tween::AppendCallback(Callback callback) const {

@@ -64,6 +64,15 @@ TEST_F(HttpTest, EveryFailureHasAnErrorText) {
     }
 }
 
+TEST_F(HttpTest, ACertificateThatNobodyVouchesForIsRefused) {
+    Testing::HttpServer impostor(Testing::HttpServer::Security::SelfSigned);
+    impostor.Serve("/profile", {.body = "secret"});
+    const Http::Response answer = Fetch({.url = impostor.Url("/profile"), .body = "token"});
+    EXPECT_THAT(answer.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(answer.body, "");
+    EXPECT_THAT(impostor.Requests(), testing::IsEmpty());
+}
+
 TEST_F(HttpTest, AnEndedTokenIsNeverAnswered) {
     const auto never = [](const Http::Response&) { ADD_FAILURE(); };
     server.Serve("/slow", {.held = true});

@@ -11,6 +11,7 @@
 using namespace Engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr float kG = 9.81f;
 struct Ear : Component, ContactListener, TriggerListener, JointBreakListener {
     void OnContactBegin(const Contact& contact) override {
         heard.push_back("begin " + contact.other.Name());
+        point = contact.point;
         normal = contact.normal;
         velocity = contact.relativeVelocity;
     }
@@ -29,6 +31,7 @@ struct Ear : Component, ContactListener, TriggerListener, JointBreakListener {
     void OnJointBroken(Joint& joint) override { heard.push_back("broke " + joint.ConnectedBody()->Name()); }
 
     std::vector<std::string> heard;
+    Vec2 point;
     Vec2 normal;
     Vec2 velocity;
     int stays = 0;
@@ -75,6 +78,8 @@ TEST_F(PhysicsTest, ALandingIsOneContactWithTheSpeedFromBeforeIt) {
     EXPECT_THAT(onBody.heard, ElementsAre("begin ground"));
     EXPECT_EQ(onCollider.heard, onBody.heard);
     EXPECT_GT(onBody.stays, 100);
+    EXPECT_NEAR(onBody.point.y, 0, 0.02);
+    EXPECT_NEAR(onBody.point.x, -20 + 8 * std::sqrt(2 * 2 / kG), 0.6) << "where the runner came down";
     EXPECT_NEAR(onBody.normal.y, 1, 1e-3);
     EXPECT_NEAR(onBody.velocity.x, -8, 1e-3);
     EXPECT_NEAR(onBody.velocity.y, std::sqrt(2 * kG * 2), 0.3);
@@ -101,14 +106,17 @@ TEST_F(PhysicsTest, ATriggerKeepsItsVisitorWhileItMovesAndLosesItWhenThatIsSwitc
     zone.Add<BoxCollider>(Vec2(4, 4)).SetTrigger(true);
     Ear& ear = zone.Add<Ear>();
     Body& box = Box({0, 0.5f});
+    // Another collider of the same body is a visitor of its own.
+    At("lamp", {0, 0.5f}, &box.Owner()).Add<CircleCollider>(0.2f);
     RunFor(2);
     ASSERT_FALSE(box.IsAwake());
     zone.SetPosition(Vec2(0.5f, 1));
     box.Owner().SetLayer(3);
     RunFrames(5);
-    EXPECT_THAT(ear.heard, ElementsAre("enter box"));
+    EXPECT_THAT(ear.heard, UnorderedElementsAre("enter box", "enter lamp"));
+    ear.heard.clear();
     box.Owner().SetActive(false);
-    EXPECT_THAT(ear.heard, ElementsAre("enter box", "exit box"));
+    EXPECT_THAT(ear.heard, UnorderedElementsAre("exit box", "exit lamp"));
 }
 
 TEST_F(PhysicsTest, LayersAndIgnoredPairsActOnWhatAlreadyTouches) {
@@ -127,6 +135,22 @@ TEST_F(PhysicsTest, LayersAndIgnoredPairsActOnWhatAlreadyTouches) {
     RunFor(1);
     EXPECT_LT(ruledOut.Position().y, -1);
     EXPECT_GT(kept.Position().y, 0.4);
+}
+
+/// Notes its own fixed update too.
+struct StepEar : Ear {
+    void OnFixedUpdate() override { heard.push_back("fixed"); }
+};
+
+TEST_F(PhysicsTest, AStepIsHeardAfterTheFixedUpdatesAndJointBreaksBeforeContacts) {
+    Ground();
+    Body& post = Box({5, 5}, nullptr, "post");
+    post.SetType(BodyType::Static);
+    Body& box = Box({0, 0.5f});
+    StepEar& ear = box.Owner().Add<StepEar>();
+    Join<WeldJoint>(box, &post).SetBreakForce(0);
+    RunFrames();
+    EXPECT_THAT(ear.heard, ElementsAre("fixed", "broke post", "begin ground"));
 }
 
 TEST_F(PhysicsTest, AJointBreaksAtItsLoadAtAnyTimeScale) {
@@ -148,6 +172,18 @@ TEST_F(PhysicsTest, AJointBreaksAtItsLoadAtAnyTimeScale) {
     Join<WeldJoint>(load, &beam).SetBreakForce(0);
     RunFrames();
     EXPECT_THAT(ear.heard, ElementsAre("broke beam", "broke beam"));
+
+    // Held 2 m to the side, the load twists the weld by m g 2.
+    Body& arm = Box({2, 5});
+    arm.SetMass(10);
+    const Ref<Joint> twisted = Join<WeldJoint>(arm, &beam);
+    twisted->SetAnchor({-2, 0});
+    twisted->SetBreakTorque(2 * 10 * kG + 4);
+    RunFrames(10);
+    ASSERT_TRUE(twisted);
+    twisted->SetBreakTorque(2 * 10 * kG - 4);
+    RunFrames();
+    EXPECT_FALSE(twisted);
 }
 
 TEST_F(PhysicsTest, AHingeTurnsItsOwnBodyCounterClockwiseAndKeepsItsRestPose) {
@@ -185,6 +221,17 @@ TEST_F(PhysicsTest, SpringsSagByTheirFrequencyWhateverTheMassAndCompressionReads
     RunFor(2);
     EXPECT_NEAR(slider.Translation(), -sag, 0.003);
     EXPECT_NEAR(bob.Position().y, -sag, 0.003);
+
+    // Turned upright at run time, a level suspension starts to carry its load.
+    Body& swing = Box({10, 0});
+    auto& level = Join<WheelJoint>(swing, nullptr);
+    level.SetAxisAngle(0);
+    level.SetSpring({2, 1});
+    RunFor(1);
+    EXPECT_NEAR(swing.Position().y, 0, 0.003);
+    level.SetAxisAngle(90);
+    RunFor(2);
+    EXPECT_NEAR(swing.Position().y, -sag, 0.003);
 }
 
 TEST_F(PhysicsTest, MassInertiaAndCentreSurviveEveryOtherChange) {

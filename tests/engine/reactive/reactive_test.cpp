@@ -1,3 +1,4 @@
+#include "engine/base/format.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/observable_list.h"
 #include "engine/reactive/observable_map.h"
@@ -54,12 +55,15 @@ TEST(ObservableCollections, AnnounceEachChangeAfterMakingIt) {
     Subscriptions listening;
     listening += list.Changed.Subscribe([&] { heard.emplace_back(list.begin(), list.end()); });
     listening += map.Replaced.Subscribe([&](const std::string& key, int) { heard.push_back(key); });
+    // Where the item really went, also from an index past the end.
+    listening += list.Added.Subscribe([&](int index, char) { heard.push_back(std::to_string(index)); });
+    listening += list.Moved.Subscribe([&](int from, int to) { heard.push_back(Format("{0}>{1}", from, to)); });
     list.Add('a');
-    list.Add('b');
-    list.Move(0, 1);
+    list.Insert(7, 'b');
+    list.Move(0, 9);
     list.Remove('b');
     for (const char* key : {"z", "y", "z"}) map.Set(key, 1);
-    EXPECT_THAT(heard, ElementsAre("a", "ab", "ba", "a", "z"));
+    EXPECT_THAT(heard, ElementsAre("0", "a", "1", "ab", "0>1", "ba", "a", "z"));
     EXPECT_THAT(map.Entries().Keys(), ElementsAre("z", "y"));
 }
 

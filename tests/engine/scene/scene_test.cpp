@@ -37,6 +37,7 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnFocusChanged(bool focused) override { Note(focused ? "focus" : "blur"); }
+    void OnQuit() override { Note("quit"); }
 };
 
 using SceneTest = Testing::EngineTest;
@@ -77,17 +78,34 @@ TEST_F(SceneTest, AnInactiveAncestorHoldsBackCreationAndUpdates) {
 TEST_F(SceneTest, AnUpdateMayThrowOrDestroyWithoutHarmingTheFrame) {
     Probe& first = Object::Create("a").Add<Probe>();
     Probe& second = Object::Create("b").Add<Probe>();
-    Object::Create("c").Add<Probe>();
+    Probe& third = Object::Create("c").Add<Probe>();
     first.whenUpdated = [&] {
         second.Owner().DestroyNow();
         first.Owner().DestroyNow();
         throw std::runtime_error(first.Name() + " failed");
     };
+    third.whenUpdated = [] { throw 404; };
     log.ExpectError("a failed");
+    log.ExpectError("unknown kind");
     RunFrames();
     const auto diary = TakeDiary();
-    EXPECT_THAT(diary, testing::Contains("c.update"));
+    EXPECT_THAT(diary, testing::IsSupersetOf({"c.update", "c.late"}));
     EXPECT_THAT(diary, testing::Not(testing::Contains("b.update")));
+}
+
+TEST_F(SceneTest, QuitReachesEveryActiveObjectBeforeAnythingIsDestroyed) {
+    Object::Create("a").Add<Probe>();
+    Object& kept = Object::Create("k");
+    kept.Add<Probe>();
+    kept.KeepAcrossScenes();
+    Object& off = Object::Create("off");
+    off.Add<Probe>();
+    off.SetActive(false);
+    TakeDiary();
+    std::vector<std::string> heard;
+    const Subscription quitting = Runtime::Current().On(Phase::Quit, [&] { heard = TakeDiary(); });
+    StopEngine();
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("a.quit", "k.quit"));
 }
 
 TEST_F(SceneTest, ACloneRefersToItsOwnSubtreeAndSharesNoHandlers) {

@@ -45,9 +45,44 @@ TEST_F(TweenTest, StepsFollowEachOtherAndReadTheirStartWhenTheyBegin) {
     sequence.Restart().Kill();
 }
 
+TEST_F(TweenTest, InsertAndPrependPlaceStepsAJoinGoesWithTheLastAddedAndRewindPutsAllBack) {
+    float early = 0, joined = 0, inserted = 0;
+    const auto value = [this](float& into) {
+        return Tweens::Value(object, 0.0f, 1.0f, 0.2f, [&into](float v) { into = v; }).SetEase(Ease::Linear);
+    };
+    // In the end: the interval and `early` from 0, Y and `joined` from 0.1, X from 0.3, `inserted` from 0.6.
+    const Tween sequence = Sequence()
+                               .Append(MoveX(1, 0.4f))
+                               .Prepend(MoveY(1, 0.2f))
+                               .Join(value(joined))
+                               .Insert(0.5f, value(inserted))
+                               .PrependInterval(0.1f)
+                               .Join(value(early));
+    EXPECT_NEAR(sequence.Duration(), 0.8f, kClose);
+    RunFor(0.1);
+    EXPECT_NEAR(early, 0.5f, kClose);
+    EXPECT_EQ(joined, 0);
+    RunFor(0.1);
+    EXPECT_NEAR(object.Position().y, 0.5f, kClose);
+    EXPECT_NEAR(joined, 0.5f, kClose);
+    EXPECT_EQ(X(), 0);
+    RunFor(0.5);
+    EXPECT_EQ(X(), 1);
+    EXPECT_NEAR(inserted, 0.5f, kClose);
+
+    sequence.Rewind();
+    RunFor(0.2);
+    EXPECT_EQ(object.Position(), Vec3());
+    EXPECT_EQ(inserted, 0);
+    EXPECT_TRUE(sequence.IsAlive());
+}
+
 TEST_F(TweenTest, AnEaseWarpsASequencesClockButNeverPastItsEnd) {
+    Object& plain = Object::Create("plain");
+    Tweens::MoveX(plain, 1, 0.4f);
     Sequence().Append(MoveX(1, 1)).AppendCallback(Note("c")).SetEase(Ease::OutBack);
     RunFor(0.2);
+    EXPECT_NEAR(plain.Position().x, Easing(Ease::OutQuad)(0.5f), kClose) << "the default ease";
     EXPECT_NEAR(X(), Easing(Ease::OutBack)(0.2f), kClose);
     RunFor(0.4);
     EXPECT_EQ(X(), 1);
