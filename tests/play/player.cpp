@@ -9,6 +9,8 @@
 namespace Testing {
 
 void Player::Launch() {
+    // A text that the tables lack shows its tag to the player.
+    log.CountAsError("not found tag");
     setenv("LANGUAGE", locale.c_str(), 1);
     Engine::Preferences::Open();
     BeforeLaunch();
