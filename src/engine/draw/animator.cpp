@@ -45,7 +45,8 @@ void Animator::Advance() {
     if (_playhead.progress >= 1 && !Current().next.empty()) Play(Current().next);
     TakeTransition();
     const AnimatorState& state = Current();
-    const float progress = state.duration > 0 ? _playhead.progress + Time::Delta() / state.duration : 1;
+    const float delta = state.unscaled ? Time::RealDelta() : Time::Delta();
+    const float progress = state.duration > 0 ? _playhead.progress + delta / state.duration : 1;
     _playhead.progress = state.loop ? progress - std::floor(progress) : Clamp01(progress);
     if (state.clip) state.clip(Owner(), _playhead.progress);
 }

@@ -17,11 +17,13 @@ struct AnimatorState {
     /// Poses the animator's object for a moment of the clip, given in 0..1. Clones share it, so it must reach what it
     /// moves through that object, and capture only values. May be empty.
     std::function<void(Object& object, float progress)> clip;
-    /// In scaled seconds.
+    /// In scaled seconds, or in real ones when `unscaled`.
     float duration = 1;
     bool loop = false;
     /// The state that follows the end of a clip that does not loop. Without one, its last pose stays.
     std::string next;
+    /// Runs on at its pace through slow motion and pause.
+    bool unscaled = false;
 };
 
 struct AnimatorTransition {

@@ -8,11 +8,21 @@
 
 namespace Quarn::UI {
 
+using Data::DataItem::GameMissionDataItem;
 using Track::TrackController;
 
-const Data::DataItem::GameMissionDataItem& RaceStatsWindowConfig::MissionDataItem() const {
+namespace {
+
+/// The campaign's current mission; outside the campaign, the one that the race was run on.
+std::string RaceMissionId(const std::string& missionName) {
     const auto* mission = Data::CoreData::BasicUserProgress().CurrentMission();
-    return Data::GameMissionsManager::Instance().GetGameItemByID(mission ? mission->ID : "");
+    return mission ? mission->ID : missionName;
+}
+
+}  // namespace
+
+const GameMissionDataItem& RaceStatsWindowConfig::MissionDataItem() const {
+    return Data::GameMissionsManager::Instance().GetGameItemByID(RaceMissionId(MissionName));
 }
 
 int RaceStatsWindowConfig::CoinsAll() const {
@@ -21,11 +31,13 @@ int RaceStatsWindowConfig::CoinsAll() const {
 }
 
 int RaceStatsWindowConfig::PackageDamage() const {
-    return MissionDataItem().GetMissionPackagesTotalHP() - PackageCondition;
+    const GameMissionDataItem* mission = Data::GameMissionsManager::Instance().Find(RaceMissionId(MissionName));
+    return mission ? mission->GetMissionPackagesTotalHP() - PackageCondition : 0;
 }
 
 bool RaceStatsWindowConfig::IsThreeStars() const {
-    return StarsCount == MissionDataItem().MaxStars();
+    const GameMissionDataItem* mission = Data::GameMissionsManager::Instance().Find(RaceMissionId(MissionName));
+    return mission && StarsCount == mission->MaxStars();
 }
 
 }  // namespace Quarn::UI

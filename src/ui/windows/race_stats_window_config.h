@@ -12,12 +12,15 @@ class GameMissionDataItem;
 
 namespace Quarn::UI {
 
-/// The result of a race. What is derived from it reads the current mission and track afresh each time.
+/// The result of a race. What is derived from it reads the current mission and track afresh each time. Outside the
+/// campaign, which has no current mission, it reads the mission of `MissionName`.
 class RaceStatsWindowConfig : public ChestsRewardWindowConfig {
 public:
+    /// Throws `std::out_of_range` when the mission is unknown.
     const Data::DataItem::GameMissionDataItem& MissionDataItem() const;
     /// How many coins lie on the track.
     int CoinsAll() const;
+    /// 0 for a result of no known mission, for which `IsThreeStars` is false too.
     int PackageDamage() const;
 
     bool IsWin() const { return EndReason == RaceEndReason::Finish; }

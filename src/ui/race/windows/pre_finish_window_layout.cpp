@@ -17,7 +17,8 @@ float Stage(float progress, float from, float to, Ease ease) {
     return Easing(ease)(std::clamp((progress - from) / (to - from), 0.0f, 1.0f));
 }
 
-/// The strip opens from its middle line, and then the words land: with a bounce for a win, with a shake for a loss.
+/// The strip opens from its middle line, and then the words land: with a bounce for a win, with a shake for a loss. On
+/// real time: a lost race runs in slow motion, and the strip shows for a fixed time of the clock.
 AnimatorState StripClip(const char* name, bool isWin) {
     return {.name = name,
             .clip =
@@ -32,7 +33,8 @@ AnimatorState StripClip(const char* name, bool isWin) {
                     words.SetLocalPosition(Vec2(shake, 0));
                     words.Get<Text>()->SetAlpha(std::min(1.0f, landed * 2));
                 },
-            .duration = kClipTime};
+            .duration = kClipTime,
+            .unscaled = true};
 }
 
 /// Across the whole screen, `h` high, about the middle line.

@@ -3,6 +3,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/draw/animator.h"
+#include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "ui/race/windows/race_window_test.h"
 
@@ -70,6 +71,15 @@ TEST_F(PreFinishWindowTest, ATapMarksTheOpeningAsSeenUntilTheNextOpening) {
     Settle();
     Show(RaceEndReason::FuelEmpty);
     EXPECT_FALSE(window.IsOpenAnimationCompleted);
+}
+
+TEST_F(PreFinishWindowTest, TheStripPlaysOutInTheSecondItShowsForWhileALostRaceRunsInSlowMotion) {
+    // As the race mode slows a race whose pilot went down.
+    Engine::Time::SetScale(0.3f);
+    Show(RaceEndReason::PilotDown);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(Find<Engine::Animator>("PreFinishWindow/Strip").Progress(), 1);
+    Engine::Time::SetScale(1);
 }
 
 TEST_F(PreFinishWindowTest, LooksRight) {

@@ -231,6 +231,28 @@ TEST_F(RaceStatsWindowTest, TheHeaderIsSmallerWhenTheCargoWasDamaged) {
     EXPECT_TRUE(IsVisible("RaceStats/Damage"));
 }
 
+TEST_F(RaceStatsWindowTest, AResultOutsideTheCampaignReadsTheMissionItWasRunOn) {
+    // A farming run has no current mission of the campaign.
+    GameModes::GameModeManager::SetUserActivityState(GameModes::UserActivityGameState::Farming);
+    auto damaged = Race(RaceEndReason::FuelEmpty);
+    damaged->PackageCondition -= 5;
+    Show(damaged);
+    EXPECT_EQ(TextOf("RaceStats/Damage"), "Cargo damage: 5");
+    EXPECT_TRUE(IsVisible("RaceStats/Damage"));
+    Tap("RaceStats/FastRestart");
+    Settle();
+
+    // One that names no mission shows no damage, and no goal of stars as met.
+    FakeGameModes::EnterRace();
+    auto unnamed = std::make_shared<RaceStatsWindowConfig>();
+    unnamed->EndReason = RaceEndReason::Finish;
+    unnamed->StarsCount = 3;
+    Show(unnamed);
+    EXPECT_FALSE(IsVisible("RaceStats/Damage"));
+    EXPECT_FALSE(Row("ThreeStars").IsClaimed);
+    GameModes::GameModeManager::SetUserActivityState(GameModes::UserActivityGameState::Campaign);
+}
+
 TEST_F(RaceStatsWindowTest, WinningTheFirstMissionAsksForARatingOncePerInstallation) {
     ASSERT_EQ(Progress().ActiveCompanyMissionID().Value(), "l1_m1");
     Quarn::Settings::Override("app.channel", "IOSInland");
