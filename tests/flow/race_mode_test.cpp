@@ -126,6 +126,19 @@ TEST_F(RaceMode, ARepairHoldsTheRaceAndGivesItBack) {
     EXPECT_TRUE(Clock().IsRaceTimerActive());
 }
 
+TEST_F(RaceMode, APauseTakenDuringARepairResumesTheRaceWithTheRaceCamera) {
+    Drive(0.5);
+    Request(REPAIRING);
+    RunFrames();
+    Request(PAUSE);
+    ASSERT_EQ(State(), PAUSE);
+    Request(CONTINUE_GAME);
+    EXPECT_EQ(State(), GAME_RUNING);
+    EXPECT_EQ(Camera(), GameCameras::Race);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    EXPECT_TRUE(Clock().IsRaceTimerActive());
+}
+
 TEST_F(RaceMode, EachEndSlowsTimeAndOpensTheResultAsItShould) {
     struct Ending {
         RaceEndReason reason;

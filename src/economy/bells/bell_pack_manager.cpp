@@ -62,22 +62,31 @@ bool BellPackManager::IsPassDay() const {
 }
 
 void BellPackManager::ResetInfo() {
+    const Engine::Preferences::FlushScope oneFlush;
     BoolPlayerPref::Set(BoolPrefKey::BellsPackFree, false, true);
     SetInt(kCountsKey, 0);
     SetInt(kWatchAdCountKey, 0);
+    Engine::Preferences::Flush();
 }
 
 void BellPackManager::HandleBellReward(bool isShowReward, int count, ApplyBuyBellsType type) {
     const DateTime now = NTP::Instance().Now();
-    const auto answer = Backend::LocalService::ProfileGetXmasBellReward(count, type);
-    if (type != ApplyBuyBellsType::Cry) {
-        if (IsBellFree()) {
-            BoolPlayerPref::Set(BoolPrefKey::BellsPackFree, true, true);
-        } else {
-            SetInt(kCountsKey, GetInt(kCountsKey) + 1);
+    // The bells and the day's count of packs reach the disk together, or a crash between them would hand out one more
+    // video pack than the day allows.
+    const auto answer = [&] {
+        const Backend::LocalService::Transaction onePack;
+        auto granted = Backend::LocalService::ProfileGetXmasBellReward(count, type);
+        if (type != ApplyBuyBellsType::Cry) {
+            if (IsBellFree()) {
+                BoolPlayerPref::Set(BoolPrefKey::BellsPackFree, true, true);
+            } else {
+                SetInt(kCountsKey, GetInt(kCountsKey) + 1);
+            }
+            Engine::Preferences::SetString(kLastTimeKey, FormatDateTime(now));
+            Engine::Preferences::Flush();
         }
-        Engine::Preferences::SetString(kLastTimeKey, FormatDateTime(now));
-    }
+        return granted;
+    }();
     Data::CoreData::BasicUserProgress().ApplyProfileAndResponseReward(answer, true);
 
     auto config = std::make_shared<UI::RewardWindowConfig>();

@@ -13,10 +13,11 @@ namespace Quarn {
 /// The bells that pay for the prize wheel, handed out in packs: one free pack a day, then up to `MaxDailyGetTime`
 /// packs for rewarded videos (each followed by a countdown on the wheel), and crystal packs at any time.
 ///
-/// The day's counters live in the preferences store. The moment of the last free or video pack is stored as UTC text
-/// in one fixed form, whatever the device's language; text that cannot be read counts as no pack at all. A new day
-/// begins when the local calendar date of the network clock differs from that of the last pack, and is noticed at the
-/// first use and then within a second. The manager keeps its object across scenes from its first use.
+/// The day's counters live in the preferences store, and each pack reaches the disk with its bells in one write. The
+/// moment of the last free or video pack is stored as UTC text in one fixed form, whatever the device's language; text
+/// that cannot be read counts as no pack at all. A new day begins when the local calendar date of the network clock
+/// differs from that of the last pack, and is noticed at the first use and then within a second. The manager keeps its
+/// object across scenes from its first use.
 class BellPackManager : public Corvane::MonoSingleton<BellPackManager> {
 public:
     using ApplyBuyBellsType = Backend::LocalService::ApplyBuyBellsType;

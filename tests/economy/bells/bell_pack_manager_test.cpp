@@ -1,6 +1,7 @@
 #include "economy/bells/bell_pack_manager.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "core/events/event_center.h"
 #include "core/time/ntp.h"
@@ -38,6 +39,16 @@ protected:
         NTP::Instance().SynchronizationTime({}, {}, true);
     }
     static DateTime Now() { return NTP::Instance().Now(); }
+    /// Goes on with the files as they are now, as after a crash: nothing is flushed at quit.
+    void Crash() {
+        namespace fs = std::filesystem;
+        const TemporaryFolder saved;
+        fs::copy(dataFolder.Path(), saved.Path());
+        StopEngine();
+        fs::remove_all(dataFolder.Path());
+        fs::copy(saved.Path(), dataFolder.Path());
+        Restart();
+    }
     static int Stored(const char* key) { return Engine::Preferences::GetInt(key); }
     static int StoredBells() { return Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::XMAS_BELL).count; }
 
@@ -131,6 +142,17 @@ TEST_F(BellPackTest, AStartOnTheNextDayFindsTheFreePackOpenAgain) {
     MoveClockBy(24h);
     Restart();
     EXPECT_TRUE(Bells().IsBellFree());
+}
+
+TEST_F(BellPackTest, ACrashRightAfterAPackKeepsItCountedWithItsBells) {
+    SetLocalTimeOfDay(12h);
+    Bells().HandleBellReward(false, BellPackManager::GetBellReward, Type::Free);
+    Bells().HandleBellReward(false, BellPackManager::GetBellReward, Type::Ad);
+    Crash();
+    EXPECT_EQ(StoredBells(), 2 * 35);
+    EXPECT_FALSE(Bells().IsBellFree());
+    EXPECT_EQ(Stored(BellPackManager::kCountsKey), 1);
+    EXPECT_TRUE(Bells().IsInCd());
 }
 
 TEST_F(BellPackTest, ADamagedLastTimeCountsAsNoPackAndIsNotReadAgain) {

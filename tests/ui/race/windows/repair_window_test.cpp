@@ -126,6 +126,9 @@ TEST_F(RepairWindowTest, ATappedPartIsMendedWithWhatTheKitsHoldAndTheThrottleGoe
     // The bar counts up to the new health, in real time.
     RunFor(RPEHealthUI::kCountTimePerPoint * (points - missing) + 0.2);
     EXPECT_EQ(BarOf("cargo").ShownValue(), cargo.Health().Value());
+    // The race screen's counter has come down to nothing, with time stopped.
+    RunFor(1);
+    EXPECT_EQ(TextOf("RaceScreen/RepairKit/Power"), "0");
 
     // With the kits empty, taps propose nothing.
     TapPart("cargo");
