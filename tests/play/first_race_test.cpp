@@ -17,6 +17,7 @@ TEST_F(FirstRace, TheLessonPointsAtTheControlsAndAPedalStartsTheRace) {
     WaitForState(WAITING_RUN);
     WaitUntilGone("LoadingScreen");
     WaitFor("ThrottleBubble");
+    RunFor(1);  // past the loading cover's fade
     for (const char* bubble : {"BrakeBubble", "SpeedometerBubble", "CargoBubble", "BatteryBubble"}) {
         EXPECT_TRUE(IsVisible(bubble)) << bubble;
     }
