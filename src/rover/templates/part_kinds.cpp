@@ -7,6 +7,7 @@
 #include "rover/parts/repair_kit.h"
 #include "rover/parts/roofed_cockpits.h"
 #include "rover/parts/starter_cockpit.h"
+#include "rover/parts/turbo.h"
 #include "rover/templates/part_template.h"
 #include "rover/wheels/wheel_variants.h"
 
@@ -31,6 +32,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"repair_kit", Add<RoverPartRepairKitSpecialPhysics>},
     {"cargo_bomb", Add<RoverPartCargoBombSpecialPhysics>},
     {"lamp", Add<RoverPartLampSpecialPhysics>},
+    {"turbo", Add<RoverPartTurboSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},

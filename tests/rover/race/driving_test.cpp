@@ -114,9 +114,10 @@ TEST_F(DrivingTest, IsStuckAfterTwoSecondsOnTheSpotButNotNearTheStart) {
 
 /// The basic rover, with small parts grown onto it at random.
 Construction RandomRover(std::uint64_t seed) {
-    const std::vector<std::string> ids{"part_terra_frame_basic", "part_acid_frame_armor", "part_terra_battery_basic",
-                                       "part_terra_wheel_basic", "part_speedpack_wheel",  "part_speedpack_battery",
-                                       "part_cave_lamp",         "part_sand_frame_wedge", "part_cave_repair_kit"};
+    const std::vector<std::string> ids{"part_terra_frame_basic",  "part_acid_frame_armor", "part_terra_battery_basic",
+                                       "part_terra_wheel_basic",  "part_speedpack_wheel",  "part_speedpack_battery",
+                                       "part_cave_lamp",          "part_sand_frame_wedge", "part_cave_repair_kit",
+                                       "part_terra_turbine_basic"};
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
@@ -140,6 +141,7 @@ protected:
         world->gas = true;
         float fastest = 0;
         for (int step = 0; step < 1000; ++step) {
+            world->boost = step >= 300 && step < 500;
             RunFrames();
             for (const auto& part : BlackBox().GetRoverPhysicsModel()) {
                 const float speed = glm::length(part->PartRigidbody2D().Velocity());

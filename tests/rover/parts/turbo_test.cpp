@@ -1,0 +1,99 @@
+#include "rover/parts/turbo.h"
+
+#include "rover/rover_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn::Physics;
+using namespace testing;
+using States = RoverPhysicsElement::ElementStates;
+using TurboTest = RoverTest;
+
+/// The turbo stands on the battery, which is all that holds it.
+Construction TurboRover() {
+    return BasicRoverWith({{"turbo", "part_terra_turbine_basic", {1.5f, 0}}});
+}
+
+TEST_F(TurboTest, TheBoostTakesTheRoverFartherAndCostsEnergy) {
+    std::vector<float> reached;
+    std::vector<float> spent;
+    for (const Construction& rover : {BasicRover(), TurboRover()}) {
+        Restart();
+        LayGround();
+        auto& blackBox = Build(rover);
+        const float full = blackBox.RealEnergy.Value();
+        world->gas = world->boost = true;
+        RunFor(1.5);
+        if (rover.size() > BasicRover().size()) Photograph("turbo_boosting", Position());
+        reached.push_back(Position().x);
+        spent.push_back(full - blackBox.RealEnergy.Value());
+    }
+    EXPECT_GT(reached[1], reached[0] + 2);
+    EXPECT_GT(spent[1], spent[0]);
+    EXPECT_EQ(Damage(), 0);
+}
+
+TEST_F(TurboTest, ItsSoundRunsOnlyWhileItPushesWithEnergy) {
+    LayGround();
+    auto& rover = Build(TurboRover());
+    rover.SpendEnergy(rover.RealEnergy.Value());
+    world->boost = true;
+    const Vec2 parked = Position();
+    RunFor(0.5);
+    EXPECT_EQ(world->audio->boosts, 0);
+    EXPECT_NEAR(Position().x, parked.x, 0.05f);
+
+    rover.RefuelEnergy(1);
+    RunFor(0.2);
+    EXPECT_EQ(world->audio->boosts, 1);
+    EXPECT_GT(Position().x, parked.x + 0.1f);
+    world->boost = false;
+    RunFor(0.2);
+    EXPECT_EQ(world->audio->boosts, 0);
+}
+
+TEST_F(TurboTest, BreakingWhileItPushesSilencesIt) {
+    LayGround();
+    Build(TurboRover());
+    world->boost = true;
+    RunFor(0.2);
+    Break("turbo");
+    RunFor(0.2);
+    EXPECT_EQ(world->audio->boosts, 0);
+}
+
+TEST_F(TurboTest, CutOffItFliesAwayAsARocketAndBlowsUp) {
+    LayGround();
+    auto& rover = Build(TurboRover());
+    auto& turbo = Part<RoverPartTurboSpecialPhysics>("turbo");
+    Body& body = Part("turbo").PartRigidbody2D();
+    world->gas = true;
+    RunFrames();
+    world->gas = false;
+    // High above the ground, which would break it before its time.
+    Launch({0, 80});
+    Break("battery");
+    RunFor(0.1);
+    EXPECT_EQ(Part("turbo").ElementState, States::Disabled);
+    EXPECT_TRUE(turbo.IsRunaway());
+    const float energy = rover.RealEnergy.Value();
+
+    RunFor(0.3);
+    EXPECT_GT(body.Velocity().x, 15);
+    EXPECT_NEAR(body.Angle(), 0, 1);
+    RunFor(0.2);
+    const float spun = body.Angle();
+    RunFor(0.2);
+    EXPECT_NEAR(body.Angle() - spun, 0.2f * turbo._deadRotationTorque, 5);
+    RunFor(2.1);
+    EXPECT_EQ(Part("turbo").ElementState, States::Disabled);
+    RunFor(0.2);
+    EXPECT_EQ(Part("turbo").ElementState, States::Broken);
+    EXPECT_EQ(rover.RealEnergy.Value(), energy);
+    EXPECT_EQ(world->audio->boosts, 0);
+}
+
+}  // namespace
+}  // namespace Testing
