@@ -1,5 +1,6 @@
 #include "rover/templates/part_kinds.h"
 
+#include "rover/parts/auto_turbo.h"
 #include "rover/parts/batteries.h"
 #include "rover/parts/cargo_bomb.h"
 #include "rover/parts/frame.h"
@@ -33,6 +34,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"cargo_bomb", Add<RoverPartCargoBombSpecialPhysics>},
     {"lamp", Add<RoverPartLampSpecialPhysics>},
     {"turbo", Add<RoverPartTurboSpecialPhysics>},
+    {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},

@@ -114,20 +114,27 @@ TEST_F(DrivingTest, IsStuckAfterTwoSecondsOnTheSpotButNotNearTheStart) {
 
 /// The basic rover, with small parts grown onto it at random.
 Construction RandomRover(std::uint64_t seed) {
-    const std::vector<std::string> ids{"part_terra_frame_basic",  "part_acid_frame_armor", "part_terra_battery_basic",
-                                       "part_terra_wheel_basic",  "part_speedpack_wheel",  "part_speedpack_battery",
-                                       "part_cave_lamp",          "part_sand_frame_wedge", "part_cave_repair_kit",
-                                       "part_terra_turbine_basic"};
+    const std::vector<std::string> ids{"part_terra_frame_basic",   "part_acid_frame_armor", "part_terra_battery_basic",
+                                       "part_terra_wheel_basic",   "part_speedpack_wheel",  "part_speedpack_battery",
+                                       "part_cave_lamp",           "part_sand_frame_wedge", "part_cave_repair_kit",
+                                       "part_terra_turbine_basic", "part_acid_autoturbo"};
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
         const Vec2 beside = rover[1 + random.Index(rover.size() - 1)].at;
-        const Vec2 at = beside + glm::round(Rotated({1, 0}, 90.0f * static_cast<float>(random.Range(0, 4))));
+        // On a cell's centre, also beside a part of two cells. Cells are centred on half metres across and on whole
+        // metres up.
+        const Vec2 next = beside + glm::round(Rotated({1, 0}, 90.0f * static_cast<float>(random.Range(0, 4))));
+        const Vec2 at{std::floor(next.x) + 0.5f, std::round(next.y)};
         const bool inCockpit = std::abs(at.x) < 1 && std::abs(at.y + 1.5f) < 1;
         if (inCockpit || std::abs(at.x) > 5 || std::abs(at.y) > 3 || std::ranges::count(rover, at, &Placed::at))
             continue;
         const std::string& id = ids[random.Index(ids.size())];
-        rover.push_back({"extra" + std::to_string(rover.size()), id, at, 90 * random.Range(0, 4)});
+        const int rotation = 90 * random.Range(0, 4);
+        // The jet is two cells long, and reaches from this cell into the next one along it.
+        const Vec2 centre =
+            id == "part_acid_autoturbo" ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
+        rover.push_back({"extra" + std::to_string(rover.size()), id, centre, rotation});
     }
     return rover;
 }
