@@ -1,0 +1,58 @@
+#include "rover/ports.h"
+#include "rover/rover_builder.h"
+#include "world/ghost/ghost_ports.h"
+#include "world/ghost/replay_controller.h"
+#include "world/track_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn;
+using namespace Quarn::ReplaySystem;
+
+class EngineGhostTest : public TrackTest {
+protected:
+    EngineGhostTest() {
+        RoverGhostsPort.Wire<RoverGhosts>();
+        Object::Create("ReplayController").Add<ReplayController>();
+        LayFlat("");
+    }
+
+    static ReplayController& Replays() { return *ReplayController::Instance(); }
+    static Object* Ghost() { return Replays().Owner().Find("ShadowPlayer"); }
+};
+
+TEST_F(EngineGhostTest, TheGhostOfABoosterBurnsWhereTheRunBoosted) {
+    const Construction rover = BasicRoverWith({{"turbo", "part_terra_turbine_basic", {1.5f, 0}},
+                                               {"jet", "part_acid_autoturbo", {-1, 0}},
+                                               {"cargo", "pp_crate", {-1.5f, -1}}});
+    Race(rover);
+    Replays().StartNewRecord(RoverBuilder::Instance()->GetRoverRealShadowItems());
+    world->gas = true;
+    RunFor(1);
+    world->boost = true;
+    RunFor(1);
+    world->boost = false;
+    RunFor(0.5);
+    const Vec3 jet = Part("jet").Owner().Position();
+    RunFor(1.5);
+    Replays().StopRecording(true);
+
+    Race(rover);
+    bool isReady = false;
+    Replays().InitNewPlayers([&] { isReady = true; });
+    ASSERT_TRUE(isReady && Ghost());
+    Object& flame = *Ghost()->Find("turbo")->Find("flame");
+    Replays().StartAppPlayers();
+    RunFor(0.5);
+    EXPECT_FALSE(flame.IsActive());
+    RunFor(1);
+    EXPECT_TRUE(flame.IsActive());
+    RunFor(1);
+    EXPECT_FALSE(flame.IsActive());
+    EXPECT_LT(glm::distance(Ghost()->Find("jet")->Position(), jet), 0.3f);
+}
+
+}  // namespace
+}  // namespace Testing
