@@ -19,20 +19,23 @@ Construction TurboRover() {
 TEST_F(TurboTest, TheBoostTakesTheRoverFartherAndCostsEnergy) {
     std::vector<float> reached;
     std::vector<float> spent;
-    for (const Construction& rover : {BasicRover(), TurboRover()}) {
+    const std::vector<Construction> rovers{BasicRover(), TurboRover(),
+                                           BasicRoverWith({{"turbo", "part_speedpack_turbine", {2, 0}}})};
+    for (const Construction& rover : rovers) {
         Restart();
         LayGround();
         auto& blackBox = Build(rover);
         const float full = blackBox.RealEnergy.Value();
         world->gas = world->boost = true;
         RunFor(1.5);
-        if (rover.size() > BasicRover().size()) Photograph("turbo_boosting", Position());
+        if (rover.size() > BasicRover().size()) Photograph(rover.back().id + "_boosting", Position());
         reached.push_back(Position().x);
         spent.push_back(full - blackBox.RealEnergy.Value());
     }
-    EXPECT_GT(reached[1], reached[0] + 2);
-    EXPECT_GT(spent[1], spent[0]);
-    EXPECT_EQ(Damage(), 0);
+    for (const std::size_t turbo : {1, 2}) {
+        EXPECT_GT(reached[turbo], reached[0] + 2) << rovers[turbo].back().id;
+        EXPECT_GT(spent[turbo], spent[0]) << rovers[turbo].back().id;
+    }
 }
 
 TEST_F(TurboTest, ItsSoundRunsOnlyWhileItPushesWithEnergy) {

@@ -117,7 +117,7 @@ Construction RandomRover(std::uint64_t seed) {
     const std::vector<std::string> ids{"part_terra_frame_basic",   "part_acid_frame_armor", "part_terra_battery_basic",
                                        "part_terra_wheel_basic",   "part_speedpack_wheel",  "part_speedpack_battery",
                                        "part_cave_lamp",           "part_sand_frame_wedge", "part_cave_repair_kit",
-                                       "part_terra_turbine_basic", "part_acid_autoturbo"};
+                                       "part_terra_turbine_basic", "part_acid_autoturbo",   "part_speedpack_turbine"};
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
@@ -131,7 +131,7 @@ Construction RandomRover(std::uint64_t seed) {
             continue;
         const std::string& id = ids[random.Index(ids.size())];
         const int rotation = 90 * random.Range(0, 4);
-        // The jet is two cells long, and reaches from this cell into the next one along it.
+        // The jet and the rocket are two cells long, and reaches from this cell into the next one along it.
         const Vec2 centre =
             id == "part_acid_autoturbo" ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
         rover.push_back({"extra" + std::to_string(rover.size()), id, centre, rotation});
