@@ -8,6 +8,8 @@ namespace {
 using namespace Engine;
 using namespace Quarn::Physics;
 using namespace testing;
+using Quarn::GUI_ROVER_CONTROLLERS;
+using Quarn::HasFlag;
 using States = RoverPhysicsElement::ElementStates;
 using TurboTest = RoverTest;
 
@@ -70,6 +72,8 @@ TEST_F(TurboTest, BreakingWhileItPushesSilencesIt) {
 TEST_F(TurboTest, CutOffItFliesAwayAsARocketAndBlowsUp) {
     LayGround();
     auto& rover = Build(TurboRover());
+    const auto hasBoost = [&] { return HasFlag(rover.GuiRoverControllers.Value(), GUI_ROVER_CONTROLLERS::Boost); };
+    EXPECT_TRUE(hasBoost());
     auto& turbo = Part<RoverPartTurboSpecialPhysics>("turbo");
     Body& body = Part("turbo").PartRigidbody2D();
     world->gas = true;
@@ -81,6 +85,7 @@ TEST_F(TurboTest, CutOffItFliesAwayAsARocketAndBlowsUp) {
     RunFor(0.1);
     EXPECT_EQ(Part("turbo").ElementState, States::Disabled);
     EXPECT_TRUE(turbo.IsRunaway());
+    EXPECT_FALSE(hasBoost());
     const float energy = rover.RealEnergy.Value();
 
     RunFor(0.3);

@@ -49,6 +49,7 @@ TEST_F(EngineGhostTest, TheGhostOfABoosterBurnsWhereTheRunBoosted) {
     EXPECT_FALSE(flame.IsActive());
     RunFor(1);
     EXPECT_TRUE(flame.IsActive());
+    Photograph("turbo_ghost", Ghost()->Find("cockpit")->Position());
     RunFor(1);
     EXPECT_FALSE(flame.IsActive());
     EXPECT_LT(glm::distance(Ghost()->Find("jet")->Position(), jet), 0.3f);
