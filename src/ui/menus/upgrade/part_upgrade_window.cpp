@@ -200,8 +200,9 @@ void PartUpgradeWindow::SetInteractableButtons(bool isInteractable) {
 
 void PartUpgradeWindow::UpdatePartData() {
     SetInteractableButtons(true);
-    const Sprite icon = Sprite::Find(Part().IconModelElement());
-    _partImage->SetSprite(icon);
+    // At the picture's own size, so that the parts keep their sizes beside one another.
+    _partImage->SetSprite(Sprite::Find(Part().IconModelElement()));
+    _partImage->SetNativeSize();
     _partName->SetText(IsPackage() ? GetLocalization(InGameText::PART_NAME_PP)
                                    : GetLocalization(Part().LocalizationName()));
     _locationText->Owner().SetActive(IsPlanetMenu());
@@ -362,9 +363,9 @@ Tween PartUpgradeWindow::UpdatePartProperties(bool withAnimation) {
     if (HasFlag(Part().NeededMEToolbarComponent(), ModelElementToolbarComponents::Rotate)) {
         std::erase(properties, RoverPartProperties::ToolbarComponent);
     }
-    std::erase_if(properties, [&](RoverPartProperties property) {
-        return property != RoverPartProperties::ToolbarComponent && Parts().GetPropertyValue(id, property, level) == 0;
-    });
+    // A property worth nothing at the part's level is left out, and so is the toolbar mark, which has no value.
+    std::erase_if(properties,
+                  [&](RoverPartProperties property) { return Parts().GetPropertyValue(id, property, level) == 0; });
 
     const bool maxLevel = IsMaxLevel();
     const bool enoughCards = IsEnoughCards();

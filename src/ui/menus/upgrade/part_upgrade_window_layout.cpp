@@ -31,6 +31,9 @@ constexpr float kRowsHeight = 7 * kRowHeight + 6 * kRowSpacing;
 constexpr float kRowsTop = 76;
 constexpr float kButtonWidth = 560;
 constexpr float kButtonHeight = 120;
+constexpr float kPictureSide = 440;
+/// Part pictures are 256 across; this shows them about 320 across.
+constexpr float kPictureScale = 1.25f;
 
 /// Blue, purple, orange and gold cards, by rarity.
 const std::vector<Color> kRarityShine{Color::Hex(0x4fa3ff), Color::Hex(0xc061e8), Color::Hex(0xffa53d),
@@ -62,7 +65,10 @@ void PartUpgradeWindow::AddShowcasePart(PartUpgradeWindow& window, UiRect& body)
                                  .alphaOverLife = Curve::Smooth({{0, 0}, {0.3f, 0.8f}, {1, 0}})};
     window._idleParticles = idle.Owner().Add<UiParticles>(motes).System();
 
-    UiRect& picture = AddBox(showcase, "Picture", At::Centre(440, 440, 0, 20));
+    // The part is drawn at its picture's own size, and the whole case is scaled up to fill the showcase.
+    UiRect& picture =
+        AddBox(showcase, "Picture", At::Centre(kPictureSide / kPictureScale, kPictureSide / kPictureScale, 0, 20));
+    picture.Owner().SetLocalScale(Vec3(kPictureScale));
     window._partShine = PartShineAnimationUI::Create(picture);
     window._partImage = window._partShine->_partImage;
 

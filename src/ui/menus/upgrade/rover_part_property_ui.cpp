@@ -1,5 +1,6 @@
 #include "ui/menus/upgrade/rover_part_property_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -155,9 +156,10 @@ Tween RoverPartPropertyUI::GetUpgradeAnimation(const std::string& partID, RoverP
     _partID = partID;
     _currentValue = newCurrentValue;
     const float delta = newCurrentValue - oldValue;
-    const int cycles = static_cast<int>(std::min(std::abs(delta), _maxUpdateValueScaleCycles));
+    const float cycles = std::min(std::abs(delta), _maxUpdateValueScaleCycles);
+    const int wholeCycles = static_cast<int>(cycles);
     const float half = _updateValueCycleTime / 2;
-    _uiTextCurrentValue->TextAnimationTime = _updateValueCycleTime * cycles - 2 * half;
+    _uiTextCurrentValue->TextAnimationTime = std::max(0.0f, _updateValueCycleTime * cycles - 2 * half);
 
     UiRect& iconBack = _uiImageIconBackground->Box();
     Object& shine = _runningShine->Owner();
@@ -175,7 +177,7 @@ Tween RoverPartPropertyUI::GetUpgradeAnimation(const std::string& partID, RoverP
     }
     auto loops = std::make_shared<int>(0);
     sequence = sequence.Join(Tweens::Scale(_uiTextCurrentValue->Owner(), _updateValueMaxScale, half)
-                                 .SetLoops(2 * cycles, LoopType::Yoyo)
+                                 .SetLoops(2 * wholeCycles, LoopType::Yoyo)
                                  .SetDelay(_updateValueDelay)
                                  .OnStart([this, newAddingValue] { UpdateAddingValue(newAddingValue); })
                                  .OnLoop([loops] {
@@ -183,8 +185,11 @@ Tween RoverPartPropertyUI::GetUpgradeAnimation(const std::string& partID, RoverP
                                  }));
     const int start = static_cast<int>(oldValue + static_cast<float>(Sign(delta)));
     const float adding = std::trunc(delta - static_cast<float>(Sign(delta)));
-    sequence =
-        sequence.Join(_uiTextCurrentValue->AnimateText("{0}", adding, {start}).SetEase(Ease::Linear).SetDelay(half));
+    // The count runs through whole numbers; the row then settles on the value itself, which may have a fraction.
+    const Tween count = _uiTextCurrentValue->AnimateText("{0}", adding, {start}).SetEase(Ease::Linear).SetDelay(half);
+    sequence = sequence.Join(count.OnComplete([text = _uiTextCurrentValue, shown = ShortNumber(newCurrentValue)] {
+        if (text) text->SetText(shown);
+    }));
     _upgradeAnimSequence = sequence;
     return sequence;
 }

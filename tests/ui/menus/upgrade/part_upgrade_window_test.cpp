@@ -150,14 +150,23 @@ TEST_F(PartUpgradeWindowTest, AnUpgradeWithoutANewCopyCountsTheRowsUpToWhatAFres
 }
 
 TEST_F(PartUpgradeWindowTest, RowsFollowTheDisplayOrderAndLeaveOutCopiesAndZeroes) {
-    OpenFor(kWheel);
     const auto& parts = Data::RoverPartsManager::Instance();
-    std::vector<RoverPartProperties> shown;
-    for (RoverPartPropertyUI* row : Rows()) shown.push_back(row->Property());
-    auto expected = Data::RoverPartsManager::GetOrderedProperties(parts.GetProperties(kWheel, true));
-    std::erase_if(expected, [&](RoverPartProperties p) { return parts.GetPropertyValue(kWheel, p, 0) == 0; });
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(std::ranges::count(shown, RoverPartProperties::Amount), 0);
+    // The sapling cannot be turned, and its toolbar mark, which has no value, is left out like any other zero.
+    for (const char* part : {"pp_sapling", kWheel}) {
+        if (IsOpen(UiWindows::PartProgression)) {
+            Tap("PartProgression/Close");
+            Settle();
+        }
+        OpenFor(part);
+        std::vector<RoverPartProperties> shown;
+        for (RoverPartPropertyUI* row : Rows()) shown.push_back(row->Property());
+        auto expected = Data::RoverPartsManager::GetOrderedProperties(parts.GetProperties(part, true));
+        std::erase_if(expected, [&](RoverPartProperties p) { return parts.GetPropertyValue(part, p, 0) == 0; });
+        EXPECT_EQ(shown, expected) << part;
+        EXPECT_FALSE(shown.empty()) << part;
+        EXPECT_EQ(std::ranges::count(shown, RoverPartProperties::Amount), 0) << part;
+        EXPECT_EQ(std::ranges::count(shown, RoverPartProperties::ToolbarComponent), 0) << part;
+    }
     // The player holds the cards for level 2, so each row that gains glows.
     for (RoverPartPropertyUI* row : Rows()) {
         const bool gains = std::round(parts.GetPropertyValue(kWheel, row->Property(), 1) - row->CurrentValue()) != 0;

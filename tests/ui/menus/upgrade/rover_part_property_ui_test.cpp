@@ -83,6 +83,13 @@ TEST_F(RoverPartPropertyTest, ARiseOfTenPulsesSixTimesAndCountsThroughTheWholeNu
     EXPECT_EQ(TextOf(Path("Gain")), "+7");
     EXPECT_FALSE(row->IsShownReady()) << "not ready after the show";
     EXPECT_FALSE(row->GetUpgradeAnimation(kWheel, Property::Health, 20, 0, true).IsAlive()) << "nothing changed";
+
+    // A value with a fraction counts through the whole numbers and then shows itself.
+    row->SetValueImmediately(kWheel, Property::Consumption, 1.5f, 2, true);
+    const Tween fraction = row->GetUpgradeAnimation(kWheel, Property::Consumption, 4.5f, 0, true);
+    ASSERT_TRUE(fraction.IsAlive());
+    for (int frame = 0; frame < 400 && fraction.IsAlive(); ++frame) RunFrames(1);
+    EXPECT_EQ(TextOf(value), "4.5");
 }
 
 TEST_F(RoverPartPropertyTest, SomePartsDescribeAPropertyInTheirOwnWords) {
