@@ -297,7 +297,7 @@ TEST_F(RoverConstructorTest, AnUnknownPartIsLeftOutAndDroppedAtTheNextSave) {
     EXPECT_EQ(BasicUserProgress().Garage_1().size(), BasicRover().size());
 }
 
-TEST_F(RoverConstructorTest, ShowsEveryPart) {
+TEST_F(RoverConstructorTest, EveryPartHasMassAndMeetsItsNeighboursOnCellEdges) {
     Testing::Construction all;
     Vec2 at{-11, 6};
     for (const auto& [id, record] : Data::RoverPartsManager::Instance().AllRoverParts()) {
@@ -315,8 +315,6 @@ TEST_F(RoverConstructorTest, ShowsEveryPart) {
         at.x += 2 * corner.x + 0.4f;
     }
     Show(all);
-    for (RoverModelElement* part : Garage().PartsOnGrid()) part->MakeElementDisconnected(false);
-    Photograph("garage_every_part", Vec2(Garage().Owner().Position()) + Vec2(0, 1), 6.5f);
 }
 
 using LongRoverConstructorTest = RoverConstructorTest;
