@@ -148,7 +148,6 @@ TEST_F(DamageTest, AJumpIsSurvivedAndAWallAtSpeedIsNot) {
     std::vector<State> states;
     for (const Placed& part : BasicRover()) states.push_back(Part(part.name).ElementState);
     EXPECT_THAT(states, AllOf(Contains(State::Broken), Contains(State::Disabled)));
-    Photograph("rover_crash", Position());
 }
 
 }  // namespace
