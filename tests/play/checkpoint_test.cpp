@@ -1,0 +1,235 @@
+#include "data/currency/currency_item.h"
+#include "data/currency/currency_manager.h"
+#include "engine/draw/camera.h"
+#include "flow/tutorial/tutorial_manager.h"
+#include "play/player.h"
+#include "rover/garage/rover_constructor.h"
+#include "rover/race/rover_black_box.h"
+#include "ui/race/garage/task_part_mover_ui.h"
+#include "world/camera/camera_manager.h"
+#include "world/track/track_controller.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using enum GameModes::GameModeState;
+using Engine::Key;
+using Engine::Vec2;
+using GameCurrency::CurrencyManager::GetCurrency;
+using Physics::RoverBlackBox;
+using Track::TrackController;
+using Tutorial::TutorialManager;
+using Tutorial::TutorialStep;
+
+constexpr char kOffer[] = "ContinueFromCheckPoint/RespawnForCrystal";
+/// The second mission's checkpoint stands here.
+constexpr float kCheckpointX = 166;
+
+int Crystals() {
+    return GetCurrency(CurrencyTypes::CRYSTALS).Balance().Value();
+}
+
+float CockpitX() {
+    return RoverBlackBox::Instance()->CockpitPosition.Value().x;
+}
+
+float Energy() {
+    return RoverBlackBox::Instance()->RealEnergy.Value();
+}
+
+TrackController& TheTrack() {
+    return *TrackController::Instance();
+}
+
+bool IsRunning(TutorialStep step) {
+    return TutorialManager::Instance() && TutorialManager::Instance()->CurrentActiveStep() == step;
+}
+
+/// The second mission, the first with a checkpoint, raced by a new player who got there by playing: the first win, the
+/// garage's lesson, and the cargo dragged on.
+class Checkpoint : public Player {
+protected:
+    void SetUp() override {
+        Player::SetUp();
+        WaitForState(WAITING_RUN);
+        WaitUntilGone("LoadingScreen");
+        WaitFor("ThrottleBubble");
+        PressKey(Key::D);
+        WaitFor([] { return State() != GAME_RUNING && State() != WAITING_RUN; }, 60);
+        ReleaseKey(Key::D);
+        TapWhenReady("RaceStats/Continue", 20);
+        WaitForState(IN_MAIN_MENU, 30);
+        WaitUntilGone("LoadingScreen");
+        WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
+        TapWhenReady("PartsButton");
+        WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradePartTap); });
+        TapWhenReady("PartsView/part_terra_wheel_basic");
+        WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
+        TapWhenReady("PartProgression/Upgrade");
+        TapWhenReady("PartDoubling/Continue");
+        WaitFor([] { return TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
+        TapWhenReady("PartProgression/Close");
+        RunFor(1);
+        TapWhenReady("TopPanel/Back");
+        RunFor(1);
+        const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
+            RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
+        Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
+        RunFor(1.5);
+        Tap("Play");
+        WaitForState(WAITING_RUN, 30);
+        WaitUntilGone("LoadingScreen");
+        RunFor(1);
+        ASSERT_EQ(Progress().ActiveCompanyMissionID().Value(), "l1_m2");
+    }
+
+    /// Holds the throttle past the checkpoint, and on for `beyond` seconds more.
+    void PassTheCheckpoint(double beyond, Target::Line at = Target::Line::current()) {
+        PressKey(Key::Right);
+        if (!RunUntil([] { return TheTrack().HasActiveCheckpoint(); }, 40)) {
+            Fail({"The checkpoint", at}, "was never reached; the rover is at x = " + std::to_string(CockpitX()));
+        }
+        RunFor(0.3);
+        Screenshot("checkpoint_reached");
+        RunFor(beyond);
+        ReleaseKey(Key::Right);
+        if (State() != GAME_RUNING) Fail({"The race", at}, "is in " + Engine::EnumName(State()));
+    }
+
+    /// Gives up from the pause window, and waits for the offer after the headline.
+    void GiveUp(Target::Line at = Target::Line::current()) {
+        Tap("Pause");
+        TapWhenReady("Pause/ToMenu");
+        if (State() != WAITING_CHECKPOINT) Fail({"Giving up", at}, "led to " + Engine::EnumName(State()));
+        WaitFor(kOffer, 5);
+    }
+
+    void ExpectTheRaceEnded(const std::string& reason) {
+        WaitFor("RaceStats/FastRestart", 10);
+        RunFor(1.5);
+        EXPECT_EQ(TextOf("RaceStats/Reason"), reason);
+        EXPECT_FALSE(IsVisible("ContinueFromCheckPoint"));
+        EXPECT_FALSE(TheTrack().HasActiveCheckpoint());
+    }
+};
+
+// Three crystals buy the rest of the race: they are taken once, at once and in the stored profile too, and the rover
+// is rebuilt on the checkpoint with the charge it had there, ready to drive on.
+TEST_F(Checkpoint, ThreeCrystalsRebuildTheRoverAtTheCheckpointWithItsChargeThere) {
+    PassTheCheckpoint(2);
+    const float snapshot = TheTrack().CPSaveData().Energy;
+    ASSERT_GT(CockpitX(), kCheckpointX + 10);
+    ASSERT_LT(Energy(), snapshot) << "the drive past it spent some";
+    GiveUp();
+    RunFor(0.5);
+    Screenshot("checkpoint_offer");
+    const int crystals = Crystals();
+    ASSERT_GE(crystals, 3) << "a new player has enough";
+
+    Tap(kOffer);
+    if (CanTap(kOffer)) Tap(kOffer);
+    EXPECT_EQ(Crystals(), crystals - 3);
+    WaitForState(WAITING_RUN, 5);
+    RunFor(1);
+    EXPECT_EQ(Crystals(), crystals - 3);
+    EXPECT_FALSE(IsVisible("ContinueFromCheckPoint"));
+    EXPECT_NEAR(CockpitX(), kCheckpointX, 6) << "on the checkpoint's level ground";
+    EXPECT_FLOAT_EQ(Energy(), snapshot);
+    Screenshot("checkpoint_continued");
+
+    PressKey(Key::Right);
+    RunFor(2);
+    EXPECT_EQ(State(), GAME_RUNING);
+    EXPECT_GT(CockpitX(), kCheckpointX + 8);
+    EXPECT_LT(Energy(), snapshot);
+    ReleaseKey(Key::Right);
+
+    Restart();
+    RunFor(1);
+    EXPECT_EQ(Crystals(), crystals - 3);
+}
+
+// The back key turns the offer down: the race ends as the player asked, and nothing is paid.
+TEST_F(Checkpoint, DecliningEndsTheRaceAndCostsNothing) {
+    PassTheCheckpoint(0);
+    GiveUp();
+    const int crystals = Crystals();
+    TapKey(Key::Escape);
+    EXPECT_EQ(State(), FAIL);
+    ExpectTheRaceEnded("Mission abandoned");
+    EXPECT_EQ(Crystals(), crystals);
+    Screenshot("checkpoint_declined");
+
+    Restart();
+    RunFor(1);
+    EXPECT_EQ(Crystals(), crystals);
+}
+
+// A battery run empty after the checkpoint brings the offer too, once the refuel is turned down. Left alone, it stands
+// for its countdown and then ends the race for the empty battery.
+TEST_F(Checkpoint, UnansweredTheCountdownEndsTheRaceForItsOwnReason) {
+    PassTheCheckpoint(0);
+    // Rocks to and fro on the stretch about the checkpoint, whose pickups are taken already.
+    for (int rock = 0; rock < 20 && !IsVisible("FuelEmptyProposal"); ++rock) {
+        HoldKey(Key::Left, 2);
+        HoldKey(Key::Right, 2);
+        ASSERT_GT(CockpitX(), 120);
+        ASSERT_LT(CockpitX(), 230);
+    }
+    ASSERT_TRUE(IsVisible("FuelEmptyProposal"));
+    Tap("FuelEmptyProposal/Button");
+    TapWhenReady("PopRefuelEnergy/Close");
+    WaitFor([] { return State() == WAITING_CHECKPOINT; }, 2);
+    // First the headline says why the race would end.
+    RunFor(1);
+    Screenshot("checkpoint_headline_out_of_energy");
+    WaitFor(kOffer, 5);
+    const int crystals = Crystals();
+
+    RunFor(4.5);
+    EXPECT_EQ(State(), WAITING_CHECKPOINT) << "the offer stands for its five seconds";
+    EXPECT_TRUE(CanTap(kOffer));
+    WaitFor([] { return State() != WAITING_CHECKPOINT; }, 1.5);
+    ExpectTheRaceEnded("Out of energy");
+    EXPECT_EQ(Crystals(), crystals);
+}
+
+// The checkpoint stays for more continues, each paid in turn, until the crystals run short. Then the pop-up tells how
+// many are missing, and the countdown holds under it; once it is closed, the offer stands its full time again.
+TEST_F(Checkpoint, TooFewCrystalsBringTheShortageAndHoldTheCountdown) {
+    PassTheCheckpoint(0);
+    for (int crystals = Crystals(); crystals >= 3; crystals -= 3) {
+        GiveUp();
+        Tap(kOffer);
+        ASSERT_EQ(Crystals(), crystals - 3);
+        WaitForState(WAITING_RUN, 5);
+        RunFor(1);
+    }
+    const int crystals = Crystals();
+    ASSERT_LT(crystals, 3);
+    GiveUp();
+    // Late in the countdown, so that its fresh start afterwards shows.
+    RunFor(3);
+    Tap(kOffer);
+    WaitFor("PopUpNotEnoughResources/Propose", 2);
+    const std::string missing = GameCurrency::CurrencyItem(3 - crystals, CurrencyTypes::CRYSTALS)
+                                    .GetFormattedValue(CurrencyIconPosition::Right);
+    EXPECT_EQ(TextOf("PopUpNotEnoughResources/Propose"), "You need " + missing + " more. Visit the shop?");
+    RunFor(0.5);
+    Screenshot("checkpoint_too_dear");
+    RunFor(10);
+    EXPECT_EQ(State(), WAITING_CHECKPOINT);
+    EXPECT_EQ(Crystals(), crystals);
+
+    Tap("PopUpNotEnoughResources/Close");
+    WaitUntilGone("PopUpNotEnoughResources", 2);
+    RunFor(4);
+    EXPECT_EQ(State(), WAITING_CHECKPOINT) << "from the full time again";
+    WaitFor([] { return State() != WAITING_CHECKPOINT; }, 2);
+    ExpectTheRaceEnded("Mission abandoned");
+    EXPECT_EQ(Crystals(), crystals);
+}
+
+}  // namespace
+}  // namespace Testing
