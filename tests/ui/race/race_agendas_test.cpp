@@ -47,5 +47,22 @@ TEST_F(RaceAgendasTest, TheRaceScreenListsTheTasksOfItsMissionAndLooksRight) {
     }
 }
 
+// The next race is on a mission without tasks: the same screen shows no part of the panel, not even the title's plate.
+TEST_F(RaceAgendasTest, ARaceWithoutTasksAfterOneWithTasksShowsNothingOfThePanel) {
+    Agendas::Manager().StartTrackAgendas("l1_m1");
+    StartOnScreen();
+    const auto& panel = *Screen().Owner().GetInChildren<RaceAgendaViews>();
+    ASSERT_TRUE(panel.Title().Owner().IsActive());
+    Manager().SetScreen(UiScreens::None);
+    Agendas::Manager().TerminateTracking(false);
+    RunFor(1);
+
+    Agendas::Manager().StartTrackAgendas("l1_m3");
+    ASSERT_TRUE(Agendas::Manager().CurrentMissionAgendas().empty());
+    StartOnScreen();
+    ASSERT_TRUE(panel.Owner().IsActive());
+    for (const auto* shown : panel.Owner().GetAllInChildren<Engine::Graphic>()) ADD_FAILURE() << shown->Owner().Path();
+}
+
 }  // namespace
 }  // namespace Testing

@@ -70,7 +70,7 @@ void RaceAgendaViews::OnEnable() {
     if (!_containerStartPos) _containerStartPos = _container->AnchoredPosition();
     const auto& trackers = AgendasManager::Instance().CurrentMissionAgendas();
     const bool any = !trackers.empty();
-    _title->Owner().SetActive(any);
+    TitleLine().SetActive(any);
     _container->Owner().SetActive(any);
     if (!any) return;
 
@@ -89,8 +89,12 @@ Routine RaceAgendaViews::Appear() {
     Tweens::ScaleX(container, 1, 0.4f).SetEase(Ease::OutBack);
     while (!IsRaceRunning()) co_await NextFrame();
     co_await Seconds(SECONDS_TO_WAIT_BEFORE_HIDE);
-    _title->Owner().SetActive(false);
+    TitleLine().SetActive(false);
     _containerTween = Tweens::AnchoredMove(*_container, {0, 0}, 0.5f).SetEase(Ease::InOutBack);
+}
+
+Object& RaceAgendaViews::TitleLine() const {
+    return *_title->Owner().Parent();
 }
 
 void RaceAgendaViews::OnDisable() {

@@ -47,7 +47,8 @@ public:
     const Engine::UiRect& Container() const { return *_container; }
     const Engine::Text& Title() const { return *_title; }
 
-    // The layout sets these. The container's first child is the line template.
+    // The layout sets these. The container's first child is the line template. The title's text sits in a box of
+    // its own, with whatever backs it, and the title shows and hides as that whole box.
     Engine::Ref<Engine::UiRect> _container;
     Engine::Ref<Engine::Text> _title;
 
@@ -56,6 +57,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Engine::Routine Appear();
+    Engine::Object& TitleLine() const;
 
     Engine::Subscriptions _disposable;
     std::optional<Engine::Vec2> _containerStartPos;

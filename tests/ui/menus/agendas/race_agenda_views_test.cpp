@@ -51,12 +51,21 @@ protected:
         }
         return lines;
     }
+    /// How many of the panel's pictures and texts are on show outside its list: the title's, when there is one.
+    static int ShownOutsideTheList(const RaceAgendaViews& panel) {
+        int shown = 0;
+        for (const auto* graphic : panel.Owner().GetAllInChildren<Engine::Graphic>()) {
+            shown += graphic->Owner().IsInside(panel.Container().Owner()) ? 0 : 1;
+        }
+        return shown;
+    }
 };
 
 TEST_F(RaceAgendaViewsTest, AMissionWithoutTasksShowsNeitherTitleNorList) {
     const RaceAgendaViews& panel = StartRace("l1_m3");
     EXPECT_FALSE(panel.Title().Owner().IsActive());
     EXPECT_FALSE(panel.Container().Owner().IsActive());
+    EXPECT_EQ(ShownOutsideTheList(panel), 0) << "not even the title's backing";
 }
 
 TEST_F(RaceAgendaViewsTest, EachTaskHasALineThatFollowsItsTracker) {
@@ -94,6 +103,7 @@ TEST_F(RaceAgendaViewsTest, TheTitleGoesFiveSecondsAfterTheRaceRunsAndTheListTak
     EXPECT_FLOAT_EQ(panel.Container().Owner().LocalScale().x, 1) << "the list has popped open";
     RunFor(8);
     EXPECT_TRUE(panel.Title().Owner().IsActive()) << "the rover still waits for its first input";
+    EXPECT_GT(ShownOutsideTheList(panel), 1) << "the text stands on a backing of its own";
 
     auto game = GameModes::GameModeManager::Instance();
     for (const auto state : {GameModeState::IN_GAME_SCENE, GameModeState::WAITING_RUN, GameModeState::RUN_GAME,
@@ -105,6 +115,7 @@ TEST_F(RaceAgendaViewsTest, TheTitleGoesFiveSecondsAfterTheRaceRunsAndTheListTak
     EXPECT_TRUE(panel.Title().Owner().IsActive());
     RunFor(1.2);
     EXPECT_FALSE(panel.Title().Owner().IsActive());
+    EXPECT_EQ(ShownOutsideTheList(panel), 0) << "its backing goes with it";
     EXPECT_NEAR(panel.Container().AnchoredPosition().x, 0, 0.01f);
     EXPECT_NEAR(panel.Container().AnchoredPosition().y, 0, 0.01f);
 
