@@ -70,7 +70,7 @@ TEST_F(ShortagePopUpsTest, WithoutAConfigurationKeepsTheLastProposal) {
     Settle();
     Open(UiWindows::PopUpNotEnoughResources);
     EXPECT_EQ(TextOf("PopUpNotEnoughResources/Propose"), proposal);
-    EXPECT_EQ(TextOf("PopUpNotEnoughResources/Title"), "Not enough coins");
+    EXPECT_EQ(TextOf("PopUpNotEnoughResources/Title"), "Not enough funds");
 }
 
 TEST_F(ShortagePopUpsTest, TheBellPopUpOffersCrystalsOrTheShop) {
