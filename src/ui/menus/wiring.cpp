@@ -13,6 +13,8 @@
 #include "ui/menus/star_road/star_road_window.h"
 #include "ui/menus/upgrade/part_doubling_window.h"
 #include "ui/menus/upgrade/part_upgrade_window.h"
+#include "ui/menus/wardrobe/pilot_info_window.h"
+#include "ui/menus/wardrobe/pilot_stats_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn {
@@ -36,6 +38,8 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<PartUpgradeWindow>(UiWindows::PartProgression);
     manager.AddWindow<PartDoublingWindow>(UiWindows::PartDoubling);
     manager.AddWindow<AgendaWindow>(UiWindows::DailyActivities);
+    manager.AddWindow<PilotInfoWindow>(UiWindows::PilotInfo);
+    manager.AddWindow<PilotStatsWindow>(UiWindows::PilotStats);
 }
 
 }  // namespace Quarn
