@@ -20,7 +20,7 @@ void AddStatistic(UiRect& parent, std::string name, float y, Ref<Text>& label, R
 }  // namespace
 
 void PilotStatsWindow::Build(PilotStatsWindow& window) {
-    const Dialog dialog = AddDialog(window, 1100, 760);
+    const Dialog dialog = AddDialog(window, 1100, 660);
     window._backgroundCloseButton = &dialog.backdrop;
     window._closeButton = &dialog.close;
     window._header = &dialog.title;
