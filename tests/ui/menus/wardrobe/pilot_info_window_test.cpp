@@ -61,6 +61,18 @@ TEST_F(PilotInfoWindowTest, BackForgetsWhatWasTried) {
     EXPECT_EQ(Worn(SkinPartClothes::Helm), "pilot_skin_rookie_helm");
 }
 
+TEST_F(PilotInfoWindowTest, ReopeningKeepsItsRowsAndAddsNewOutfits) {
+    auto& window = Open<PilotInfoWindow>(UiWindows::PilotInfo);
+    const SkinVariantUI* first = window.Clothes().Rows().at(0);
+    window.Close();
+    Settle();
+    GiveReward("ps_pilot_skin_diver_pants");
+    PilotSkinWindowGroup& group = Wardrobe();
+    ASSERT_EQ(group.Rows().size(), 2u);
+    EXPECT_EQ(group.Rows()[0], first);
+    EXPECT_TRUE(group.Rows()[1]->PantsSelector().Owner().IsActiveSelf());
+}
+
 TEST_F(PilotInfoWindowTest, AHelmetWithoutARowStaysOnWhenApplying) {
     // Worn but not owned, as a restored profile may have it: no row offers it, so no helmet is chosen.
     Progress().ChangePilotSkin({{SkinPartClothes::Helm, "pilot_skin_miner_helm"}});
@@ -147,6 +159,10 @@ TEST_F(PilotInfoWindowTest, TheProfileCardStoresAnEditedName) {
     card.NameField().EditEnded.Raise("Ada");
     EXPECT_EQ(Progress().PlayerName().Value(), "Ada");
     EXPECT_EQ(Engine::Preferences::GetString("ProfileName"), "Ada");
+    // A name changed elsewhere shows in the open card.
+    Progress().ChangeProfileName("Bo");
+    RunFrames();
+    EXPECT_EQ(card.NameField().GetText(), "Bo");
     Tap("PilotStats/Close");
     EXPECT_FALSE(IsOpen(UiWindows::PilotStats));
 }
