@@ -4,6 +4,7 @@
 #include "rover/parts/batteries.h"
 #include "rover/parts/cargo_bomb.h"
 #include "rover/parts/frame.h"
+#include "rover/parts/gyro.h"
 #include "rover/parts/lamp.h"
 #include "rover/parts/repair_kit.h"
 #include "rover/parts/roofed_cockpits.h"
@@ -35,6 +36,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"lamp", Add<RoverPartLampSpecialPhysics>},
     {"turbo", Add<RoverPartTurboSpecialPhysics>},
     {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
+    {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},
