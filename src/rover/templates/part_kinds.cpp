@@ -5,6 +5,7 @@
 #include "rover/parts/cargo_bomb.h"
 #include "rover/parts/frame.h"
 #include "rover/parts/gyro.h"
+#include "rover/parts/gyro_platform.h"
 #include "rover/parts/lamp.h"
 #include "rover/parts/repair_kit.h"
 #include "rover/parts/roofed_cockpits.h"
@@ -37,6 +38,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"turbo", Add<RoverPartTurboSpecialPhysics>},
     {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
+    {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},

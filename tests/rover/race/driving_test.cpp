@@ -132,9 +132,9 @@ Construction RandomRover(std::uint64_t seed) {
             continue;
         const std::string& id = ids[random.Index(ids.size())];
         const int rotation = 90 * random.Range(0, 4);
-        // The jet and the rocket are two cells long, and reaches from this cell into the next one along it.
-        const Vec2 centre =
-            id == "part_acid_autoturbo" ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
+        // The jet and the platform are two cells long, and reach from this cell into the next one along them.
+        const bool isLong = id == "part_acid_autoturbo" || id == "part_speedpack_platform";
+        const Vec2 centre = isLong ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
         rover.push_back({"extra" + std::to_string(rover.size()), id, centre, rotation});
     }
     return rover;

@@ -1,0 +1,75 @@
+#include "rover/parts/gyro_platform.h"
+
+#include "engine/physics/body.h"
+#include "rover/rover_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn::Physics;
+using GyroPlatformTest = RoverTest;
+
+/// The platform stands on the battery, and a second battery rides on it.
+Construction PlatformRover() {
+    return BasicRoverWith(
+        {{"platform", "part_speedpack_platform", {1, 0}}, {"load", "part_terra_battery_basic", {1.5f, 1}}});
+}
+
+/// Level, then a climb that tilts the rover by about 20 degrees.
+float Hill(float x) {
+    return x > 3 ? 0.36f * (x - 3) : 0;
+}
+
+float WorldAngle(const Body& body) {
+    return DeltaAngle(0, body.Angle());
+}
+
+TEST_F(GyroPlatformTest, WhatRidesOnItMakesItsMusclesStronger) {
+    LayGround();
+    Build(PlatformRover());
+    auto& platform = Part<RoverPartGyroplatformSpecialPhysics>("platform");
+    const float power = Part("platform").PropertyValue(Quarn::RoverPartProperties::Power) * 8;
+    EXPECT_FLOAT_EQ(platform.Power(), power);
+    const float load = Part("load").PartRigidbody2D().Mass();
+    ASSERT_GT(load, 0);
+    EXPECT_FLOAT_EQ(platform.TotalConnectedMass(), load);
+    EXPECT_FLOAT_EQ(platform.StickMuscle().additionalTorqueMultiplier, power * 0.6f + 20 * load);
+    EXPECT_FLOAT_EQ(platform.PlatformMuscle().additionalTorqueMultiplier, power + 20 * load);
+
+    // Losing the load weakens it again.
+    Break("load");
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(platform.TotalConnectedMass(), 0);
+    EXPECT_FLOAT_EQ(platform.PlatformMuscle().additionalTorqueMultiplier, power);
+    EXPECT_TRUE(platform.PlatformMuscle().IsMuscleEnabled());
+}
+
+TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) {
+    struct Climb {
+        bool cutOff;
+        float rover = 0;
+        float platform = 0;
+    };
+    std::vector<Climb> climbs{{false}, {true}};
+    for (Climb& climb : climbs) {
+        Restart();
+        LayGround(Hill);
+        Build(PlatformRover());
+        if (climb.cutOff) Part("platform").MakePartDisabled(false);
+        world->gas = true;
+        RunFor(4);
+        climb.rover = WorldAngle(*RoverBlackBox::Instance()->BlackBoxRigidbody());
+        climb.platform = WorldAngle(*Part("platform").Owner().Find("platform")->Get<Body>());
+        if (!climb.cutOff) Photograph("part_speedpack_platform_climbing", Position());
+    }
+    ASSERT_GT(climbs[0].rover, 12) << "the rover climbs";
+    EXPECT_NEAR(climbs[0].platform, 0, 3);
+    EXPECT_GT(std::abs(climbs[1].platform), 8) << "without its muscles the load tips it";
+    const auto& cut = Part<RoverPartGyroplatformSpecialPhysics>("platform");
+    EXPECT_FALSE(cut.PlatformMuscle().IsMuscleEnabled());
+    EXPECT_FALSE(cut.StickMuscle().IsMuscleEnabled());
+}
+
+}  // namespace
+}  // namespace Testing
