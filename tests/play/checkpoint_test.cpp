@@ -1,7 +1,6 @@
 #include "data/currency/currency_item.h"
 #include "data/currency/currency_manager.h"
 #include "engine/draw/camera.h"
-#include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
 #include "rover/race/rover_black_box.h"
@@ -19,8 +18,6 @@ using Engine::Vec2;
 using GameCurrency::CurrencyManager::GetCurrency;
 using Physics::RoverBlackBox;
 using Track::TrackController;
-using Tutorial::TutorialManager;
-using Tutorial::TutorialStep;
 
 constexpr char kOffer[] = "ContinueFromCheckPoint/RespawnForCrystal";
 /// The second mission's checkpoint stands here.
@@ -42,37 +39,14 @@ TrackController& TheTrack() {
     return *TrackController::Instance();
 }
 
-bool IsRunning(TutorialStep step) {
-    return TutorialManager::Instance() && TutorialManager::Instance()->CurrentActiveStep() == step;
-}
-
 /// The second mission, the first with a checkpoint, raced by a new player who got there by playing: the first win, the
 /// garage's lesson, and the cargo dragged on.
 class Checkpoint : public Player {
 protected:
     void SetUp() override {
         Player::SetUp();
-        WaitForState(WAITING_RUN);
-        WaitUntilGone("LoadingScreen");
-        WaitFor("ThrottleBubble");
-        PressKey(Key::D);
-        WaitFor([] { return State() != GAME_RUNING && State() != WAITING_RUN; }, 60);
-        ReleaseKey(Key::D);
-        TapWhenReady("RaceStats/Continue", 20);
-        WaitForState(IN_MAIN_MENU, 30);
-        WaitUntilGone("LoadingScreen");
-        WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
-        TapWhenReady("PartsButton");
-        WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradePartTap); });
-        TapWhenReady("PartsView/part_terra_wheel_basic");
-        WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
-        TapWhenReady("PartProgression/Upgrade");
-        TapWhenReady("PartDoubling/Continue");
-        WaitFor([] { return TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
-        TapWhenReady("PartProgression/Close");
-        RunFor(1);
-        TapWhenReady("TopPanel/Back");
-        RunFor(1);
+        WinTheFirstMissionOnTheThrottle();
+        FollowTheWheelLesson();
         const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
             RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
         Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);

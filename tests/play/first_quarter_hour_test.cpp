@@ -24,10 +24,6 @@ constexpr char kWheel[] = "part_terra_wheel_basic";
 constexpr char kBattery[] = "part_terra_battery_basic";
 constexpr char kCrate[] = "pp_crate";
 
-bool IsRunning(TutorialStep step) {
-    return TutorialManager::Instance() && TutorialManager::Instance()->CurrentActiveStep() == step;
-}
-
 bool IsWindowOpen(UI::UiWindows id) {
     const UI::WindowUI* window = UI::UIManager::Instance()->GetWindowByType(id);
     return window && window->IsActive();
@@ -107,12 +103,12 @@ TEST_F(FirstQuarterHour, TheFirstRacesAndGarageArePlayedThroughAndKept) {
     WaitUntilGone("LoadingScreen");
 
     // The first garage leads through the wheel's upgrade and its doubling window.
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
     Screenshot("quarter_first_garage");
     TapWhenReady("PartsButton");
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradePartTap); });
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradePartTap); });
     TapWhenReady(std::string("PartsView/") + kWheel);
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
     TapWhenReady("PartProgression/Upgrade");
     WaitFor([] { return IsWindowOpen(UI::UiWindows::PartDoubling); });
     RunFor(1);

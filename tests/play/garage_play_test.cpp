@@ -1,7 +1,6 @@
 #include "core/texts/text_presets.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
-#include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
 #include "ui/race/garage/task_part_mover_ui.h"
@@ -14,16 +13,8 @@ namespace {
 using namespace Engine;
 using namespace Quarn;
 using enum GameModes::GameModeState;
-using Tutorial::TutorialManager;
-using Tutorial::TutorialStep;
 
 using GaragePlay = Player;
-
-constexpr char kWheel[] = "part_terra_wheel_basic";
-
-bool IsRunning(TutorialStep step) {
-    return TutorialManager::Instance() && TutorialManager::Instance()->CurrentActiveStep() == step;
-}
 
 /// The first package on the grid, on the screen.
 std::optional<Vec2> CargoOnScreen() {
@@ -39,28 +30,9 @@ std::optional<Vec2> CargoOnScreen() {
 // After the first race and its lesson, the next mission's cargo waits in its list: the race cannot start, the player is
 // told why, drags the cargo on and sets off.
 TEST_F(GaragePlay, TheNextMissionsCargoIsDraggedOnBeforeTheRaceCanStart) {
-    WaitForState(WAITING_RUN);
-    WaitUntilGone("LoadingScreen");
-    WaitFor("ThrottleBubble");
-    PressKey(Key::D);
-    WaitFor([] { return State() != GAME_RUNING && State() != WAITING_RUN; }, 60);
-    ReleaseKey(Key::D);
-    TapWhenReady("RaceStats/Continue", 20);
-    WaitForState(IN_MAIN_MENU, 30);
-    WaitUntilGone("LoadingScreen");
+    WinTheFirstMissionOnTheThrottle();
     // First the garage's lesson: the wheel's upgrade.
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
-    TapWhenReady("PartsButton");
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradePartTap); });
-    TapWhenReady(std::string("PartsView/") + kWheel);
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
-    TapWhenReady("PartProgression/Upgrade");
-    TapWhenReady("PartDoubling/Continue");
-    WaitFor([] { return TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
-    TapWhenReady("PartProgression/Close");
-    RunFor(1);
-    TapWhenReady("TopPanel/Back");
-    RunFor(1);
+    FollowTheWheelLesson();
 
     // The next mission's cargo waits in its list, and the race waits for it.
     ASSERT_FALSE(CargoOnScreen());

@@ -4,7 +4,9 @@
 
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
+#include "engine/input/key.h"
 #include "engine/storage/preferences.h"
+#include "flow/tutorial/tutorial_manager.h"
 
 namespace Testing {
 
@@ -36,6 +38,41 @@ Quarn::Data::UserProgress& Player::Progress() {
 void Player::WaitForState(Quarn::GameModes::GameModeState state, double limit, Target::Line at) {
     if (RunUntil([state] { return State() == state; }, limit)) return;
     Fail({"The game", at}, "is in " + Engine::EnumName(State()) + ", not in " + Engine::EnumName(state));
+}
+
+void Player::WinTheFirstMissionOnTheThrottle() {
+    using enum Quarn::GameModes::GameModeState;
+    WaitForState(WAITING_RUN);
+    WaitUntilGone("LoadingScreen");
+    WaitFor("ThrottleBubble");
+    PressKey(Engine::Key::D);
+    WaitFor([] { return State() != GAME_RUNING && State() != WAITING_RUN; }, 60);
+    ReleaseKey(Engine::Key::D);
+    TapWhenReady("RaceStats/Continue", 20);
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+}
+
+void Player::FollowTheWheelLesson() {
+    using Quarn::Tutorial::TutorialStep;
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
+    TapWhenReady("PartsButton");
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradePartTap); });
+    TapWhenReady("PartsView/part_terra_wheel_basic");
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
+    TapWhenReady("PartProgression/Upgrade");
+    TapWhenReady("PartDoubling/Continue");
+    WaitFor(
+        [] { return Quarn::Tutorial::TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
+    TapWhenReady("PartProgression/Close");
+    RunFor(1);
+    TapWhenReady("TopPanel/Back");
+    RunFor(1);
+}
+
+bool Player::IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step) {
+    const auto tutorial = Quarn::Tutorial::TutorialManager::Instance();
+    return tutorial && tutorial->CurrentActiveStep() == step;
 }
 
 }  // namespace Testing

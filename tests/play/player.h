@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "data/game_state/game_mode_state.h"
 #include "data/progress/user_progress.h"
+#include "flow/tutorial/tutorial_step.h"
 #include "support/ui_test.h"
 
 namespace Testing {
@@ -22,6 +23,12 @@ protected:
     static Quarn::Data::UserProgress& Progress();
     void WaitForState(Quarn::GameModes::GameModeState state, double limit = 10,
                       Target::Line at = Target::Line::current());
+
+    /// A new player's way into the garage: the first mission won on the throttle, and on from its results.
+    void WinTheFirstMissionOnTheThrottle();
+    /// The first garage's lesson followed to its end: the wheel's upgrade, its doubling window, and back to the grid.
+    void FollowTheWheelLesson();
+    static bool IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step);
 
     Brassmoor::LaunchOptions launchOptions;
     /// The system's locale, from the next start on.

@@ -19,10 +19,6 @@ using WheelUpgrade = Player;
 
 constexpr char kWheel[] = "part_terra_wheel_basic";
 
-bool IsRunning(TutorialStep step) {
-    return TutorialManager::Instance() && TutorialManager::Instance()->CurrentActiveStep() == step;
-}
-
 bool IsWindowOpen(UiWindows id) {
     const WindowUI* window = UIManager::Instance()->GetWindowByType(id);
     return window && window->IsActive();
@@ -41,15 +37,15 @@ TEST_F(WheelUpgrade, TheFirstGarageGuidesTheWheelsUpgradeThroughToTheDoublingWin
 
     WaitForState(IN_MAIN_MENU, 30);
     WaitUntilGone("LoadingScreen");
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
     const int coins = Quarn::GameCurrency::CurrencyManager::GetCurrency(CurrencyTypes::COINS).Balance().Value();
     ASSERT_GE(coins, 30) << "the first win pays for the wheel's upgrade";
     TapWhenReady("PartsButton");
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradePartTap); });
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradePartTap); });
     TapWhenReady(std::string("PartsView/") + kWheel);
     WaitFor([] { return IsWindowOpen(UiWindows::PartProgression); });
 
-    WaitFor([] { return IsRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
     // The back key cannot leave the lesson stranded.
     TapKey(Engine::Key::Escape);
     RunFor(0.6);
