@@ -48,6 +48,12 @@ protected:
     static Quarn::Physics::RoverBlackBox& Build(const Construction& construction = BasicRover());
     /// The same for what the profile holds.
     static Quarn::Physics::RoverBlackBox& BuildStored();
+    /// Touches the throttle for one frame, which starts the race and lets the rover go.
+    void TapThrottle() {
+        world->gas = true;
+        RunFrames();
+        world->gas = false;
+    }
     /// Moves the rover from where it was built, and gives all of it a velocity.
     static void Launch(Engine::Vec2 offset, Engine::Vec2 velocity = {0, 0});
 

@@ -68,9 +68,7 @@ TEST_F(AutoTurboTest, CutOffItKicksOnceAndBlowsUp) {
     LayGround();
     Build(JetRover());
     Body& body = Part("jet").PartRigidbody2D();
-    world->gas = true;
-    RunFrames();
-    world->gas = false;
+    TapThrottle();
     // High above the ground, which would break it before its time.
     Launch({0, 80});
     Break("battery");

@@ -43,9 +43,7 @@ TEST_F(GyroTest, InTheAirThePedalsTurnTheRoverTheirWay) {
             Restart();
             LayGround();
             Build(hasGyro ? GyroRover() : BasicRover());
-            world->gas = true;
-            RunFrames();
-            world->gas = false;
+            TapThrottle();
             Launch({0, 80});
             RunFor(0.1);
             const float start = CockpitAngle();
@@ -78,9 +76,7 @@ TEST_F(GyroTest, CutOffItNoLongerTwistsButStillCounts) {
     Build(GyroRover());
     const auto& gyro = Part<RoverPartGyroSpecialPhysics>("gyro");
     Body& body = Part("gyro").PartRigidbody2D();
-    world->gas = true;
-    RunFrames();
-    world->gas = false;
+    TapThrottle();
     Launch({0, 80});
     Break("battery");
     RunFor(0.1);

@@ -76,9 +76,7 @@ TEST_F(TurboTest, CutOffItFliesAwayAsARocketAndBlowsUp) {
     EXPECT_TRUE(hasBoost());
     auto& turbo = Part<RoverPartTurboSpecialPhysics>("turbo");
     Body& body = Part("turbo").PartRigidbody2D();
-    world->gas = true;
-    RunFrames();
-    world->gas = false;
+    TapThrottle();
     // High above the ground, which would break it before its time.
     Launch({0, 80});
     Break("battery");

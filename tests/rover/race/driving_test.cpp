@@ -30,9 +30,7 @@ TEST_F(DrivingTest, TheFirstRoverHoldsOnASlopeUntilTheFirstInput) {
     RunFor(2);
     EXPECT_NEAR(Position().x, parked, 0.05f);
 
-    world->gas = true;
-    RunFrames();
-    world->gas = false;
+    TapThrottle();
     RunFor(2);
     EXPECT_GT(Position().x, parked + 2);
 }
