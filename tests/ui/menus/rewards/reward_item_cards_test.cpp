@@ -4,7 +4,7 @@
 #include "data/progress/user_progress.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/rewards/chest_reward_item.h"
-#include "ui/window_test.h"
+#include "ui/menus/rewards/reward_test.h"
 
 namespace Testing {
 
@@ -41,11 +41,9 @@ public:
     Ref<BaseRewardItemUI> plain;
 };
 
-class RewardItemCardsTest : public WindowTest {
+class RewardItemCardsTest : public RewardTest {
 protected:
     void AddViews(UIManager& manager) override { manager.AddWindow<CardsWindow>(UiWindows::PopUpHint); }
-
-    static std::string OwnedPart() { return Progress().RoverParts().Value().Keys().front(); }
 };
 
 TEST_F(RewardItemCardsTest, SavedAccrualsCountOnFromWhereTheLastOneStopped) {

@@ -3,9 +3,9 @@
 #include "data/catalogue/skins_manager.h"
 #include "data/progress/user_progress.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
+#include "ui/menus/rewards/reward_test.h"
 #include "ui/menus/rewards/single_reward_window.h"
 #include "ui/menus/wiring.h"
-#include "ui/window_test.h"
 
 namespace Testing {
 
@@ -17,13 +17,8 @@ using enum CurrencyTypes;
 
 namespace {
 
-class RewardItemWindowsTest : public WindowTest {
+class RewardItemWindowsTest : public RewardTest {
 protected:
-    void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
-
-    static std::string OwnedPart() { return Progress().RoverParts().Value().Keys().front(); }
-    static std::string AnyLocation() { return Data::GameLocationsManager::Instance().GetAllItemsID().front(); }
-    static std::string AnySkin() { return Data::SkinsManager::Instance().GetAllItemsID().front(); }
     static PartCardUIAdapter Cards(const std::string& id, int added, int extra, int before) {
         PartCardUIAdapter cards;
         cards.ID = id;

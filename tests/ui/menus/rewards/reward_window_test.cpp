@@ -4,8 +4,8 @@
 #include "data/currency/currency.h"
 #include "data/currency/currency_manager.h"
 #include "data/progress/user_progress.h"
+#include "ui/menus/rewards/reward_test.h"
 #include "ui/menus/wiring.h"
-#include "ui/window_test.h"
 
 namespace Testing {
 
@@ -17,14 +17,8 @@ using enum CurrencyTypes;
 
 namespace {
 
-class RewardWindowTest : public WindowTest {
+class RewardWindowTest : public RewardTest {
 protected:
-    void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
-
-    /// A part that a new player owns, so that its bar has a level to fill toward.
-    static std::string OwnedPart() { return Progress().RoverParts().Value().Keys().front(); }
-    static std::string AnySkin() { return Data::SkinsManager::Instance().GetAllItemsID().front(); }
-
     /// The player had `before` coins and now has `before + amount`, which the top panel does not show yet.
     static void GrantCoins(int before, int amount) {
         SetBalance(COINS, before);
