@@ -5,6 +5,7 @@
 #include "world/effects/damage_text.h"
 #include "world/effects/part_damage_shine_fx.h"
 #include "world/effects/part_damage_spawner_fx.h"
+#include "world/effects/wheel_sprays.h"
 
 namespace Quarn::FX {
 
@@ -12,6 +13,7 @@ using namespace Engine;
 
 void PartEffects::AddEffects(const PartTemplate& part) {
     part.Root().Add<PartDamageShineFX>(part.Element(), part.Sprites());
+    AddWheelEffects(part);
 }
 
 void PartEffects::AddDamageNumbers(Object& part, bool isWheel) {
