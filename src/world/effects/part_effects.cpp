@@ -135,7 +135,16 @@ Object& GatherLooks(Object& root) {
 
 void PartEffects::AddEffects(const PartTemplate& part) {
     Object& root = part.Root();
-    root.Add<PartDamageShineFX>(part.Element(), part.Sprites());
+    // The flash needs the part's shader; sprites that have a shader of their own keep it and do not flash.
+    std::vector<Ref<SpriteRenderer>> shining;
+    for (const Ref<SpriteRenderer>& sprite : part.Sprites()) {
+        if (!sprite || !sprite->GetMaterial().Shader().empty()) continue;
+        Material material("rover_part", sprite->GetMaterial().BlendMode());
+        material.SetLightingMode(sprite->GetMaterial().LightingMode());
+        sprite->SetMaterial(material.Set("_DamageShine", 0.0f));
+        shining.push_back(sprite);
+    }
+    root.Add<PartDamageShineFX>(part.Element(), std::move(shining));
     Object& bound = GatherLooks(root);
     bound.Add<BoundFX>(part.Element(), AddSystem(root, "HitChips", Chips()));
 

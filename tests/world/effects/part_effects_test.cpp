@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/draw/particle_system.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "rover/race/rover_physics_element.h"
 #include "world/track_test.h"
@@ -86,17 +87,23 @@ TEST_F(PartEffectsTest, ABreakBurstsOnceAndACutOffBatterySmokes) {
     EXPECT_FALSE(Plays("battery", "AcidFumes"));
 }
 
-// A hit shakes only the part's looks, never its body, and puts them back; a part nearly gone does not shake.
-TEST_F(PartEffectsTest, AHitShakesTheLooksAndNotTheBody) {
+// A hit flashes the part and shakes only its looks, never its body, and puts them back; a part nearly gone does not
+// shake.
+TEST_F(PartEffectsTest, AHitFlashesAndShakesTheLooksAndNotTheBody) {
     Object& bound = *Part("front").Owner().Find("Bound");
     const Vec3 rest = bound.LocalPosition();
     const Body& body = Part("front").PartRigidbody2D();
     const Vec2 bodyBefore = body.Position();
+    const auto& look = *Ref(bound.GetInChildren<SpriteRenderer>());
+    ASSERT_EQ(look.GetMaterial().Shader(), "rover_part");
     Part("front").BringDamageToPart(1);
     RunFrames();
+    EXPECT_EQ(look.GetMaterial().GetFloat("_DamageShine"), 1);
+    Photograph("part_flash", Vec2(Part("front").Owner().Position()), 2);
     EXPECT_GT(glm::length(bound.LocalPosition() - rest), 0) << "shaking";
     EXPECT_FALSE(System("front", "HitChips").Particles().empty());
     RunFor(0.5);
+    EXPECT_EQ(look.GetMaterial().GetFloat("_DamageShine"), 0);
     EXPECT_EQ(bound.LocalPosition(), rest);
     EXPECT_LT(glm::length(body.Position() - bodyBefore), 0.01f);
 
