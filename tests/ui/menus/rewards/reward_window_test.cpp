@@ -153,8 +153,9 @@ TEST_F(RewardWindowTest, FastTapsAndEscapeMidShowLoseNothingAndLeaveNothingStuck
 
     // A burst of taps runs through every step, however quick.
     Open(UiWindows::RewardWindow, config);
-    for (int i = 0; i < 12 && IsOpen(UiWindows::RewardWindow); ++i) {
-        TapOn();
+    for (int i = 0; i < 400 && IsOpen(UiWindows::RewardWindow); ++i) {
+        // The crate's flight takes no taps.
+        if (CanTap("RewardWindow/TapToContinue")) TapOn();
         RunFrames(1);
     }
     Settle();

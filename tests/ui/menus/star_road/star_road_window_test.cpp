@@ -128,6 +128,10 @@ TEST_F(StarRoadWindowTest, APackStageOpensItsPackAndStoresTheCardsWithTheMark) {
     const auto cardsBefore = ProfileService().part_cards;
     TapStage(14);
     EXPECT_THAT(ProfileService().opened_stars_rewards, Contains(14));
+    // The pack is opened tap by tap, in the chest window.
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen(UiWindows::ChestReward));
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
     // Whatever the pack gave is stored, and the live progress shows the same counts.
     int gained = 0;
     for (const auto& card : ProfileService().part_cards) {
