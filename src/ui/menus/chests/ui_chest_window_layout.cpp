@@ -111,7 +111,8 @@ ChestCounterComponent& AddCounter(Under crate) {
 }  // namespace
 
 void UIChestWindow::Build(UIChestWindow& window) {
-    AddBackdrop(window, 0.86f);
+    // Darker than most: the crate's light reads best on a plain night.
+    AddBackdrop(window, 0.92f);
     auto& controller = window.Owner().Add<UIChestController>();
     window._uiChestController = controller;
 
