@@ -180,6 +180,29 @@ TEST_F(RewardWindowTest, FastTapsAndEscapeMidShowLoseNothingAndLeaveNothingStuck
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 500), 1);
 }
 
+TEST_F(RewardWindowTest, AnOutfitPieceDressesThePilotAndLightsWhereItIsWorn) {
+    const Data::SkinsManager& skins = Data::SkinsManager::Instance();
+    for (const SkinPartClothes clothes : {SkinPartClothes::Helm, SkinPartClothes::Chest, SkinPartClothes::Pants}) {
+        SCOPED_TRACE(EnumName(clothes));
+        std::string id;
+        for (const std::string& each : skins.GetAllItemsID()) {
+            if (id.empty() && skins.GetGameItemByID(each).SkinClothes() == clothes) id = each;
+        }
+        ASSERT_FALSE(id.empty());
+        ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+        chest.SkinsInfo.emplace_back(id);
+        Open(UiWindows::RewardWindow, Config({chest}));
+        RunFor(2);
+        EXPECT_TRUE(Shows("Skin/Outfit/Pilot"));
+        EXPECT_EQ(Shows("Skin/Outfit/Head"), clothes == SkinPartClothes::Helm);
+        EXPECT_EQ(Shows("Skin/Outfit/Torso"), clothes == SkinPartClothes::Chest);
+        EXPECT_EQ(Shows("Skin/Outfit/Pants"), clothes == SkinPartClothes::Pants);
+        TapOn();
+        Settle();
+        EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    }
+}
+
 TEST_F(RewardWindowTest, LooksRight) {
     const auto show = [this](std::function<void(ChestRewardUIAdapter&)> fill, int taps) {
         return [this, fill, taps] {
