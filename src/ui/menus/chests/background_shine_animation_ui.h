@@ -19,6 +19,7 @@ public:
     Engine::Tween GetIdleLoopAnim();
     /// Starts the shimmer on its own, in place of one that runs.
     void PlayIdleLoopAnim();
+    void StopIdleLoopAnim() { _idleSequence.Kill(); }
     /// Both images white and clear.
     void SetInitialValues() override;
 

@@ -257,9 +257,9 @@ Tween UIRewardWindowPilotSkinComponent::MainSequence(const SkinUIAdapter& reward
     if (_newShineContainer) _newShineContainer->Owner().SetActive(true);
     if (_skinnerUI) _skinnerUI->ApplySkin(skin);
     const SkinPartClothes worn = skin.SkinClothes();
-    for (const auto& [slot, container] : {std::pair{SkinPartClothes::Helm, _headContainer},
-                                          std::pair{SkinPartClothes::Chest, _torsoContainer},
-                                          std::pair{SkinPartClothes::Pants, _pantsContainer}}) {
+    for (const auto& [slot, container] :
+         {std::pair{SkinPartClothes::Helm, _headContainer}, std::pair{SkinPartClothes::Chest, _torsoContainer},
+          std::pair{SkinPartClothes::Pants, _pantsContainer}}) {
         if (container) container->Owner().SetActive(slot == worn);
     }
     if (_partImageNewBackground) _partImageNewBackground->Owner().SetActive(true);

@@ -1,8 +1,8 @@
 #include "engine/base/format.h"
 #include "ui/fx/ui_rays_shader_component.h"
 #include "ui/kit/kit.h"
-#include "ui/menus/wardrobe/pilot_skinner_ui.h"
 #include "ui/menus/rewards/reward_window_components.h"
+#include "ui/menus/wardrobe/pilot_skinner_ui.h"
 #include "ui/top_panel/currency_slot.h"
 #include "ui/widgets/card_slider_animation_ui.h"
 
