@@ -500,10 +500,13 @@ Tween UIRewardWindowBoxAnimation::GetChestSequence(ChestType type) {
     sequence.AppendCallback([object] { object->SetActive(true); });
     const Vec3 finish = _finishPosition ? _finishPosition->Owner().Position() : Owner().Position();
     // The reward window always opens its crates as the first of their kind.
-    return sequence.Append(crate->second.opening(finish, true));
+    return _opening = sequence.Append(crate->second.opening(finish, true));
 }
 
 void UIRewardWindowBoxAnimation::Reset() {
+    // A window closed in mid-flight must not leave the old flight moving the crate of its next opening.
+    _opening.Kill();
+    _opening = {};
     Owner().SetActive(false);
     for (auto& [type, crate] : _crates) {
         if (!crate.object) continue;

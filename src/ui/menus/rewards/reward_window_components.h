@@ -240,6 +240,8 @@ private:
     };
 
     std::map<ChestType, Crate> _crates;
+    /// The opening under way, which a reset stops where it is.
+    Engine::Tween _opening;
 };
 
 /// A stage with a component for each kind of item. `scale` 1 fills the middle of the screen; a smaller one makes a card

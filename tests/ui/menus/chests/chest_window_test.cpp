@@ -298,6 +298,23 @@ TEST_F(ChestWindowTest, TheRewardWindowDropsTheCrateOfTheChestsKind) {
     Screenshot("RewardWindow_BigCrate");
     RunFor(3);
     EXPECT_TRUE(IsVisible("RewardWindow/Item/Currency"));
+    TapKey(Key::Escape);
+    Settle();
+
+    // The back key in mid-flight closes the window; the next opening drops the crate afresh from above.
+    Manager().OpenWindow(UiWindows::RewardWindow, config, false, true);
+    RunFor(0.3);
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    Manager().OpenWindow(UiWindows::RewardWindow, config, false, true);
+    RunFrames(2);
+    const float landing = Find("RewardWindow/Crates/Landing").Position().y;
+    EXPECT_GT(Find("RewardWindow/Crates/CrateBig").Position().y, landing + 300);
+    RunFor(1.5);
+    EXPECT_NEAR(Find("RewardWindow/Crates/CrateBig").Position().y, landing, 1);
+    RunFor(3);
+    EXPECT_TRUE(IsVisible("RewardWindow/Item/Currency"));
 }
 
 TEST_F(ChestWindowTest, LooksRight) {
