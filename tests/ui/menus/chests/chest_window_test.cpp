@@ -335,6 +335,13 @@ TEST_F(ChestWindowTest, LooksRight) {
             }
         };
     };
+    ExpectLooksRight("ChestReward_Opening", [this] {
+        ChestRewardUIAdapter chest;
+        chest.CurrencyRewards = {Amount(COINS, 250, 990)};
+        Manager().OpenWindow(UiWindows::ChestReward, Config({chest}), false, true);
+        // The lid is off and on its way up, trailing light.
+        RunFor(1.15);
+    });
     ExpectLooksRight("ChestReward_Coins", show(0));
     ExpectLooksRight("ChestReward_Cards", show(2));
     ExpectLooksRight("ChestReward_Outfit", show(3));
