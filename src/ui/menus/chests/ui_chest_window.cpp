@@ -29,8 +29,9 @@ Vec3 UIChestWindow::TopOfScreen() const {
 
 void UIChestWindow::OnEnable() {
     WindowUI::OnEnable();
-    if (!_chestConfig) throw std::invalid_argument("No Chest Config");
+    // Bound first, so that even a window opened without chests goes at a tap.
     _onWindowEnableSub += _fullscreenButton->Clicked.Subscribe([this] { OnContinueClick(); });
+    if (!_chestConfig) throw std::invalid_argument("No Chest Config");
 
     Ref<CustomButton> button = _fullscreenButton;
     _options = {};

@@ -198,9 +198,36 @@ TEST_F(ChestWindowTest, WithoutItsConfigurationItSaysSo) {
     Manager().OpenWindow(UiWindows::ChestReward, std::make_shared<RewardWindowConfig>(), false, true);
     RunFrames(2);
     // A tap or the back key still takes it away.
-    TapKey(Key::Escape);
-    Settle();
-    EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
+    for (const bool key : {false, true}) {
+        if (key) {
+            log.ExpectError("No Chest Config");
+            Manager().OpenWindow(UiWindows::ChestReward, std::make_shared<RewardWindowConfig>(), false, true);
+            RunFrames(2);
+            TapKey(Key::Escape);
+        } else {
+            TapOn();
+        }
+        Settle();
+        EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
+    }
+}
+
+TEST_F(ChestWindowTest, TheLightBehindAnItemShimmersWhileTheItemStays) {
+    ChestRewardUIAdapter chest;
+    chest.CurrencyRewards.push_back(Amount(COINS, 40, 0));
+    OpenChests(Config({chest}));
+    const Image& light = Find<Image>("ChestReward/Stage/Item/Shine/Top");
+    const auto alphaAfter = [&](double seconds) {
+        RunFor(seconds);
+        return light.GetColor().a;
+    };
+    const float before = light.GetColor().a;
+    EXPECT_NE(alphaAfter(0.5), before);
+    // Once the item gives way to the list, the shimmer stops with it.
+    TapOn();
+    RunFor(0.5);
+    const float hidden = light.GetColor().a;
+    EXPECT_EQ(alphaAfter(0.5), hidden);
 }
 
 TEST_F(ChestWindowTest, TheListMergesChestsAndCountsTheCoinsOfSpareCards) {
