@@ -264,7 +264,8 @@ Tween UIRewardWindowPilotSkinComponent::MainSequence(const SkinUIAdapter& reward
     }
     if (_partImageNewBackground) _partImageNewBackground->Owner().SetActive(true);
 
-    const Tween sequence = Tween::Sequence(*this);
+    // Titled as every other kind of reward is.
+    const Tween sequence = Tween::Sequence(*this).Append(HeaderSequence(GetLocalization(InGameText::SKIN_PART)));
     if (_partContainer) {
         Ref<UiRect> container = _partContainer;
         sequence.Append(ScaleStep(_partImageSequenceData, _partContainer->Owner(),

@@ -85,17 +85,17 @@ UIRewardWindowPilotSkinComponent& AddSkin(UiRect& stage, float s) {
     component._partImageSequenceData = Pop(0.35f);
     Image& glow = AddImage(container, "NewGlow", At::Fill(-70 * s), "ui/kit/glow", kBrass.WithAlpha(0.7f));
     component._partImageNewBackground = glow.Box();
-    // Where each kind of piece is worn on the figure below, as shares of its height from the top.
-    const auto addSlot = [&](std::string name, float top, float height) {
-        UiRect& slot = AddBox(container, std::move(name), At::Top(300 * s, height * 560 * s, 0, -top * 560 * s));
-        AddImage(slot, "Light", At::Fill(), "ui/kit/glow", kTeal.WithAlpha(0.8f)).SetHitTarget(false);
-        return Ref<UiRect>(slot);
-    };
-    component._headContainer = addSlot("Head", 0, 0.36f);
-    component._torsoContainer = addSlot("Torso", 0.3f, 0.34f);
-    component._pantsContainer = addSlot("Pants", 0.6f, 0.4f);
     UiRect& figure = AddBox(container, "Pilot", At::Fill());
     component._skinnerUI = PilotSkinnerUI::Create(figure, true);
+    // A frame over where each kind of piece is worn on the figure, as shares of its height from the top.
+    const auto addSlot = [&](std::string name, float top, float height) {
+        UiRect& slot = AddBox(container, std::move(name), At::Top(260 * s, height * 560 * s, 0, -top * 560 * s));
+        AddImage(slot, "Frame", At::Fill(), "ui/kit/rounded_outline", kTeal).SetHitTarget(false);
+        return Ref<UiRect>(slot);
+    };
+    component._headContainer = addSlot("Head", 0.02f, 0.34f);
+    component._torsoContainer = addSlot("Torso", 0.34f, 0.3f);
+    component._pantsContainer = addSlot("Pants", 0.62f, 0.38f);
     UiRect& fresh = AddBox(container, "New", At::TopRight(220 * s, 80 * s, 60 * s, 0));
     component._partImageNewContainer = fresh;
     component._partImageNewText = AddRibbon(fresh, "Label", At::Fill(), Words(Presets::InGameText::NEW), Hue::Stop);
