@@ -1,6 +1,7 @@
 #include "ui/menus/wiring.h"
 
 #include "ui/menus/agendas/agenda_window.h"
+#include "ui/menus/chests/ui_chest_window.h"
 #include "ui/menus/hints/pop_up_hint.h"
 #include "ui/menus/missions/missions_window.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
@@ -26,6 +27,7 @@ void WireMenusUi() {}
 void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<Windows::UIRewardWindow>(UiWindows::RewardWindow);
     manager.AddWindow<PopUpRewardWindow>(UiWindows::RewardApply);
+    manager.AddWindow<UIChestWindow>(UiWindows::ChestReward);
     manager.AddWindow<::UpdateRewardWindow>(UiWindows::UpdateRewardWindow);
     manager.AddWindow<UISingleRewardWindow>(UiWindows::SingleItemOffer);
     manager.AddWindow<MissionsWindow>(UiWindows::Missions);
