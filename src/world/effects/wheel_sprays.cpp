@@ -30,7 +30,7 @@ ParticleSettings Clods(Color color, Color other,
             .maxParticles = 80,
             .shape = {.arc = 55, .radius = 0.05f},
             .lifetime = {0.45f, 0.8f},
-            .size = {0.07f, 0.15f},
+            .size = {0.1f, 0.22f},
             .angle = {0, 360},
             .spin = {-360, 360},
             .color = color,
@@ -46,7 +46,7 @@ ParticleSettings Puffs(Color color) {
             .maxParticles = 40,
             .shape = {.arc = 40, .radius = 0.1f},
             .lifetime = {0.55f, 0.95f},
-            .size = {0.3f, 0.6f},
+            .size = {0.4f, 0.8f},
             .angle = {0, 360},
             .spin = {-60, 60},
             .color = color,
@@ -59,7 +59,7 @@ ParticleSettings Puffs(Color color) {
 /// Drops of something wet.
 ParticleSettings Drops(Color color, Color other) {
     ParticleSettings drops = Clods(color, other, {"fx/droplet", "fx/dot"});
-    drops.size = {0.06f, 0.13f};
+    drops.size = {0.09f, 0.18f};
     drops.spin = 0;
     drops.angle = 0;
     drops.alignToVelocity = true;
@@ -70,7 +70,7 @@ ParticleSettings Flakes(Color color) {
     ParticleSettings flakes = Clods(color, color, {"fx/snowflake", "fx/dot"});
     flakes.gravity = {0, -6};
     flakes.drag = 1.8f;
-    flakes.size = {0.06f, 0.14f};
+    flakes.size = {0.1f, 0.2f};
     return flakes;
 }
 
