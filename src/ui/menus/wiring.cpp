@@ -3,6 +3,7 @@
 #include "ui/menus/agendas/agenda_window.h"
 #include "ui/menus/hints/pop_up_hint.h"
 #include "ui/menus/missions/missions_window.h"
+#include "ui/menus/profile/restore_profile_window.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/menus/rewards/single_reward_window.h"
@@ -40,6 +41,7 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<AgendaWindow>(UiWindows::DailyActivities);
     manager.AddWindow<PilotInfoWindow>(UiWindows::PilotInfo);
     manager.AddWindow<PilotStatsWindow>(UiWindows::PilotStats);
+    manager.AddWindow<RestoreProfileWindow>(UiWindows::RestoreProfileWindow);
 }
 
 }  // namespace Quarn
