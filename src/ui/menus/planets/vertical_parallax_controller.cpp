@@ -61,6 +61,8 @@ void VerticalParallaxController::OnCreate() {
         object.Add<VerticalParallaxInput>(*this);
     });
     input.SetActive(true);
+    // Nothing to swipe until the planets are shown.
+    LockScroll();
 }
 
 void VerticalParallaxController::OnDestroy() {
@@ -70,6 +72,8 @@ void VerticalParallaxController::OnDestroy() {
 void VerticalParallaxController::OnDisable() {
     DestroyLayers();
     _snapping.Stop();
+    // With its layers gone the swipe surface would only keep touches from what lies below.
+    LockScroll();
 }
 
 const VerticalParallaxLayer& VerticalParallaxController::GetPrefabByBiome(BiomeType biome) const {

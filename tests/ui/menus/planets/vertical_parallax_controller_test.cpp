@@ -162,6 +162,23 @@ TEST_F(PlanetSelectorTest, PullingPastAnEndSlowsToAStopTwoHundredBeyondAndSnapsB
     EXPECT_EQ(Front(), Planets()[0]->ID());
 }
 
+TEST_F(PlanetSelectorTest, AFingerSwipesOnlyWhileScrollingIsUnlocked) {
+    Selector().Init(FirstInTheMiddle());
+    DragAt({900, 300}, {900, 700}, 0.3);
+    RunFor(1);
+    EXPECT_EQ(Selector().ScrollDistance(), 1000);
+    EXPECT_EQ(starts, 0);
+
+    ShowAndUnlock(FirstInTheMiddle());
+    // Up, toward the earlier planets, far enough to leave this one.
+    DragAt({900, 300}, {900, 600}, 0.3);
+    EXPECT_EQ(starts, 1);
+    RunFor(1);
+    EXPECT_NEAR(Selector().ScrollDistance(), 500, 1);
+    EXPECT_EQ(Front(), FirstInTheMiddle()[1]->ID());
+    EXPECT_THAT(ends, testing::ElementsAre(FirstInTheMiddle()[1]->ID()));
+}
+
 TEST_F(PlanetSelectorTest, OneUpdateThatCrossesSeveralBoundariesStepsOncePerBoundary) {
     ShowAndUnlock(FirstInTheMiddle());
     Selector().OnBeginDrag({});
