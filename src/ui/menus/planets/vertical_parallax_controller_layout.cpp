@@ -26,7 +26,9 @@ struct Skirt {
     float fading;
 };
 constexpr Skirt kRidgeSkirt{0, 6};
-constexpr Skirt kGroundSkirt{3, 5};
+constexpr Skirt kGroundSkirt{2, 6};
+/// The fading part of a skirt is cut in this many bands, whose opacity eases out, so that it ends without an edge.
+constexpr int kFadeBands = 6;
 /// Where a planet's sky runs from its zenith colour to its horizon colour.
 constexpr float kSkyHalfHeight = 6.5f;
 /// The planet whose strips the planet in development borrows, drawn in steel.
@@ -145,8 +147,15 @@ private:
                        corner({kReach, picture.max.y}), corner({-kReach, picture.max.y})});
         AddQuad(mesh,
                 {corner({-kReach, edge}), corner({kReach, edge}), corner({kReach, solid}), corner({-kReach, solid})});
-        AddQuad(mesh, {corner({-kReach, solid}), corner({kReach, solid}), corner({kReach, end}, 0),
-                       corner({-kReach, end}, 0)});
+        const auto opacity = [](float along) { return 1 - along * along * (3 - 2 * along); };
+        for (int band = 0; band < kFadeBands; ++band) {
+            const float from = static_cast<float>(band) / kFadeBands;
+            const float to = static_cast<float>(band + 1) / kFadeBands;
+            const float top = solid + (end - solid) * from;
+            const float bottom = solid + (end - solid) * to;
+            AddQuad(mesh, {corner({-kReach, top}, opacity(from)), corner({kReach, top}, opacity(from)),
+                           corner({kReach, bottom}, opacity(to)), corner({-kReach, bottom}, opacity(to))});
+        }
         Finish(parent.AddChild(entry["strip"].String())
                    .Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)), sprite.Page()));
     }
