@@ -71,7 +71,9 @@ void VerticalParallaxController::OnDestroy() {
 
 void VerticalParallaxController::OnDisable() {
     DestroyLayers();
-    _snapping.Stop();
+    // A scripted move is stopped too, so that it cannot end later by opening the swipe surface over nothing.
+    _snapping.StopAndClear();
+    _buttonMove.StopAndClear();
     // With its layers gone the swipe surface would only keep touches from what lies below.
     LockScroll();
 }
@@ -111,6 +113,9 @@ void VerticalParallaxController::Init(const std::vector<const Location*>& planet
         throw std::invalid_argument("VerticalParallaxController.Init: the planets lack the current mission's");
     }
     LockScroll();
+    // Moves of the layers that are replaced have nothing left to move.
+    _snapping.StopAndClear();
+    _buttonMove.StopAndClear();
     DestroyLayers();
 
     Camera* camera = nullptr;

@@ -229,6 +229,25 @@ TEST_F(PlanetSelectorTest, AScriptedMoveDuringASnapLeavesScrollingLocked) {
     EXPECT_NEAR(Selector().ScrollDistance(), 500, 1);
 }
 
+TEST_F(PlanetSelectorTest, SwitchedOffMidMoveItDropsItsLayersAndAFreshInitMovesAgain) {
+    ShowAndUnlock(FirstInTheMiddle());
+    Selector().MoveLayersByButton(1);
+    // Early enough that the move, left to run, would end near a whole planet and open the swipe.
+    RunFor(0.05);
+    Selector().Owner().SetActive(false);
+    RunFor(1);
+    EXPECT_TRUE(Selector().Layers().empty());
+    EXPECT_TRUE(Selector().IsScrollLocked());
+    EXPECT_TRUE(ends.empty());
+
+    Selector().Owner().SetActive(true);
+    ShowAndUnlock(FirstInTheMiddle());
+    Selector().MoveLayersByButton(-1);
+    RunFor(1);
+    EXPECT_NEAR(Selector().ScrollDistance(), 1500, 1);
+    EXPECT_FALSE(Selector().IsScrollLocked());
+}
+
 TEST_F(PlanetSelectorTest, EachStateMovesTheLayerBetweenItsEnds) {
     Selector().Init(Planets());
     VerticalParallaxLayer& layer = *Selector().CurrentLayer();
