@@ -23,8 +23,9 @@ UiRect& AddConfirmation(UiRect& body, std::string name, const std::string& icon,
                         Ref<PushButton>& back, Ref<PushButton>& confirm, Ref<Text>& confirmText) {
     UiRect& panel = AddBox(body, std::move(name), At::Fill());
     Image& showcase = AddInset(panel, "Message", At::Fill(0, 160, 0, 0));
-    AddIcon(showcase, "Icon", At::Left(220, 220, 50), icon);
-    informations = AddText(showcase, "Text", At::Fill(320, 30, 50, 30), kBody.Left());
+    Image& picture = AddShowcase(showcase, "Picture", At::Left(260, 260, 30), kTeal);
+    AddIcon(picture, "Icon", At::Centre(180, 180), icon);
+    informations = AddText(showcase, "Text", At::Fill(330, 30, 50, 30), kBody.Left());
     back = AddButton(panel, "Back", At::BottomLeft(300, 120), Hue::Steel, InGameText::CANCEL, "back");
     confirm = AddButton(panel, "Confirm", At::BottomRight(380, 120), Hue::Go, {}, "check_white");
     confirmText = confirm->Label();
