@@ -68,12 +68,21 @@ void RestoreProfileWindow::InitButtons() {
 
 void RestoreProfileWindow::Open(bool isForce) {
     // A wallet entry that names no currency stops the opening before anything shows: the other account's record is not
-    // one of ours.
+    // one of ours. The window then leaves the stack at once, so that it holds up no other.
+    if (!_restoreProfileWindowConfig) {
+        Log::Error("RestoreProfileWindow.Open: there is no other account to show");
+        return ForceClose();
+    }
     std::vector<CurrencyItem> wallet;
-    for (const Backend::SubclassCurrency& entry : _restoreProfileWindowConfig->wallet) {
-        const CurrencyTypes type = GameCurrency::CurrencyTypesExtension::ToCurrencyTypes(ToLower(entry.ID));
-        if (std::ranges::find(kShownCurrencies, type) == std::end(kShownCurrencies)) continue;
-        wallet.emplace_back(entry.count, type);
+    try {
+        for (const Backend::SubclassCurrency& entry : _restoreProfileWindowConfig->wallet) {
+            const CurrencyTypes type = GameCurrency::CurrencyTypesExtension::ToCurrencyTypes(ToLower(entry.ID));
+            if (std::ranges::find(kShownCurrencies, type) == std::end(kShownCurrencies)) continue;
+            wallet.emplace_back(entry.count, type);
+        }
+    } catch (const std::out_of_range& error) {
+        Log::Error(std::string("RestoreProfileWindow.Open: ") + error.what());
+        return ForceClose();
     }
 
     WindowUI::Open(isForce);

@@ -101,6 +101,19 @@ TEST_F(RestoreProfileWindowTest, AWalletEntryThatIsNoCurrencyStopsTheOpening) {
     Manager().OpenWindow(UiWindows::RestoreProfileWindow, other);
     Settle();
     EXPECT_FALSE(IsVisible("RestoreProfileWindow/Panel"));
+    // Nothing is left half open to stop the next window.
+    EXPECT_EQ(Manager().OpenWindowsCount(), 0);
+    other->wallet = {{"coins", 10}};
+    OpenIt();
+    EXPECT_THAT(Counters(), testing::ElementsAre("COINS 10"));
+}
+
+TEST_F(RestoreProfileWindowTest, WithoutAnotherAccountItDoesNotOpen) {
+    log.ExpectError("there is no other account to show");
+    Manager().OpenWindow(UiWindows::RestoreProfileWindow, std::make_shared<BaseWindowConfig>());
+    Settle();
+    EXPECT_FALSE(IsVisible("RestoreProfileWindow/Panel"));
+    EXPECT_EQ(Manager().OpenWindowsCount(), 0);
 }
 
 TEST_F(RestoreProfileWindowTest, TapsAndEscapeDuringItsAnimationsLeaveNothingOpen) {
