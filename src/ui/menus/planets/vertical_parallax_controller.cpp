@@ -67,6 +67,10 @@ void VerticalParallaxController::OnCreate() {
 
 void VerticalParallaxController::OnDestroy() {
     if (_inputCanvas) _inputCanvas->Owner().Destroy();
+    // The templates stand outside the scene, so they go with the controller rather than with its scene.
+    for (const Ref<VerticalParallaxLayer>& each : {_terra, _sand, _ice, _cave, _acid, _inDevelop}) {
+        if (each) each->Owner().Destroy();
+    }
 }
 
 void VerticalParallaxController::OnDisable() {

@@ -248,6 +248,16 @@ TEST_F(PlanetSelectorTest, SwitchedOffMidMoveItDropsItsLayersAndAFreshInitMovesA
     EXPECT_FALSE(Selector().IsScrollLocked());
 }
 
+TEST_F(PlanetSelectorTest, DestroyedItTakesItsTemplatesAndSwipeSurfaceAlong) {
+    Selector().Init(Planets());
+    const Engine::Ref<const VerticalParallaxLayer> terra = Selector().GetPrefabByBiome(BiomeType::Terra);
+    const Engine::Ref<Engine::Canvas> surface = Selector().InputCanvas();
+    Selector().Owner().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(terra);
+    EXPECT_FALSE(surface);
+}
+
 TEST_F(PlanetSelectorTest, EachStateMovesTheLayerBetweenItsEnds) {
     Selector().Init(Planets());
     VerticalParallaxLayer& layer = *Selector().CurrentLayer();
