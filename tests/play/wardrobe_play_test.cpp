@@ -34,6 +34,13 @@ std::vector<std::string> WornInTheRace() {
     return worn;
 }
 
+/// Whether a picture of that name is drawn in the race.
+bool IsDrawn(const std::string& sprite) {
+    return std::ranges::any_of(Scenes::FindAll<SpriteRenderer>(), [&](const SpriteRenderer* renderer) {
+        return renderer->IsRunning() && renderer->GetSprite().Name() == sprite;
+    });
+}
+
 using WardrobePlay = Player;
 
 // A player who has won a second outfit dresses the pilot in the wardrobe, opened from the garage, in its helmet and
@@ -67,6 +74,10 @@ TEST_F(WardrobePlay, AnOutfitChangedInTheWardrobeIsWornInTheNextRace) {
     WaitUntilGone("LoadingScreen");
     RunFor(1);
     EXPECT_THAT(WornInTheRace(), testing::ElementsAre("pilot/nomad/head", "pilot/rookie/torso", "pilot/nomad/hips"));
+    // The helmet brings its own detail, and the old helmet's goes.
+    EXPECT_TRUE(IsDrawn("pilot/nomad/head_detail"));
+    EXPECT_FALSE(IsDrawn("pilot/rookie/head_detail"));
+    EXPECT_TRUE(IsDrawn("pilot/rookie/torso_detail"));
     Screenshot("wardrobe_in_race");
 
     // And so after a restart.
