@@ -4,6 +4,7 @@
 #include "ui/menus/chests/ui_chest_window.h"
 #include "ui/menus/hints/pop_up_hint.h"
 #include "ui/menus/missions/missions_window.h"
+#include "ui/menus/profile/restore_profile_window.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/menus/rewards/single_reward_window.h"
@@ -42,6 +43,7 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<AgendaWindow>(UiWindows::DailyActivities);
     manager.AddWindow<PilotInfoWindow>(UiWindows::PilotInfo);
     manager.AddWindow<PilotStatsWindow>(UiWindows::PilotStats);
+    manager.AddWindow<RestoreProfileWindow>(UiWindows::RestoreProfileWindow);
 }
 
 }  // namespace Quarn
