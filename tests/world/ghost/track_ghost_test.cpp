@@ -12,7 +12,7 @@ using namespace Engine;
 using namespace Quarn;
 using namespace Quarn::ReplaySystem;
 
-/// A cave with a slope of 30 degrees up to a ledge.
+/// A cave with two steps of half a metre, which wheels do not climb.
 class TrackGhostTest : public TrackTest {
 protected:
     TrackGhostTest() {
@@ -20,7 +20,7 @@ protected:
         Object::Create("ReplayController").Add<ReplayController>();
         Choose("l3_m1");
         Lay(R"({"planet": "cave", "finish": 220, "terrain": [
-                  {"ground": "moss", "path": "-20 0, 12 0!, 19 4!, 240 4"}]})");
+                  {"ground": "moss", "path": "-20 0, 12 0!, 12 0.5!, 20 0.5!, 20 1!, 240 1"}]})");
     }
 
     static ReplayController& Replays() { return *ReplayController::Instance(); }
@@ -38,10 +38,11 @@ TEST_F(TrackGhostTest, TheGhostOfATrackTurnsItsRollersAndRunsItsBandWhereTheRunD
     Race(TrackRover());
     Replays().StartNewRecord(RoverBuilder::Instance()->GetRoverRealShadowItems());
     world->gas = true;
-    RunFor(5);
+    // It crawls up each step in a second or two.
+    RunFor(10);
     const Vec3 track = Part("track").Owner().Position();
-    ASSERT_GT(track.x, 22) << "up the slope";
-    RunFor(1);
+    ASSERT_GT(track.x, 22) << "up both steps";
+    RunFor(0.5);
     Replays().StopRecording(true);
 
     Race(TrackRover());
@@ -52,14 +53,14 @@ TEST_F(TrackGhostTest, TheGhostOfATrackTurnsItsRollersAndRunsItsBandWhereTheRunD
     const Object& sprocket = *ghost.Find("sprocket");
     const LineRenderer& band = *ghost.Find("band")->Get<LineRenderer>();
     Replays().StartAppPlayers();
-    RunFor(1);
+    RunFor(2);
     const float turned = sprocket.LocalAngle();
     const float ran = band.TextureOffset();
-    // The rover sets off a second after its ghost, so that the two are seen apart.
+    // The rover sets off two seconds after its ghost, so that the two are seen apart.
     world->gas = true;
-    RunFor(3);
+    RunFor(6);
     Screenshot("part_cave_track_ghost");
-    RunFor(1);
+    RunFor(2);
     EXPECT_LT(glm::distance(ghost.Position(), track), 0.3f);
     EXPECT_NE(sprocket.LocalAngle(), turned);
     EXPECT_NE(band.TextureOffset(), ran);
