@@ -7,6 +7,7 @@
 #include "rover/parts/gyro.h"
 #include "rover/parts/gyro_platform.h"
 #include "rover/parts/lamp.h"
+#include "rover/parts/nitro.h"
 #include "rover/parts/repair_kit.h"
 #include "rover/parts/roofed_cockpits.h"
 #include "rover/parts/starter_cockpit.h"
@@ -37,6 +38,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"lamp", Add<RoverPartLampSpecialPhysics>},
     {"turbo", Add<RoverPartTurboSpecialPhysics>},
     {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
+    {"nitro", Add<RoverPartNitroSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
