@@ -8,6 +8,7 @@
 #include "rover/parts/gyro_platform.h"
 #include "rover/parts/lamp.h"
 #include "rover/parts/nitro.h"
+#include "rover/parts/propeller.h"
 #include "rover/parts/repair_kit.h"
 #include "rover/parts/roofed_cockpits.h"
 #include "rover/parts/starter_cockpit.h"
@@ -39,6 +40,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"turbo", Add<RoverPartTurboSpecialPhysics>},
     {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
     {"nitro", Add<RoverPartNitroSpecialPhysics>},
+    {"propeller", Add<RoverPartPropellerSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
