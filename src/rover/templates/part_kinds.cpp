@@ -3,6 +3,7 @@
 #include "rover/parts/auto_turbo.h"
 #include "rover/parts/batteries.h"
 #include "rover/parts/cargo_bomb.h"
+#include "rover/parts/exhaust.h"
 #include "rover/parts/frame.h"
 #include "rover/parts/gyro.h"
 #include "rover/parts/gyro_platform.h"
@@ -41,6 +42,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
     {"nitro", Add<RoverPartNitroSpecialPhysics>},
     {"propeller", Add<RoverPartPropellerSpecialPhysics>},
+    {"exhaust", Add<RoverPartExhaustSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
