@@ -14,6 +14,7 @@
 #include "rover/parts/roofed_cockpits.h"
 #include "rover/parts/starter_cockpit.h"
 #include "rover/parts/turbo.h"
+#include "rover/parts/turbo_broom.h"
 #include "rover/templates/part_template.h"
 #include "rover/wheels/wheel_variants.h"
 
@@ -43,6 +44,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"nitro", Add<RoverPartNitroSpecialPhysics>},
     {"propeller", Add<RoverPartPropellerSpecialPhysics>},
     {"exhaust", Add<RoverPartExhaustSpecialPhysics>},
+    {"turbo_broom", Add<RoverPartTurboBroomSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
