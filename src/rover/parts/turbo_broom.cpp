@@ -67,8 +67,15 @@ RoverPartTurboBroomSpecialPhysics::RoverPartTurboBroomSpecialPhysics(const PartT
     _boostLight = nozzle.Add<Light>(kGlow);
     _boostLight->SetEnabled(false);
 
+    // The broom's own hinge, which the part keeps out of its joints: it is the broom's to let go, whether the part
+    // breaks or is cut off first.
     Object& broom = part.Node("broom");
-    for (Joint* joint : broom.GetAll<Joint>()) _broomJoints.emplace_back(joint);
+    auto& hinge = broom.Add<HingeJoint>();
+    const Vec2 pivot(broom.Position());
+    hinge.SetConnectedBody(_rb.Get());
+    hinge.SetAnchor(broom.InverseTransformPoint(pivot));
+    hinge.SetConnectedAnchor(part.Root().InverseTransformPoint(pivot));
+    _broomJoints.emplace_back(hinge);
     auto& muscle = broom.Add<HingeJointMuscle>();
     muscle.connectedParentTransform = part.Root();
     muscle._force = kMuscleForce;

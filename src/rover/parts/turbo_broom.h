@@ -19,7 +19,8 @@ class HingeJointMuscle;
 /// and stars out of its bristles, lights up, and pays for it. The broom hangs on a hinge over its stand, held at its
 /// angle by a muscle; once the part is lost the broom lets go and falls away.
 ///
-/// Its nodes: "broom", a body of its own, with the flame "flame" and "nozzle", where the particles and the light are.
+/// Its nodes: "broom", a body of its own that it hinges onto the part at the broom's origin, with the flame "flame"
+/// and "nozzle", where the particles and the light are.
 class RoverPartTurboBroomSpecialPhysics : public RoverPartBaseSpecialPhysics {
 public:
     static constexpr float MIN_FORCE_SPEED = 2;
