@@ -11,6 +11,7 @@
 #include "rover/layer_helper.h"
 #include "rover/parts/batteries.h"
 #include "rover/parts/cargo_bomb.h"
+#include "rover/parts/nitro.h"
 #include "rover/parts/repair_kit.h"
 #include "rover/pilot/pilot_controller.h"
 #include "rover/ports.h"
@@ -70,6 +71,7 @@ void RoverBlackBox::CollectPhysicsModels(List<RoverPhysicsElement> elements) {
         Collect(*element, _roverBattery);
         Collect(*element, _roverRepairKit);
         Collect(*element, _roverCargoBombs);
+        Collect(*element, _roverNitro);
         if (&element->Owner() == &Owner()) _pilot = Owner().GetInChildren<::PilotController>();
 
         for (const RoverPartProperties property : EnumValues<RoverPartProperties>()) {
@@ -79,6 +81,18 @@ void RoverBlackBox::CollectPhysicsModels(List<RoverPhysicsElement> elements) {
             _propertyBonuses[{property, category}] += bonus;
         }
     }
+}
+
+RoverBlackBox::List<RoverPartNitroSpecialPhysics> RoverBlackBox::AvailablesNitro() const {
+    List<RoverPartNitroSpecialPhysics> available;
+    for (const auto& nitro : _roverNitro) {
+        if (nitro && nitro->RPE().IsIntact() && nitro->Power() > 0 && !nitro->Used()) available.push_back(nitro);
+    }
+    return available;
+}
+
+bool RoverBlackBox::CanUseNitro() const {
+    return std::ranges::any_of(_roverNitro, [](const auto& nitro) { return nitro && nitro->CanUse(); });
 }
 
 float RoverBlackBox::GetPropertyMultiplier(RoverPartProperties property, RoverPartCategories category) const {

@@ -16,6 +16,7 @@ namespace Quarn::Physics {
 
 class RoverPartBatterySpecialPhysics;
 class RoverPartCargoBombSpecialPhysics;
+class RoverPartNitroSpecialPhysics;
 class RoverPartRepairKitSpecialPhysics;
 class RoverPartWheelSpecialPhysics;
 
@@ -57,6 +58,12 @@ public:
     /// These two keep the parts that were lost.
     const List<RoverPartWheelSpecialPhysics>& Wheels() const { return _roverWheels; }
     const List<RoverPartCargoBombSpecialPhysics>& CargoBombs() const { return _roverCargoBombs; }
+    /// Every nitro bottle that was built, lost or not.
+    const List<RoverPartNitroSpecialPhysics>& Nitro() const { return _roverNitro; }
+    /// The bottles still on the rover that have power and are not spent.
+    List<RoverPartNitroSpecialPhysics> AvailablesNitro() const;
+    /// Whether some bottle is healthy enough to be fired.
+    bool CanUseNitro() const;
     /// The batteries that have a capacity.
     const List<RoverPartBatterySpecialPhysics>& RoverBattery() const { return _roverBattery; }
     List<RoverPhysicsElement> Packages() const;
@@ -154,6 +161,7 @@ private:
     List<RoverPartBatterySpecialPhysics> _roverBattery;
     List<RoverPartRepairKitSpecialPhysics> _roverRepairKit;
     List<RoverPartCargoBombSpecialPhysics> _roverCargoBombs;
+    List<RoverPartNitroSpecialPhysics> _roverNitro;
     Engine::OrderedMap<std::pair<RoverPartProperties, RoverPartCategories>, float> _propertyBonuses;
 
     Engine::Subscriptions _firstInput;

@@ -5,6 +5,7 @@
 #include "data/game_state/game_mode_manager.h"
 #include "engine/physics/body.h"
 #include "engine/scene/time.h"
+#include "rover/parts/propeller.h"
 #include "rover/ports.h"
 #include "rover/race/rover_black_box.h"
 #include "rover/wheels/wheel_part.h"
@@ -23,6 +24,8 @@ constexpr float kSpeedSmoothing = 5;
 /// Nearer to the start than this, a rover that stands is not stuck.
 constexpr float kStuckMinMileage = 10;
 constexpr float kFinishBrakingDistance = 10;
+/// A propeller ends the braking of the whole rover once it has covered this, in metres.
+constexpr float kPropellerBrakingDistance = 1;
 
 }  // namespace
 
@@ -91,6 +94,10 @@ void RoverBlackBox::SetAutopilotMode(RoverAutopilotMode mode) {
     switch (mode) {
         case RoverAutopilotMode::OnFinishBraking:
             for (const auto& wheel : _roverWheels) wheel->StartAutoBraking(kFinishBrakingDistance);
+            for (const auto& part : _roverPhysicsModel) {
+                if (auto* propeller = part->Owner().Get<RoverPartPropellerSpecialPhysics>())
+                    propeller->StartAutoBraking(kPropellerBrakingDistance);
+            }
             break;
         case RoverAutopilotMode::None: ResetPhysics(); break;
         default: throw std::out_of_range("mode");

@@ -3,14 +3,18 @@
 #include "rover/parts/auto_turbo.h"
 #include "rover/parts/batteries.h"
 #include "rover/parts/cargo_bomb.h"
+#include "rover/parts/exhaust.h"
 #include "rover/parts/frame.h"
 #include "rover/parts/gyro.h"
 #include "rover/parts/gyro_platform.h"
 #include "rover/parts/lamp.h"
+#include "rover/parts/nitro.h"
+#include "rover/parts/propeller.h"
 #include "rover/parts/repair_kit.h"
 #include "rover/parts/roofed_cockpits.h"
 #include "rover/parts/starter_cockpit.h"
 #include "rover/parts/turbo.h"
+#include "rover/parts/turbo_broom.h"
 #include "rover/templates/part_template.h"
 #include "rover/wheels/track_wheel.h"
 #include "rover/wheels/wheel_variants.h"
@@ -38,6 +42,10 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"lamp", Add<RoverPartLampSpecialPhysics>},
     {"turbo", Add<RoverPartTurboSpecialPhysics>},
     {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
+    {"nitro", Add<RoverPartNitroSpecialPhysics>},
+    {"propeller", Add<RoverPartPropellerSpecialPhysics>},
+    {"exhaust", Add<RoverPartExhaustSpecialPhysics>},
+    {"turbo_broom", Add<RoverPartTurboBroomSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/base/random.h"
+#include "rover/parts/nitro.h"
 #include "rover/rover_builder.h"
 #include "rover/rover_test.h"
 
@@ -112,11 +113,12 @@ TEST_F(DrivingTest, IsStuckAfterTwoSecondsOnTheSpotButNotNearTheStart) {
 
 /// The basic rover, with small parts grown onto it at random.
 Construction RandomRover(std::uint64_t seed) {
-    const std::vector<std::string> ids{
+    std::vector<std::string> ids{
         "part_terra_frame_basic",     "part_acid_frame_armor",    "part_terra_battery_basic", "part_terra_wheel_basic",
         "part_speedpack_wheel",       "part_speedpack_battery",   "part_cave_lamp",           "part_sand_frame_wedge",
         "part_cave_repair_kit",       "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
         "part_terra_gyroscope_basic", "part_cave_track"};
+    ids.insert(ids.end(), {"part_ice_nitro", "part_sand_propeller", "part_sand_exhaust", "part_acid_broom"});
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
@@ -132,7 +134,9 @@ Construction RandomRover(std::uint64_t seed) {
         const int rotation = 90 * random.Range(0, 4);
         // The jet and the platform are two cells long, and reach from this cell into the next one along them.
         const bool isLong = id == "part_acid_autoturbo" || id == "part_speedpack_platform";
-        const Vec2 centre = isLong ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
+        Vec2 centre = isLong ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
+        // The propeller is two cells high, and reaches into the next one across it.
+        if (id == "part_sand_propeller") centre += glm::round(Rotated({0, 1}, static_cast<float>(rotation))) / 2.0f;
         rover.push_back({"extra" + std::to_string(rover.size()), id, centre, rotation});
     }
     return rover;
@@ -148,6 +152,9 @@ protected:
         float fastest = 0;
         for (int step = 0; step < 1000; ++step) {
             world->boost = step >= 300 && step < 500;
+            if (step == 300) {
+                for (const auto& nitro : BlackBox().Nitro()) nitro->ActivateNitro();
+            }
             RunFrames();
             for (const auto& part : BlackBox().GetRoverPhysicsModel()) {
                 const float speed = glm::length(part->PartRigidbody2D().Velocity());

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "rover/parts/cargo_bomb.h"
+#include "rover/parts/nitro.h"
 #include "rover/ports.h"
 #include "rover/wheels/wheel_component.h"
 #include "rover/wheels/wheel_part.h"
@@ -517,6 +518,58 @@ TEST_F(RaceScreenTest, ARoverWithoutKitOrNitroShowsNeither) {
     HoldKey(Key::D, 0.2);
     Game().SetGameState(GAME_RUNING);
     RunFor(1);
+    EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
+}
+
+TEST_F(RaceScreenTest, TheNitroButtonFiresEveryBottleOnceAndShowsTheShortestBurn) {
+    LayFlat("");
+    Race();
+    Build(BasicRoverWith({{"nitro", "part_ice_nitro", {1.5f, 0}}, {"spare", "part_ice_nitro", {-1.5f, 0}}}));
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    ASSERT_TRUE(IsVisible("RaceScreen/Nitro"));
+    EXPECT_FALSE(IsVisible("RaceScreen/Nitro/Burning"));
+    auto& first = Part<Physics::RoverPartNitroSpecialPhysics>("nitro");
+    auto& second = Part<Physics::RoverPartNitroSpecialPhysics>("spare");
+
+    HoldKey(Key::D, 0.2);
+    Game().SetGameState(GAME_RUNING);
+    Tap("RaceScreen/Nitro");
+    EXPECT_GT(first.Timer().Value(), 9.9f);
+    EXPECT_GT(second.Timer().Value(), 9.9f);
+    EXPECT_TRUE(IsVisible("RaceScreen/Nitro/Burning"));
+    RunFor(4);
+    const auto& burn = Find<Image>("RaceScreen/Nitro/Burn");
+    EXPECT_NEAR(burn.FillAmount(), 0.6f, 0.02f);
+    Screenshot("race_screen_nitro_burning");
+    // Fired once: another tap starts nothing.
+    Tap("RaceScreen/Nitro");
+    EXPECT_NEAR(first.Timer().Value(), 6, 0.05f);
+    RunFor(6.1);
+    EXPECT_TRUE(first.Used() && second.Used());
+    EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
+}
+
+TEST_F(RaceScreenTest, TheNitroButtonHidesWhileNoBottleCanBeFired) {
+    LayFlat("");
+    Race();
+    Build(BasicRoverWith({{"nitro", "part_ice_nitro", {1.5f, 0}}}));
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    HoldKey(Key::D, 0.2);
+    Game().SetGameState(GAME_RUNING);
+    ASSERT_TRUE(IsVisible("RaceScreen/Nitro"));
+    auto& bottle = Part("nitro");
+    bottle.BringDamageToPart(static_cast<float>(bottle.Health().Value()) * 0.7f);
+    RunFrames();
+    EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
+    bottle.Heal(bottle.MaxHealth());
+    RunFrames();
+    EXPECT_TRUE(IsVisible("RaceScreen/Nitro"));
+    Part("battery").BringDamageToPart(1e6f);
+    RunFor(0.1);
     EXPECT_FALSE(IsVisible("RaceScreen/Nitro"));
 }
 

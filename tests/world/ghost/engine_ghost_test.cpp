@@ -55,5 +55,44 @@ TEST_F(EngineGhostTest, TheGhostOfABoosterBurnsWhereTheRunBoosted) {
     EXPECT_LT(glm::distance(Ghost()->Find("jet")->Position(), jet), 0.3f);
 }
 
+TEST_F(EngineGhostTest, TheGhostOfTheThrustersSpinsAndBurnsWhereTheRunDid) {
+    const Construction rover = BasicRoverWith({{"broom", "part_acid_broom", {1.5f, 0}},
+                                               {"propeller", "part_sand_propeller", {-2.5f, -1.5f}},
+                                               {"nitro", "part_ice_nitro", {-1.5f, 0}},
+                                               {"exhaust", "part_sand_exhaust", {-2.5f, 0}}});
+    Race(rover);
+    Replays().StartNewRecord(RoverBuilder::Instance()->GetRoverRealShadowItems());
+    world->gas = true;
+    RunFor(1);
+    world->boost = true;
+    RunFor(1);
+    world->boost = false;
+    RunFor(0.5);
+    const Vec3 bottle = Part("nitro").Owner().Position();
+    const Vec3 pipes = Part("exhaust").Owner().Position();
+    RunFor(1.5);
+    Replays().StopRecording(true);
+
+    Race(rover);
+    bool isReady = false;
+    Replays().InitNewPlayers([&] { isReady = true; });
+    ASSERT_TRUE(isReady && Ghost());
+    Object& flame = *Ghost()->Find("broom")->Find("flame");
+    Object& blades = *Ghost()->Find("propeller")->Find("blades");
+    Replays().StartAppPlayers();
+    RunFor(0.5);
+    EXPECT_FALSE(flame.IsActive());
+    const Vec3 turned = blades.LocalEulerAngles();
+    RunFor(0.1);
+    EXPECT_NE(blades.LocalEulerAngles(), turned);
+    RunFor(0.9);
+    EXPECT_TRUE(flame.IsActive());
+    Photograph("thrusters_ghost", Ghost()->Find("cockpit")->Position());
+    RunFor(1);
+    EXPECT_FALSE(flame.IsActive());
+    EXPECT_LT(glm::distance(Ghost()->Find("nitro")->Position(), bottle), 0.3f);
+    EXPECT_LT(glm::distance(Ghost()->Find("exhaust")->Position(), pipes), 0.3f);
+}
+
 }  // namespace
 }  // namespace Testing

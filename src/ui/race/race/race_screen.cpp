@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
 #include "rover/input/input_controller.h"
+#include "rover/parts/nitro.h"
 #include "rover/pilot/pilot_controller.h"
 #include "rover/race/rover_black_box.h"
 #include "rover/wheels/wheel_component.h"
@@ -208,9 +209,10 @@ void RaceScreen::DisableWaitingRoom() {
 
 void RaceScreen::InitSpecialControlledButtons() {
     const Ref<RoverBlackBox> rover = RoverBlackBox::Instance();
-    // The rover offers no nitro part yet, so the button only shows its ready look, out of sight.
+    _isNitroFired = false;
     _uiButtonNitro->SwitchButtonToMain(false);
     _uiButtonNitro->Owner().SetActive(false);
+    if (rover && !rover->AvailablesNitro().empty()) WatchNitro();
 
     const bool hasRepairKit = rover && rover->IsRepairAvailable();
     _repairKitContainer->SetActive(hasRepairKit);
@@ -309,9 +311,55 @@ void RaceScreen::OnRepairClick() {
     }
 }
 
+void RaceScreen::WatchNitro() {
+    const Ref<RoverBlackBox> rover = RoverBlackBox::Instance();
+    const auto refresh = [this, rover](auto&&...) {
+        if (!rover) return;
+        const GameModeState state = Game().State();
+        const bool isDriving = state == WAITING_RUN || state == GAME_RUNING;
+        // Out of the drive, a pause or a repair leaves the button as it was.
+        if (!isDriving) return;
+        _uiButtonNitro->Owner().SetActive(!rover->AvailablesNitro().empty() && rover->CanUseNitro());
+    };
+    Subscriptions& whileOpen = WindowActiveSubscriber;
+    whileOpen += Game().OnGameStateChangeAction.Subscribe([refresh](auto, auto) { refresh(); });
+    for (const auto& nitro : rover->Nitro()) {
+        whileOpen += nitro->Timer().SubscribeToChanges([refresh](float) { refresh(); });
+        whileOpen += nitro->RPE().Health().SubscribeToChanges([refresh](int) { refresh(); });
+        whileOpen += nitro->RPE().PartWasDisabled.Subscribe([refresh](auto&) { refresh(); });
+        whileOpen += nitro->RPE().PartWasBroken.Subscribe([refresh](auto&) { refresh(); });
+    }
+    refresh();
+}
+
 void RaceScreen::OnNitroClick() {
-    // No kind of part gives the rover a nitro list yet, so a rover without one is all there is.
-    Log::Info("RaceScreen._uiButtonNitro: RoverBlackBox hasn't nitro part");
+    const Ref<RoverBlackBox> rover = RoverBlackBox::Instance();
+    if (!rover || rover->Nitro().empty()) {
+        Log::Info("RaceScreen._uiButtonNitro: RoverBlackBox hasn't nitro part");
+        return;
+    }
+    if (_isNitroFired) return;
+    _isNitroFired = true;
+    for (const auto& nitro : rover->Nitro()) {
+        if (nitro) nitro->ActivateNitro();
+    }
+    _uiButtonNitro->SwitchButtonToMain(true);
+    ShowNitroBurn();
+}
+
+void RaceScreen::ShowNitroBurn() {
+    const RoverBlackBox::List<Physics::RoverPartNitroSpecialPhysics> burning =
+        RoverBlackBox::Instance()->AvailablesNitro();
+    const auto show = [this, burning](auto&&...) {
+        float least = kNitroBurnTime;
+        for (const auto& nitro : burning) {
+            if (nitro) least = std::min(least, nitro->Timer().Value());
+        }
+        _uiButtonNitroFilledImage->SetFillAmount(std::clamp(least / kNitroBurnTime, 0.0f, 1.0f));
+        if (least <= 0) _uiButtonNitro->Owner().SetActive(false);
+    };
+    for (const auto& nitro : burning) WindowActiveSubscriber += nitro->Timer().SubscribeToChanges(show);
+    show();
 }
 
 // While it is shown

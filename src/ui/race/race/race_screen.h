@@ -91,7 +91,9 @@ private:
     void WatchPilotAngle();
     void PauseRace();
     void OnRepairClick();
+    void WatchNitro();
     void OnNitroClick();
+    void ShowNitroBurn();
     void OnGameStateChanged(GameModeState state);
     void ShowCustomAd();
     void HideCustomAd();
@@ -126,6 +128,8 @@ private:
     Engine::Subscriptions _startMovingSubscriber;
     std::deque<float> _pilotAngles;
     bool _watchPilot = false;
+    /// The nitro is fired once in each opening of the screen.
+    bool _isNitroFired = false;
 };
 
 }  // namespace Quarn::UI

@@ -163,16 +163,18 @@ void RaceScreen::Build(RaceScreen& screen) {
     brake.button.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Brake);
     boost.button.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Boost);
 
-    Image& nitroReady = AddImage(
-        band, "Nitro", At::BottomRight(kSmallPedal, kSmallPedal, -kMargin - kPedal.x - kGap, kMargin + kBoost.y + kGap),
-        "ui/race/pedal_nitro");
-    Image& nitroBurning = AddImage(nitroReady, "Burning", At::Fill(), "ui/race/pedal_nitro_pressed");
-    AddIcon(nitroReady, "Glyph", At::Centre(100, 100), "ui/race/glyph_nitro");
-    screen._uiButtonNitroFilledImage =
-        AddImage(nitroReady, "Burn", At::AlongBottom(18, 14, 24), "ui/race/progress_fill");
+    // The glyph and the burn bar lie over both looks, so that either look can be switched off on its own.
+    UiRect& nitro =
+        AddBox(band, "Nitro",
+               At::BottomRight(kSmallPedal, kSmallPedal, -kMargin - kPedal.x - kGap, kMargin + kBoost.y + kGap));
+    Image& nitroReady = AddImage(nitro, "Ready", At::Fill(), "ui/race/pedal_nitro");
+    Image& nitroBurning = AddImage(nitro, "Burning", At::Fill(), "ui/race/pedal_nitro_pressed");
+    AddIcon(nitro, "Glyph", At::Centre(100, 100), "ui/race/glyph_nitro");
+    screen._uiButtonNitroFilledImage = AddImage(nitro, "Burn", At::AlongBottom(18, 14, 24), "ui/race/progress_fill");
     screen._uiButtonNitroFilledImage->SetFill(FillMethod::LeftToRight);
     nitroReady.SetHitTarget(true);
-    screen._uiButtonNitro = nitroReady.Owner().Add<RoverControlBoostButton>(nitroReady, nitroBurning);
+    nitroBurning.SetHitTarget(true);
+    screen._uiButtonNitro = nitro.Owner().Add<RoverControlBoostButton>(nitroReady, nitroBurning);
 
     UiRect& kit =
         AddBox(band, "RepairKit", At::BottomLeft(kSmallPedal, kSmallPedal, kMargin + kPedal.x + kGap, kMargin));
