@@ -3,7 +3,10 @@
 #include "rover/parts/auto_turbo.h"
 #include "rover/parts/batteries.h"
 #include "rover/parts/cargo_bomb.h"
+#include "rover/parts/chainsaw.h"
+#include "rover/parts/damper.h"
 #include "rover/parts/frame.h"
+#include "rover/parts/gravity_part.h"
 #include "rover/parts/gyro.h"
 #include "rover/parts/gyro_platform.h"
 #include "rover/parts/lamp.h"
@@ -43,6 +46,9 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},
     {"acid_wheel", Add<RoverPartAcidWheelMultiSpecialPhysics>},
+    {"chainsaw", Add<RoverPartChainSawSpecialPhysics>},
+    {"damper", Add<RoverPartDamperSpecialPhysics>},
+    {"gravity", Add<RoverPartGravitySpecialPhysics>},
 };
 
 }  // namespace

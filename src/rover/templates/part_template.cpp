@@ -3,6 +3,7 @@
 #include "core/presets/layer_presets.h"
 #include "core/presets/sorting_presets.h"
 #include "data/catalogue/rover_part_data_item.h"
+#include "engine/draw/line_renderer.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -65,6 +66,15 @@ void PartTemplate::AddNode(const JsonReader& node) {
     object.SetActive(!node["hidden"].Bool());
     if (node["sprite"].IsPresent()) {
         _sprites.emplace_back(object.Add<SpriteRenderer>(Art(node["sprite"].String()), SortingLayer(), _nextOrder++));
+    }
+    if (const JsonReader line = node["line"]; line.IsPresent()) {
+        // A band through points of the node's own frame, such as a saw's chain.
+        auto& band = object.Add<LineRenderer>(Art(line["sprite"].Required().String()), line["width"].Required().Float(),
+                                              Space::Local);
+        band.SetPoints(ReadPoints(line["points"].Required()));
+        band.SetLoop(line["loop"].Bool());
+        if (line["shader"].IsPresent()) band.SetMaterial(Material(line["shader"].String()));
+        band.SetSorting(SortingLayer(), _nextOrder++);
     }
     if (node["pilot"].Bool()) {
         AddPilotFigure(object, PilotPose::Seated, SortingLayer(), _nextOrder);

@@ -113,10 +113,10 @@ TEST_F(DrivingTest, IsStuckAfterTwoSecondsOnTheSpotButNotNearTheStart) {
 /// The basic rover, with small parts grown onto it at random.
 Construction RandomRover(std::uint64_t seed) {
     const std::vector<std::string> ids{
-        "part_terra_frame_basic",    "part_acid_frame_armor",    "part_terra_battery_basic", "part_terra_wheel_basic",
-        "part_speedpack_wheel",      "part_speedpack_battery",   "part_cave_lamp",           "part_sand_frame_wedge",
-        "part_cave_repair_kit",      "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
-        "part_terra_gyroscope_basic"};
+        "part_terra_frame_basic",     "part_acid_frame_armor",    "part_terra_battery_basic", "part_terra_wheel_basic",
+        "part_speedpack_wheel",       "part_speedpack_battery",   "part_cave_lamp",           "part_sand_frame_wedge",
+        "part_cave_repair_kit",       "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
+        "part_terra_gyroscope_basic", "part_ice_chainsaw",        "part_sand_damper",         "part_acid_gravity"};
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
@@ -130,8 +130,8 @@ Construction RandomRover(std::uint64_t seed) {
             continue;
         const std::string& id = ids[random.Index(ids.size())];
         const int rotation = 90 * random.Range(0, 4);
-        // The jet and the platform are two cells long, and reach from this cell into the next one along them.
-        const bool isLong = id == "part_acid_autoturbo" || id == "part_speedpack_platform";
+        // The jet, the platform and the saw are two cells long, and reach from this cell into the next one along them.
+        const bool isLong = id == "part_acid_autoturbo" || id == "part_speedpack_platform" || id == "part_ice_chainsaw";
         const Vec2 centre = isLong ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
         rover.push_back({"extra" + std::to_string(rover.size()), id, centre, rotation});
     }
