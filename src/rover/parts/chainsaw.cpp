@@ -29,7 +29,9 @@ constexpr float kBuzzRound = 0.5f;
 RoverPartChainSawSpecialPhysics::RoverPartChainSawSpecialPhysics(const PartTemplate& part)
     : RoverPartWheelSpecialPhysics(part),
       _body(part.Node("body")),
-      _chainRenderer(part.Node("chain").Add<ChainRenderer>(part.Get<LineRenderer>("chain"))) {}
+      _chainRenderer(part.Node("chain").Add<ChainRenderer>()) {
+    _chainRenderer->_trackLineRenderer = part.Get<LineRenderer>("chain");
+}
 
 void RoverPartChainSawSpecialPhysics::SetPower(float power) {
     _damagePower = power * CHAINSAW_POWER_DAMAGE_CONST * kThousandth;
@@ -52,13 +54,13 @@ void RoverPartChainSawSpecialPhysics::OnDestroy() {
 }
 
 bool RoverPartChainSawSpecialPhysics::IsRunning() const {
-    return _chainRenderer->Line().IsEnabled() && _doTweenAnimation.IsPlaying();
+    return _chainRenderer->_trackLineRenderer->IsEnabled() && _doTweenAnimation.IsPlaying();
 }
 
 void RoverPartChainSawSpecialPhysics::OnUpdate() {
     if (!RoverBlackBox::Instance()) return;
     const bool enabled = RPE().ElementState == RoverPhysicsElement::ElementStates::Enabled;
-    _chainRenderer->Line().SetEnabled(enabled);
+    _chainRenderer->_trackLineRenderer->SetEnabled(enabled);
     if (enabled) {
         _doTweenAnimation.Play();
         _chainRenderer->SetSpeed(MainWheel().WheelComponent->WheelRigidbody->AngularVelocity() * kDegreesToRadians);

@@ -42,13 +42,13 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"auto_turbo", Add<RoverPartAutoTurboSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
+    {"gravity", Add<RoverPartGravitySpecialPhysics>},
+    {"damper", Add<RoverPartDamperSpecialPhysics>},
+    {"chainsaw", Add<RoverPartChainSawSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},
     {"acid_wheel", Add<RoverPartAcidWheelMultiSpecialPhysics>},
-    {"chainsaw", Add<RoverPartChainSawSpecialPhysics>},
-    {"damper", Add<RoverPartDamperSpecialPhysics>},
-    {"gravity", Add<RoverPartGravitySpecialPhysics>},
 };
 
 }  // namespace

@@ -67,13 +67,12 @@ void PartTemplate::AddNode(const JsonReader& node) {
     if (node["sprite"].IsPresent()) {
         _sprites.emplace_back(object.Add<SpriteRenderer>(Art(node["sprite"].String()), SortingLayer(), _nextOrder++));
     }
-    if (const JsonReader line = node["line"]; line.IsPresent()) {
-        // A band through points of the node's own frame, such as a saw's chain.
+    if (node["line"].IsPresent()) {
+        const JsonReader line = node["line"];
+        // In the node's frame, so that a band whose points stand still moves with its part.
         auto& band = object.Add<LineRenderer>(Art(line["sprite"].Required().String()), line["width"].Required().Float(),
                                               Space::Local);
-        band.SetPoints(ReadPoints(line["points"].Required()));
         band.SetLoop(line["loop"].Bool());
-        if (line["shader"].IsPresent()) band.SetMaterial(Material(line["shader"].String()));
         band.SetSorting(SortingLayer(), _nextOrder++);
     }
     if (node["pilot"].Bool()) {
@@ -86,6 +85,14 @@ void PartTemplate::LinkNode(const JsonReader& node) {
     const std::string name = node["name"].String();
     if (node["parent"].IsPresent()) Node(name).SetParent(&Node(node["parent"].String()));
     if (node["reach"].IsPresent()) StretchToward(Get<SpriteRenderer>(name), Node(node["reach"].String()));
+    if (node["line"].IsPresent()) {
+        Object& band = Node(name);
+        std::vector<Vec2> points;
+        for (const std::string& through : node["line"]["through"].Strings()) {
+            points.emplace_back(band.InverseTransformPoint(Node(through).Position()));
+        }
+        Get<LineRenderer>(name).SetPoints(std::move(points));
+    }
 }
 
 Object* PartTemplate::FindNode(const std::string& name) const {
