@@ -39,6 +39,7 @@ TEST_F(ChainSawTest, OnePowerDrivesItAsAWheelAndCutsWithAFractionOfIt) {
     RunFor(3);
     EXPECT_GT(Position().x, start + 10);
     EXPECT_TRUE(saw.IsRunning());
+    Photograph("part_ice_chainsaw_running", Vec2(Part("front_wheel").Owner().Position()), 1.2f);
     EXPECT_GT(saw.MainWheel().WheelComponent->RealRPM(), 100);
 }
 

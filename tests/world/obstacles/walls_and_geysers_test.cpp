@@ -163,3 +163,40 @@ TEST_F(GeyserTest, ItThrowsARoverThatStandsInItsJet) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using WallsAndGeysersOnATrackTest = TrackTest;
+
+// What a player meets on the planets of ice and acid: walls across the way, and geysers to be thrown by.
+TEST_F(WallsAndGeysersOnATrackTest, LookTheirPartOnTheirPlanets) {
+    struct Scene {
+        const char* mission;
+        const char* track;
+        float driveTo;
+        const char* shot;
+    };
+    const Scene scenes[] = {
+        {"l4_m1",
+         R"({"planet": "ice", "finish": 120, "terrain": [{"ground": "snow", "path": "-20 0, 8 0, 14 0.4, 30 0.4, 40 0"}],
+             "objects": [{"kind": "ice_wall", "x": 17}, {"kind": "ice_wall", "x": 20.5, "up": -0.5}]})",
+         9, "ice_walls_on_track"},
+        {"l5_m1",
+         R"({"planet": "acid", "finish": 120, "terrain": [{"ground": "slime", "path": "-20 0, 8 0, 20 0, 30 -0.6, 40 0"}],
+             "objects": [{"kind": "geyser", "x": 12, "sleep": 0.2, "prepare": 0.5}, {"kind": "geyser", "x": 19}]})",
+         7, "geysers_on_track"},
+    };
+    for (const Scene& scene : scenes) {
+        Choose(scene.mission);
+        Lay(scene.track);
+        Race(BasicRoverWith({{"front_wheel", "part_ice_chainsaw", {2, -3}}}));
+        DriveTo(scene.driveTo);
+        RunFor(0.8);
+        Screenshot(scene.shot);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
