@@ -43,7 +43,7 @@ TEST_F(ChainSawTest, OnePowerDrivesItAsAWheelAndCutsWithAFractionOfIt) {
     EXPECT_GT(saw.MainWheel().WheelComponent->RealRPM(), 100);
 }
 
-TEST_F(ChainSawTest, CutOffItStopsRunningButGoesOnCuttingWhatItGrinds) {
+TEST_F(ChainSawTest, CutOffItStopsRunningButGoesOnCuttingAndBrokenItCutsNothing) {
     LayGround();
     Build(SawRover());
     auto& saw = Part<RoverPartChainSawSpecialPhysics>("front_wheel");
@@ -66,6 +66,17 @@ TEST_F(ChainSawTest, CutOffItStopsRunningButGoesOnCuttingWhatItGrinds) {
     }
     ASSERT_GT(log.cuts.size(), 10);
     for (const float cut : log.cuts) EXPECT_FLOAT_EQ(cut, 0.09f);
+
+    // Broken, it falls to pieces that cut nothing.
+    Break("front_wheel");
+    log.cuts.clear();
+    for (int step = 0; step < 10; ++step) {
+        blade.SetVelocity({1, 0});
+        blade.SetAngularVelocity(-720);
+        RunFrames();
+    }
+    EXPECT_TRUE(log.cuts.empty());
+    EXPECT_FALSE(saw.IsRunning());
 }
 
 }  // namespace
