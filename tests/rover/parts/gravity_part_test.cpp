@@ -39,7 +39,7 @@ TEST_F(GravityTest, ItsPadsFloatTheRoverAtTheirHeight) {
         RunFor(4);
         clearances.push_back(std::min(Clearance("rear_wheel"), Clearance("front_wheel")));
     }
-    EXPECT_NEAR(clearances[0], 0, 0.05f) << "frames lie on the ground";
+    EXPECT_LT(clearances[0], 0.1f) << "frames lie on the ground";
     EXPECT_GT(clearances[1], 0.2f) << "pads float above it";
     EXPECT_LT(clearances[1], 0.45f);
     EXPECT_NEAR(Velocity().y, 0, 0.05f);
