@@ -112,13 +112,14 @@ TEST_F(DrivingTest, IsStuckAfterTwoSecondsOnTheSpotButNotNearTheStart) {
 
 /// The basic rover, with small parts grown onto it at random.
 Construction RandomRover(std::uint64_t seed) {
-    const std::vector<std::string> ids{
-        "part_terra_frame_basic",     "part_acid_frame_armor",    "part_terra_battery_basic", "part_terra_wheel_basic",
-        "part_speedpack_wheel",       "part_speedpack_battery",   "part_cave_lamp",           "part_sand_frame_wedge",
-        "part_cave_repair_kit",       "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
-        "part_terra_gyroscope_basic", "part_ice_chainsaw",        "part_sand_damper",         "part_acid_gravity"};
+    std::vector<std::string> ids{
+        "part_terra_frame_basic",    "part_acid_frame_armor",    "part_terra_battery_basic", "part_terra_wheel_basic",
+        "part_speedpack_wheel",      "part_speedpack_battery",   "part_cave_lamp",           "part_sand_frame_wedge",
+        "part_cave_repair_kit",      "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
+        "part_terra_gyroscope_basic"};
     RandomSource random(seed);
     Construction rover = BasicRover();
+    ids.insert(ids.end(), {"part_ice_chainsaw", "part_sand_damper", "part_acid_gravity"});
     while (rover.size() < 20) {
         const Vec2 beside = rover[1 + random.Index(rover.size() - 1)].at;
         // On a cell's centre, also beside a part of two cells. Cells are centred on half metres across and on whole
