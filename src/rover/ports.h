@@ -85,6 +85,16 @@ protected:
     ~IImpactShards() = default;
 };
 
+/// A component of a track obstacle that wears down under a saw grinding against it.
+class ISawableObstacle {
+public:
+    /// Once in each step of contact, with the saw's cutting strength.
+    virtual void Damage(float damage) = 0;
+
+protected:
+    ~ISawableObstacle() = default;
+};
+
 /// The effects on the parts. See docs/parts.md.
 class IPartEffects {
 public:

@@ -3,8 +3,11 @@
 #include "rover/parts/auto_turbo.h"
 #include "rover/parts/batteries.h"
 #include "rover/parts/cargo_bomb.h"
+#include "rover/parts/chainsaw.h"
+#include "rover/parts/damper.h"
 #include "rover/parts/exhaust.h"
 #include "rover/parts/frame.h"
+#include "rover/parts/gravity_part.h"
 #include "rover/parts/gyro.h"
 #include "rover/parts/gyro_platform.h"
 #include "rover/parts/lamp.h"
@@ -48,6 +51,9 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"turbo_broom", Add<RoverPartTurboBroomSpecialPhysics>},
     {"gyro", Add<RoverPartGyroSpecialPhysics>},
     {"gyro_platform", Add<RoverPartGyroplatformSpecialPhysics>},
+    {"gravity", Add<RoverPartGravitySpecialPhysics>},
+    {"damper", Add<RoverPartDamperSpecialPhysics>},
+    {"chainsaw", Add<RoverPartChainSawSpecialPhysics>},
     {"wheel", Add<RoverPartWheelSpecialPhysics>},
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},

@@ -7,6 +7,7 @@
 #include "world/layout/loot_kinds.h"
 #include "world/layout/track_builder.h"
 #include "world/layout/track_sprites.h"
+#include "world/layout/trap_kinds.h"
 #include "world/obstacles/ice_block_obstacle.h"
 #include "world/obstacles/moveable_obst.h"
 #include "world/obstacles/tooltip_obst.h"
@@ -108,6 +109,8 @@ constexpr std::pair<std::string_view, BuildFunction> kKinds[] = {
     {"checkpoint", AddCheckpoint},
     {"sign", AddSign},
     {"rock", AddRock},
+    {"ice_wall", AddIceWall},
+    {"geyser", AddGeyser},
     {"ice_block", AddIceBlock},
     {"decoration", AddDecoration},
     {"foreground", AddForeground},

@@ -119,6 +119,7 @@ Construction RandomRover(std::uint64_t seed) {
         "part_cave_repair_kit",       "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
         "part_terra_gyroscope_basic", "part_cave_track"};
     ids.insert(ids.end(), {"part_ice_nitro", "part_sand_propeller", "part_sand_exhaust", "part_acid_broom"});
+    ids.insert(ids.end(), {"part_ice_chainsaw", "part_sand_damper", "part_acid_gravity"});
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
@@ -132,8 +133,8 @@ Construction RandomRover(std::uint64_t seed) {
             continue;
         const std::string& id = ids[random.Index(ids.size())];
         const int rotation = 90 * random.Range(0, 4);
-        // The jet and the platform are two cells long, and reach from this cell into the next one along them.
-        const bool isLong = id == "part_acid_autoturbo" || id == "part_speedpack_platform";
+        // The jet, the platform and the saw are two cells long, and reach from this cell into the next one along them.
+        const bool isLong = id == "part_acid_autoturbo" || id == "part_speedpack_platform" || id == "part_ice_chainsaw";
         Vec2 centre = isLong ? at + glm::round(Rotated({1, 0}, static_cast<float>(rotation))) / 2.0f : at;
         // The propeller is two cells high, and reaches into the next one across it.
         if (id == "part_sand_propeller") centre += glm::round(Rotated({0, 1}, static_cast<float>(rotation))) / 2.0f;

@@ -81,8 +81,9 @@ void GarageTest::OpenGarage(const Construction& rover) {
     Constructor().ShowConstructor();
     Manager().SetScreen(UiScreens::Constructor);
     RunFor(0.8);
-    // The shop's tip of the first opening takes the first touch.
-    if (IsVisible("TipCatcher")) Tap("TipCatcher");
+    // The shop's tip of the first opening takes the first touch. It is given in a corner: a touch on the middle of the
+    // catcher also reaches the part of the grid below it, and lifts that part.
+    if (IsVisible("TipCatcher")) TapAt({10, 10});
     RunFor(0.3);
 }
 
