@@ -8,6 +8,7 @@
 #include "economy/shop/items/exchange_items.h"
 #include "economy/shop/items/part_pack_sale_item_ui.h"
 #include "economy/shop/items/special_offer_items.h"
+#include "engine/ui/masks.h"
 #include "engine/ui/ui_particles.h"
 #include "ui/kit/kit.h"
 #include "ui/text/inline_sprites.h"
@@ -92,7 +93,10 @@ UIShopItemLabel& AddCornerLabel(Image& card, Text*& text) {
     Object& ribbon = *words.Owner().Parent();
     auto& label = ribbon.Add<UIShopItemLabel>();
     label._labelBackground = *ribbon.Get<Image>();
-    label._labelLight = AddImage(ribbon, "Light", At::Left(60, 56), "shine", kWhite.WithAlpha(0.5f));
+    // The light waits outside the sticker's edge, where the mask hides it, until it sweeps.
+    UiRect& window = AddBox(ribbon, "LightWindow", At::Fill());
+    window.Owner().Add<RectMask>();
+    label._labelLight = AddImage(window, "Light", At::Left(60, 56, -60, 0), "shine", kWhite.WithAlpha(0.5f));
     label._labelText = words;
     words.Owner().SetAsLastSibling();
     return label;
