@@ -5,6 +5,7 @@
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
 #include "data/service/local_service.h"
+#include "economy/advert_offers/ad_sales_manager.h"
 #include "economy/purchase/purchase_pop_up_configs.h"
 #include "economy/shop/ad_watch_label.h"
 #include "sdk/start_sdk.h"
@@ -230,6 +231,18 @@ TEST_F(ShopWindowTest, LooksRight) {
             ScrollTo(section(shop));
         });
     }
+}
+
+TEST_F(ShopWindowTest, AdvertOffersLookRightDoneOpenAndPartWatched) {
+    for (int i = 0; i < 5; ++i) AdSalesManager::Instance().ClaimAdReward(1);
+    IntPlayerPref::Set(AdWatch::CrystalsCounter(7), 15, true);
+    ExpectLooksRight("Shop_AdvertsWatched", [&] {
+        ShopWindow& shop = OpenShop();
+        EXPECT_TRUE(shop.AdSales().Items()[0]->TipsComplete->IsActiveSelf());
+        EXPECT_TRUE(shop.AdSales().Items()[2]->BtnWatch->Owner().IsActiveSelf()) << "five adverts open the keycards";
+        EXPECT_EQ(shop.Crystals().Items()[6]->TxtBtnBuy->GetText(), AdWatch::Label(16, 15));
+        ScrollTo(shop.AdSales());
+    });
 }
 
 }  // namespace
