@@ -3,7 +3,7 @@
 #include "data/service/local_service.h"
 #include "economy/advert_offers/ad_sales_manager.h"
 #include "economy/shop/ad_watch_label.h"
-#include "economy/shop/shop_window.h"
+#include "economy/shop/shop_test.h"
 #include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/top_panel/top_panel.h"
@@ -61,16 +61,9 @@ protected:
         RebuildInterface("English");
     }
 
+    void ScrollTo(const Engine::Component& target) { ScrollTo(target.Owner()); }
     void ScrollTo(const Engine::Object& target) {
-        ShopWindow& shop = dynamic_cast<ShopWindow&>(*Manager().GetWindowByType(UiWindows::Shop));
-        Engine::UiRect& content = *shop.Scroll().Content();
-        const auto corners = content.WorldCorners();
-        const float scale = (corners[2].x - corners[0].x) / content.SizeDelta().x;
-        const float left = target.Get<Engine::UiRect>()->WorldCorners()[0].x;
-        const float start = shop.Scroll().Owner().Get<Engine::UiRect>()->WorldCorners()[0].x;
-        content.SetAnchoredPosition(
-            {content.AnchoredPosition().x - (left - start) / scale + 40, content.AnchoredPosition().y});
-        shop.Scroll().StopMovement();
+        Shop::ScrollTo(dynamic_cast<ShopWindow&>(*Manager().GetWindowByType(UiWindows::Shop)), target);
         RunFrames(2);
     }
 

@@ -1,4 +1,4 @@
-#include "economy/shop/shop_window.h"
+#include "economy/shop/shop_test.h"
 
 #include "core/events/event_center.h"
 #include "core/settings.h"
@@ -61,18 +61,9 @@ protected:
     static NotingWindow& Noted(UiWindows id) { return dynamic_cast<NotingWindow&>(*Manager().GetWindowByType(id)); }
 
     /// Scrolls the strip so that the section's left edge comes to the screen's left edge.
-    void ScrollTo(const Engine::Component& section) { ScrollTo(section.Owner()); }
-    void ScrollTo(const Engine::Object& section) {
-        ShopWindow& shop = Shop();
-        Engine::UiRect& content = *shop.Scroll().Content();
-        // World lengths to the content's own.
-        const auto contentCorners = content.WorldCorners();
-        const float scale = (contentCorners[2].x - contentCorners[0].x) / content.SizeDelta().x;
-        const float left = section.Get<Engine::UiRect>()->WorldCorners()[0].x;
-        const float start = shop.Scroll().Owner().Get<Engine::UiRect>()->WorldCorners()[0].x;
-        content.SetAnchoredPosition(
-            {content.AnchoredPosition().x - (left - start) / scale + 40, content.AnchoredPosition().y});
-        shop.Scroll().StopMovement();
+    void ScrollTo(const Engine::Component& target) { ScrollTo(target.Owner()); }
+    void ScrollTo(const Engine::Object& target) {
+        Shop::ScrollTo(dynamic_cast<ShopWindow&>(*Manager().GetWindowByType(UiWindows::Shop)), target);
         RunFrames(2);
     }
     static ShopWindow& Shop() { return dynamic_cast<ShopWindow&>(*Manager().GetWindowByType(UiWindows::Shop)); }

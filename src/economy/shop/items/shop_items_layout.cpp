@@ -65,9 +65,9 @@ ParticleSystem& AddSparks(Under parent) {
 
 /// Three looks of growing worth, chosen by the rows' effect numbers.
 std::vector<ShopItemEffect::EffectSetting> WorthLooks(Color colour) {
-    return {{{200, 200}, colour.WithAlpha(0.35f), {150, 150}, kWhite.WithAlpha(0.15f), 4},
-            {{250, 250}, colour.WithAlpha(0.55f), {200, 200}, kWhite.WithAlpha(0.3f), 8},
-            {{300, 300}, colour.WithAlpha(0.8f), {250, 250}, kBrass.WithAlpha(0.45f), 14}};
+    return {{{170, 170}, colour.WithAlpha(0.35f), {110, 110}, kWhite.WithAlpha(0.15f), 4},
+            {{200, 200}, colour.WithAlpha(0.55f), {140, 140}, kWhite.WithAlpha(0.3f), 8},
+            {{230, 230}, colour.WithAlpha(0.8f), {170, 170}, kBrass.WithAlpha(0.45f), 14}};
 }
 
 ShopItemEffect& AddEffect(Object& item, Image& well, Color colour) {
