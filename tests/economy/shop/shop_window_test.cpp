@@ -1,5 +1,3 @@
-#include "economy/shop/shop_test.h"
-
 #include "core/events/event_center.h"
 #include "core/settings.h"
 #include "data/progress/user_progress.h"
@@ -8,6 +6,8 @@
 #include "economy/advert_offers/ad_sales_manager.h"
 #include "economy/purchase/purchase_pop_up_configs.h"
 #include "economy/shop/ad_watch_label.h"
+#include "economy/shop/shop_test.h"
+#include "engine/ui/layout.h"
 #include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/window_test.h"
@@ -234,6 +234,49 @@ TEST_F(ShopWindowTest, AdvertOffersLookRightDoneOpenAndPartWatched) {
         EXPECT_EQ(shop.Crystals().Items()[6]->TxtBtnBuy->GetText(), AdWatch::Label(16, 15));
         ScrollTo(shop.AdSales());
     });
+}
+
+TEST_F(ShopWindowTest, ADailySaleShowsWhatItGivesAndOpensItsConfirmationUnlessItIsLocked) {
+    // The day's sales come from their manager; these stand for a period of four.
+    const std::vector<DailySaleItemState> sales = {
+        {.ID = 1, .CostId = 1},
+        {.ID = 6, .PartId = "part_terra_wheel_basic", .PartCount = 10, .CostId = 4},
+        {.ID = 8, .PartId = "part_sand_wheel_big", .PartCount = 5, .CostId = 4},
+        {.ID = 2, .CostId = 3, .IsBuy = true},
+    };
+    std::vector<DailySaleItemUI*> items;
+    const auto fill = [&] {
+        items.clear();
+        ShopWindow& shop = OpenShop();
+        for (const DailySaleItemState& sale : sales) {
+            DailySaleItemUI& item =
+                Engine::Instantiate(*shop.DailySales().Prefab, &shop.DailySales().ItemsContainer->Owner());
+            item.Owner().SetActive(true);
+            item.SetCom(sale);
+            items.push_back(&item);
+        }
+        Engine::Layout::RebuildNow(*shop.DailySales().Owner().Parent());
+        ScrollTo(shop.DailySales());
+    };
+    ExpectLooksRight("Shop_DailySales", fill);
+
+    EXPECT_EQ(items[0]->TxtPrice->GetText(), "Free");
+    EXPECT_TRUE(items[1]->CardSliderAnimation->Owner().IsActiveSelf()) << "a part that the player owns";
+    EXPECT_FALSE(items[2]->CardSliderAnimation->Owner().IsActiveSelf());
+    EXPECT_TRUE(items[2]->TipsNewPart->IsActiveSelf());
+    EXPECT_TRUE(items[3]->TipsComplete->IsActiveSelf());
+
+    Tap(*items[1]->BtnBuy);
+    Settle();
+    const auto config =
+        std::dynamic_pointer_cast<PopUpApplyBuyDailyConfig>(Noted(UiWindows::PopUpApplyBuyDaily).configs.back());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->State.PartId, "part_terra_wheel_basic");
+    Noted(UiWindows::PopUpApplyBuyDaily).Close();
+    Settle();
+    items[3]->OnBtnClick();
+    Settle();
+    EXPECT_EQ(Noted(UiWindows::PopUpApplyBuyDaily).openings, 1) << "a sale that is bought opens nothing";
 }
 
 }  // namespace

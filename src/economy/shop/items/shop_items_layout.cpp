@@ -231,10 +231,12 @@ DailySaleItemUI& DailySaleItemUI::Create(Under parent, std::string name, const A
     item.TxtCount = AddText(cost, "Count", At::Fill(), kHeading);
     item.BtnBuy = AddItemButton(frame.card, at.sizeDelta.x, Hue::Go);
     item.TxtPrice = item.BtnBuy->Label();
-    Image& done = AddImage(frame.card, "TipsComplete", At::Fill(), "rounded", kInk.WithAlpha(0.6f));
-    AddText(done, "Text", At::Centre(width, 80), kTitle.In(kGo), InGameText::SOLD);
+    // Bought: the button gives way to a mark, and the picture dims.
+    Image& locked = AddImage(frame.well, "TipsLocked", At::Fill(), "rounded", kInk.WithAlpha(0.55f));
+    Image& done = AddImage(frame.card, "TipsComplete", At::Bottom(width, kButtonHeight, 0, kPad), "rounded", kInk);
+    AddIcon(done, "Check", At::Left(70, 70, 14, 0), "check");
+    AddText(done, "Text", At::Fill(90, 6, 14, 6), kLabel.In(kGo), InGameText::SOLD);
     item.TipsComplete = done.Owner();
-    Image& locked = AddImage(frame.card, "TipsLocked", At::Fill(), "rounded", kInk.WithAlpha(0.35f));
     item.TipsLocked = locked.Owner();
     return item;
 }
