@@ -260,6 +260,11 @@ OfferFrame AddOfferFrame(Under item, const At& at, const std::string& picture, c
     return {card, header, well};
 }
 
+/// A line on what the offer holds, between its picture and its button.
+void AddOfferCaption(Image& card, float width, InGameText caption) {
+    AddText(card, "Caption", At::Bottom(width - 2 * kPad, 84, 0, kButtonHeight + 32), kCaption.Wrapped(), caption);
+}
+
 PushButton& AddAdvertButton(Image& card, float width, Text*& label) {
     PushButton& button = AddItemButton(card, width, Hue::Go);
     label = &button.Label();
@@ -272,6 +277,7 @@ PushButton& AddAdvertButton(Image& card, float width, Text*& label) {
 StarPassIAPItem& StarPassIAPItem::Create(Under parent, std::string name, const At& at) {
     auto& item = AddItem<StarPassIAPItem>(parent, std::move(name), at);
     const OfferFrame frame = AddOfferFrame(item, at, "shop/offer_star_pass", InGameText::STAR_PASS);
+    AddOfferCaption(frame.card, at.sizeDelta.x, InGameText::STAR_PASS_INCLUDES);
     Text* label = nullptr;
     item.BtnBuy = AddAdvertButton(frame.card, at.sizeDelta.x, label);
     item.TxtAdCount = *label;
@@ -281,6 +287,7 @@ StarPassIAPItem& StarPassIAPItem::Create(Under parent, std::string name, const A
 SportPackIAPItem& SportPackIAPItem::Create(Under parent, std::string name, const At& at) {
     auto& item = AddItem<SportPackIAPItem>(parent, std::move(name), at);
     const OfferFrame frame = AddOfferFrame(item, at, "shop/offer_sport_pack", {});
+    AddOfferCaption(frame.card, at.sizeDelta.x, InGameText::SPEED_OFFER_DESCRIPTION);
     item.TxtHeader = frame.title;
     item.BtnBuy = AddItemButton(frame.card, at.sizeDelta.x, Hue::Go);
     item.TxtPrice = item.BtnBuy->Label();
@@ -290,6 +297,7 @@ SportPackIAPItem& SportPackIAPItem::Create(Under parent, std::string name, const
 FirstPackIAPItem& FirstPackIAPItem::Create(Under parent, std::string name, const At& at) {
     auto& item = AddItem<FirstPackIAPItem>(parent, std::move(name), at);
     const OfferFrame frame = AddOfferFrame(item, at, "shop/offer_first_pack", {});
+    AddOfferCaption(frame.card, at.sizeDelta.x, InGameText::STARTER_PACK_OFFER_DESCRIPTION);
     item.TxtHeader = frame.title;
     Text* label = nullptr;
     item.BtnBuy = AddAdvertButton(frame.card, at.sizeDelta.x, label);
