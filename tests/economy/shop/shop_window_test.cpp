@@ -1,5 +1,6 @@
 #include "core/events/event_center.h"
 #include "core/settings.h"
+#include "core/time/ntp.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
 #include "data/service/local_service.h"
@@ -234,6 +235,30 @@ TEST_F(ShopWindowTest, AdvertOffersLookRightDoneOpenAndPartWatched) {
         EXPECT_EQ(shop.Crystals().Items()[6]->TxtBtnBuy->GetText(), AdWatch::Label(16, 15));
         ScrollTo(shop.AdSales());
     });
+}
+
+TEST_F(ShopWindowTest, TheAdvertOffersStartAgainInTheOpenShopWhenTheirDayIsOver) {
+    ShopWindow& shop = OpenShop();
+    for (int i = 0; i < 5; ++i) AdSalesManager::Instance().ClaimAdReward(1);
+    Manager().CloseAllWindows();
+    Settle();
+    ShopWindow& again = OpenShop();
+    ASSERT_EQ(&again, &shop);
+    const AdItemUI* coins = shop.AdSales().Items().at(0).Get();
+    EXPECT_TRUE(coins->TipsComplete->IsActiveSelf());
+
+    wallClock += std::chrono::hours(25);
+    NTP::Instance().SynchronizationTime({}, {}, true);
+    RunFrames(2);
+    ASSERT_EQ(shop.AdSales().Items().size(), 3u);
+    EXPECT_EQ(AdSalesManager::Instance().GetState(1).WatchTime, 0);
+    EXPECT_FALSE(shop.AdSales().Items()[0]->TipsComplete->IsActiveSelf());
+    EXPECT_TRUE(shop.AdSales().Items()[0]->BtnWatch->Owner().IsActiveSelf());
+    EXPECT_EQ(std::count_if(shop.AdSales().Items().begin(), shop.AdSales().Items().end(),
+                            [&](const auto& item) { return item.Get() == coins; }),
+              1)
+        << "the views are used again";
+    EXPECT_EQ(shop.AdSales().TextTimer->GetText().substr(0, 3), "24h") << "a whole day to go";
 }
 
 TEST_F(ShopWindowTest, ADailySaleShowsWhatItGivesAndOpensItsConfirmationUnlessItIsLocked) {
