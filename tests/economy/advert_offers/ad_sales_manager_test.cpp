@@ -1,5 +1,7 @@
 #include "economy/advert_offers/ad_sales_manager.h"
 
+#include <filesystem>
+
 #include "core/time/ntp.h"
 #include "data/config/game_config.h"
 #include "data/prefs/player_prefs.h"
@@ -148,13 +150,26 @@ TEST_F(AdSalesTest, OffersPayUpToTheirCapAndOneWaitsForTheDaysTotal) {
     EXPECT_FALSE(Manager().CanWatch(Manager().GetState(kKeycards))) << "waits again in a new period";
 }
 
-TEST_F(AdSalesTest, AClaimStoresItsCountWithItsGoods) {
+TEST_F(AdSalesTest, AClaimsCountReachesTheDiskWithItsGoods) {
+    namespace fs = std::filesystem;
+    const int before = Balance(CurrencyTypes::CRYSTALS);
+    // What a crash would leave at the moment the claim is announced.
+    const TemporaryFolder onDisk;
+    Engine::Subscription copying = Manager().Updated.SubscribeOnce([&] {
+        fs::copy(dataFolder.Path(), onDisk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    });
     Manager().ClaimAdReward(kCrystals);
-    const int live = Balance(CurrencyTypes::CRYSTALS);
-    EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::CRYSTALS).count, live);
+    copying.End();
+    const int after = Balance(CurrencyTypes::CRYSTALS);
+    ASSERT_EQ(after, before + 3);
+    EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::CRYSTALS).count, after);
+
+    StopEngine();
+    fs::remove_all(dataFolder.Path());
+    fs::copy(onDisk.Path(), dataFolder.Path(), fs::copy_options::recursive);
     Restart();
     EXPECT_EQ(Watched(kCrystals), 1);
-    EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), live);
+    EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), after);
 }
 
 }  // namespace
