@@ -2,6 +2,7 @@
 
 #include "economy/agendas/agendas_manager.h"
 #include "economy/offers/pop_up_pack_ui_command.h"
+#include "economy/shop/shop_window.h"
 #include "economy/shortage/pop_up_not_enough_bell.h"
 #include "economy/shortage/pop_up_not_enough_resources.h"
 #include "flow/ports.h"
@@ -31,6 +32,7 @@ void WireEconomy() {
 void AddEconomyWindows(UI::UIManager& manager) {
     manager.AddWindow<UI::PopUpNotEnoughResources>(UI::UiWindows::PopUpNotEnoughResources);
     manager.AddWindow<UI::PopUpNotEnoughBell>(UI::UiWindows::PopUpNotEnoughBell);
+    manager.AddWindow<UI::ShopWindow>(UI::UiWindows::Shop);
 }
 
 }  // namespace Quarn

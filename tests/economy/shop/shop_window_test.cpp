@@ -1,0 +1,308 @@
+#include "core/events/event_center.h"
+#include "core/settings.h"
+#include "core/time/ntp.h"
+#include "data/progress/user_progress.h"
+#include "data/reward_windows/reward_window_config.h"
+#include "data/service/local_service.h"
+#include "economy/advert_offers/ad_sales_manager.h"
+#include "economy/purchase/purchase_pop_up_configs.h"
+#include "economy/shop/ad_watch_label.h"
+#include "economy/shop/shop_test.h"
+#include "engine/ui/layout.h"
+#include "sdk/start_sdk.h"
+#include "ui/kit/kit.h"
+#include "ui/window_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::UI;
+
+/// Stands in for a window that the shop opens, and notes each opening with its configuration.
+class NotingWindow final : public WindowUI {
+public:
+    static void Build(NotingWindow& window) {
+        const Kit::Dialog dialog = Kit::AddDialog(window, 800, 400);
+        window._close = dialog.close;
+    }
+    void SetWindowConfig(const std::shared_ptr<BaseWindowConfig>& config) override {
+        WindowUI::SetWindowConfig(config);
+        configs.push_back(config);
+    }
+    void Open(bool isForce) override {
+        WindowUI::Open(isForce);
+        ++openings;
+    }
+
+    int openings = 0;
+    std::vector<std::shared_ptr<BaseWindowConfig>> configs;
+
+private:
+    void InitButtons() override {
+        BindClick(_close, [this] { Close(); });
+    }
+
+    Engine::Ref<Engine::Button> _close;
+};
+
+class ShopWindowTest : public WindowTest {
+protected:
+    void AddViews(UIManager& manager) override {
+        manager.AddWindow<ShopWindow>(UiWindows::Shop);
+        for (const UiWindows id : kOpened) manager.AddWindow<NotingWindow>(id);
+    }
+
+    static constexpr UiWindows kOpened[] = {
+        UiWindows::RewardWindow,       UiWindows::PopUpBuyChest,         UiWindows::PopUpApplyBuyCoins,
+        UiWindows::PopUpApplyBuyDaily, UiWindows::PopUpApplyBuyStarPass, UiWindows::PopUpSporterPack,
+        UiWindows::PopUpFirstPack,     UiWindows::PopUpNewPeoplePack,    UiWindows::PopUpProtoPack};
+
+    ShopWindow& OpenShop() { return Open<ShopWindow>(UiWindows::Shop); }
+    static NotingWindow& Noted(UiWindows id) { return dynamic_cast<NotingWindow&>(*Manager().GetWindowByType(id)); }
+
+    /// Scrolls the strip so that the section's left edge comes to the screen's left edge.
+    void ScrollTo(const Engine::Component& target) { ScrollTo(target.Owner()); }
+    void ScrollTo(const Engine::Object& target) {
+        Shop::ScrollTo(dynamic_cast<ShopWindow&>(*Manager().GetWindowByType(UiWindows::Shop)), target);
+        RunFrames(2);
+    }
+    static ShopWindow& Shop() { return dynamic_cast<ShopWindow&>(*Manager().GetWindowByType(UiWindows::Shop)); }
+};
+
+TEST_F(ShopWindowTest, OpensAtTheStartOfItsStripWithEverySectionFilledOnceAcrossOpenings) {
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ShopWindow& shop = OpenShop();
+        EXPECT_EQ(shop.Scroll().Content()->AnchoredPosition().x, 0);
+        EXPECT_EQ(shop.PartPacks().Items().size(), 6u);
+        EXPECT_EQ(shop.Keycards().Items().size(), 3u);
+        EXPECT_EQ(shop.Crystals().Items().size(), 7u);
+        EXPECT_EQ(shop.Coins().Items().size(), 6u);
+        EXPECT_EQ(shop.AdSales().Items().size(), 3u);
+        EXPECT_EQ(shop.Crystals().Items()[0]->Owner().Parent(), &shop.Crystals().Container->Owner());
+        // A new player has reached the first planet only.
+        int shown = 0;
+        for (const auto& pack : shop.PartPacks().Items()) shown += pack->Owner().IsActiveSelf();
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(shop.PartPacks().Items().back()->GetTable().Rarity, 2);
+        EXPECT_EQ(shop.PartPacks().Items().back()->Owner().SiblingIndex(), 0) << "highest rarity first";
+        ScrollTo(shop.Coins());
+        shop.Close();
+        Settle();
+    }
+}
+
+TEST_F(ShopWindowTest, APartPackShowsOnceItsPlanetIsReachedAndCountsWhatTheKeycardsPay) {
+    ShopWindow& shop = OpenShop();
+    const auto pack = [&](const std::string& name) -> PartPackSaleItemUI& {
+        for (const auto& item : shop.PartPacks().Items()) {
+            if (item->GetTable().Name == name) return *item;
+        }
+        throw std::out_of_range(name);
+    };
+    EXPECT_FALSE(pack("part_pack_sand").Owner().IsActiveSelf());
+    Progress().UnlockMissions({"l2_m1"});
+    SetBalance(CurrencyTypes::KEYCARDS, 3);
+    EXPECT_TRUE(pack("part_pack_sand").Owner().IsActiveSelf()) << "refreshed with the keycards";
+    EXPECT_FALSE(pack("part_pack_basic").RedTips->IsActiveSelf());
+    EXPECT_EQ(pack("part_pack_bulk").TxtPrice->GetText(),
+              GameCurrency::CurrencyItem(20, CurrencyTypes::KEYCARDS).GetFormattedValue(CurrencyIconPosition::Right));
+    SetBalance(CurrencyTypes::KEYCARDS, 21);
+    EXPECT_TRUE(pack("part_pack_basic").RedTips->IsActiveSelf());
+    EXPECT_EQ(pack("part_pack_basic").TxtCount->GetText(), "4");
+    EXPECT_EQ(pack("part_pack_bulk").TxtCount->GetText(), "1");
+
+    ScrollTo(shop.PartPacks());
+    Tap(*pack("part_pack_bulk").BtnBuy);
+    Settle();
+    const auto config = std::dynamic_pointer_cast<PopUpBuyPackConfig>(Noted(UiWindows::PopUpBuyChest).configs.back());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->PartPackID, 2);
+    EXPECT_EQ(config->Price.Price(), 4) << "the price of one box";
+}
+
+TEST_F(ShopWindowTest, CoinAndKeycardPacksAskToConfirmTheirExchange) {
+    ShopWindow& shop = OpenShop();
+    ScrollTo(shop.Keycards());
+    Tap(*shop.Keycards().Items()[1]->BtnBuy);
+    Settle();
+    auto config =
+        std::dynamic_pointer_cast<PopUpApplyBuyCoinsConfig>(Noted(UiWindows::PopUpApplyBuyCoins).configs.back());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->CurrencyDataItem.ID, "keycards_2");
+    EXPECT_EQ(config->CurrencyDataItem.BuyCurrency, GameCurrency::CurrencyItem(55, CurrencyTypes::CRYSTALS));
+    EXPECT_EQ(config->CurrencyDataItem.GameCurrency, GameCurrency::CurrencyItem(15, CurrencyTypes::KEYCARDS));
+    Noted(UiWindows::PopUpApplyBuyCoins).Close();
+    Settle();
+
+    ScrollTo(shop.Coins());
+    Tap(*shop.Coins().Items()[5]->BtnBuy);
+    Settle();
+    config = std::dynamic_pointer_cast<PopUpApplyBuyCoinsConfig>(Noted(UiWindows::PopUpApplyBuyCoins).configs.back());
+    EXPECT_EQ(config->CurrencyDataItem.GameCurrency, GameCurrency::CurrencyItem(8000, CurrencyTypes::COINS));
+    EXPECT_EQ(config->CurrencyDataItem.Title, "Buy 8000 coins?");
+}
+
+TEST_F(ShopWindowTest, SpecialOffersShowWhileTheyAreToBeHadAndOpenTheirPopUps) {
+    ShopWindow& shop = OpenShop();
+    SpecialOfferSubWindow& offers = shop.SpecialOffers();
+    EXPECT_TRUE(offers.StarPassItem->Owner().IsActiveSelf());
+    EXPECT_TRUE(offers.FirstPackIapItem->Owner().IsActiveSelf());
+    EXPECT_EQ(offers.StarPassItem->TxtAdCount->GetText(), AdWatch::Label(4, 0));
+
+    const struct {
+        Engine::Ref<Kit::PushButton> button;
+        UiWindows opens;
+    } doors[] = {{offers.StarPassItem->BtnBuy, UiWindows::PopUpApplyBuyStarPass},
+                 {offers.SportPackIapItem->BtnBuy, UiWindows::PopUpSporterPack},
+                 {offers.FirstPackIapItem->BtnBuy, UiWindows::PopUpFirstPack},
+                 {offers.NewPeoplePackIapItem->BtnBuy, UiWindows::PopUpNewPeoplePack},
+                 {offers.PrototypeIapItem->BtnBuy, UiWindows::PopUpProtoPack}};
+    for (const auto& door : doors) {
+        SCOPED_TRACE(Engine::EnumName(door.opens));
+        ScrollTo(*door.button->Owner().Parent()->Parent());
+        Tap(*door.button);
+        Settle();
+        EXPECT_EQ(Noted(door.opens).openings, 1);
+        Noted(door.opens).Close();
+        Settle();
+    }
+
+    // The first pack, bought, is gone as soon as its event says so; watched adverts show on its label.
+    IntPlayerPref::Set(IntPrefKey::firstPack_ad_count, 1, true);
+    Corvane::Event::EventCenter::Instance().Notice(Corvane::Event::EventID::WatchFirstPackAdSuccess);
+    EXPECT_EQ(offers.FirstPackIapItem->TxtAdCount->GetText(), AdWatch::Label(2, 1));
+    BoolPlayerPref::Set(BoolPrefKey::PayFirstPack, true, true);
+    Corvane::Event::EventCenter::Instance().Notice(Corvane::Event::EventID::BuyFirstPackSuccess);
+    EXPECT_FALSE(offers.FirstPackIapItem->Owner().IsActiveSelf());
+}
+
+TEST_F(ShopWindowTest, GrantedCrystalsOpenTheRewardWindowOnlyWhileTheShopIsOpen) {
+    const auto post = [](PayCompleteActionType type, bool withConfig) {
+        Corvane::Event::EventCenter::Instance().Notice(
+            PayCompleteMessage{"crystals_1", type, withConfig ? std::make_shared<RewardWindowConfig>() : nullptr});
+    };
+    post(PayCompleteActionType::AddCrystals, true);
+    RunFrames(2);
+    EXPECT_EQ(Noted(UiWindows::RewardWindow).openings, 0) << "the shop is closed";
+
+    OpenShop();
+    post(PayCompleteActionType::AddCrystals, false);
+    post(PayCompleteActionType::CompleteFirstPack, true);
+    Settle();
+    EXPECT_EQ(Noted(UiWindows::RewardWindow).openings, 0);
+    post(PayCompleteActionType::AddCrystals, true);
+    Settle();
+    EXPECT_EQ(Noted(UiWindows::RewardWindow).openings, 1);
+}
+
+TEST_F(ShopWindowTest, CountdownsReadInHoursMinutesAndSeconds) {
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {{0, "0h 0m 0s"}, {59.01f, "0h 1m 0s"}, {3725.2f, "1h 2m 6s"}, {86400, "24h 0m 0s"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(ShopSubWindow::FormatToHMS(seconds), text) << seconds;
+}
+
+TEST_F(ShopWindowTest, LooksRight) {
+    const struct {
+        const char* name;
+        std::function<Engine::Component&(ShopWindow&)> section;
+    } sections[] = {
+        {"Shop_SpecialOffers", [](ShopWindow& shop) -> Engine::Component& { return shop.SpecialOffers(); }},
+        {"Shop_PartPacks", [](ShopWindow& shop) -> Engine::Component& { return shop.PartPacks(); }},
+        {"Shop_DailyAndAdverts", [](ShopWindow& shop) -> Engine::Component& { return shop.DailySales(); }},
+        {"Shop_Keycards", [](ShopWindow& shop) -> Engine::Component& { return shop.Keycards(); }},
+        {"Shop_Crystals", [](ShopWindow& shop) -> Engine::Component& { return shop.Crystals(); }},
+        {"Shop_Coins", [](ShopWindow& shop) -> Engine::Component& { return shop.Coins(); }},
+    };
+    for (const auto& [name, section] : sections) {
+        ExpectLooksRight(name, [&] {
+            ShopWindow& shop = OpenShop();
+            ScrollTo(section(shop));
+        });
+    }
+}
+
+TEST_F(ShopWindowTest, AdvertOffersLookRightDoneOpenAndPartWatched) {
+    for (int i = 0; i < 5; ++i) AdSalesManager::Instance().ClaimAdReward(1);
+    IntPlayerPref::Set(AdWatch::CrystalsCounter(7), 15, true);
+    ExpectLooksRight("Shop_AdvertsWatched", [&] {
+        ShopWindow& shop = OpenShop();
+        EXPECT_TRUE(shop.AdSales().Items()[0]->TipsComplete->IsActiveSelf());
+        EXPECT_TRUE(shop.AdSales().Items()[2]->BtnWatch->Owner().IsActiveSelf()) << "five adverts open the keycards";
+        EXPECT_EQ(shop.Crystals().Items()[6]->TxtBtnBuy->GetText(), AdWatch::Label(16, 15));
+        ScrollTo(shop.AdSales());
+    });
+}
+
+TEST_F(ShopWindowTest, TheAdvertOffersStartAgainInTheOpenShopWhenTheirDayIsOver) {
+    ShopWindow& shop = OpenShop();
+    for (int i = 0; i < 5; ++i) AdSalesManager::Instance().ClaimAdReward(1);
+    Manager().CloseAllWindows();
+    Settle();
+    ShopWindow& again = OpenShop();
+    ASSERT_EQ(&again, &shop);
+    const AdItemUI* coins = shop.AdSales().Items().at(0).Get();
+    EXPECT_TRUE(coins->TipsComplete->IsActiveSelf());
+
+    wallClock += std::chrono::hours(25);
+    NTP::Instance().SynchronizationTime({}, {}, true);
+    RunFrames(2);
+    ASSERT_EQ(shop.AdSales().Items().size(), 3u);
+    EXPECT_EQ(AdSalesManager::Instance().GetState(1).WatchTime, 0);
+    EXPECT_FALSE(shop.AdSales().Items()[0]->TipsComplete->IsActiveSelf());
+    EXPECT_TRUE(shop.AdSales().Items()[0]->BtnWatch->Owner().IsActiveSelf());
+    EXPECT_EQ(std::count_if(shop.AdSales().Items().begin(), shop.AdSales().Items().end(),
+                            [&](const auto& item) { return item.Get() == coins; }),
+              1)
+        << "the views are used again";
+    EXPECT_EQ(shop.AdSales().TextTimer->GetText().substr(0, 3), "24h") << "a whole day to go";
+}
+
+TEST_F(ShopWindowTest, ADailySaleShowsWhatItGivesAndOpensItsConfirmationUnlessItIsLocked) {
+    // The day's sales come from their manager; these stand for a period of four.
+    const std::vector<DailySaleItemState> sales = {
+        {.ID = 1, .CostId = 1},
+        {.ID = 6, .PartId = "part_terra_wheel_basic", .PartCount = 10, .CostId = 4},
+        {.ID = 8, .PartId = "part_sand_wheel_big", .PartCount = 5, .CostId = 4},
+        {.ID = 2, .CostId = 3, .IsBuy = true},
+    };
+    std::vector<DailySaleItemUI*> items;
+    const auto fill = [&] {
+        items.clear();
+        ShopWindow& shop = OpenShop();
+        for (const DailySaleItemState& sale : sales) {
+            DailySaleItemUI& item =
+                Engine::Instantiate(*shop.DailySales().Prefab, &shop.DailySales().ItemsContainer->Owner());
+            item.Owner().SetActive(true);
+            item.SetCom(sale);
+            items.push_back(&item);
+        }
+        Engine::Layout::RebuildNow(*shop.DailySales().Owner().Parent());
+        ScrollTo(shop.DailySales());
+    };
+    ExpectLooksRight("Shop_DailySales", fill);
+
+    EXPECT_EQ(items[0]->TxtPrice->GetText(), "Free");
+    EXPECT_TRUE(items[1]->CardSliderAnimation->Owner().IsActiveSelf()) << "a part that the player owns";
+    EXPECT_FALSE(items[2]->CardSliderAnimation->Owner().IsActiveSelf());
+    EXPECT_TRUE(items[2]->TipsNewPart->IsActiveSelf());
+    EXPECT_TRUE(items[3]->TipsComplete->IsActiveSelf());
+
+    Tap(*items[1]->BtnBuy);
+    Settle();
+    const auto config =
+        std::dynamic_pointer_cast<PopUpApplyBuyDailyConfig>(Noted(UiWindows::PopUpApplyBuyDaily).configs.back());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->State.PartId, "part_terra_wheel_basic");
+    Noted(UiWindows::PopUpApplyBuyDaily).Close();
+    Settle();
+    items[3]->OnBtnClick();
+    Settle();
+    EXPECT_EQ(Noted(UiWindows::PopUpApplyBuyDaily).openings, 1) << "a sale that is bought opens nothing";
+}
+
+}  // namespace
+}  // namespace Testing
