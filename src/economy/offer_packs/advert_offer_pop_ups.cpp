@@ -204,7 +204,8 @@ const TableIapProduct& PopUpApplyNewPeoplePack::GrantedRow() const {
 
 void PopUpApplyNewPeoplePack::UpdateUI() {
     _timeTick = GameConfig::GetNewPeoplePackCountDown() > 0;
-    TxtTimer->Owner().SetActive(_timeTick);
+    // The time stands on a pill, which goes with it.
+    TxtTimer->Owner().Parent()->SetActive(_timeTick);
     const TableIapProduct& row = ShownRow();
     _uiTextHeader->SetText(Translate(row.ProductName));
     if (const auto* part = Data::RoverPartsManager::Instance().GetPartByID(row.Arg)) {

@@ -59,7 +59,7 @@ void PopUpApplyNewPeoplePack::Build(PopUpApplyNewPeoplePack& window) {
     Image& card = AddPlate(contents, "Part", At::TopRight(kPart + 40, kPart + 60, -30, -24));
     window.Icon = AddIcon(card, "Icon", At::Top(kPart, kPart, 0, -10));
     window.TxtPartCount = AddText(card, "Count", At::AlongBottom(50, 6), kLabel);
-    window.NewPartTips = AddRibbon(card, "New", At::Bottom(150, 56, 0, -16), InGameText::NEW).Owner();
+    window.NewPartTips = AddRibbon(card, "New", At::Bottom(150, 56, 0, -16), InGameText::NEW).Owner().Parent();
     window.TxtExtraCrystals = AddLine(contents, "Crystals", 0);
     window.TxtExtraKeyCard = AddLine(contents, "Keycards", 1);
     window.TxtExtraCoin = AddLine(contents, "Coins", 2);

@@ -23,8 +23,8 @@ void PopUpBuySportPack::Build(PopUpBuySportPack& window) {
     UiRect& count = AddBox(plate, "CountGroup", At::AlongBottom(60, 10));
     element.CountCanvasGroup = count.Owner();
     element.TxtCount = AddText(count, "Count", At::Fill(), kLabel);
-    element.TipsMax = AddRibbon(plate, "Max", At::Bottom(170, 56, 0, 12), InGameText::MAX, Hue::Brass).Owner();
-    element.TipsNewPart = AddRibbon(plate, "New", At::Bottom(170, 56, 0, 12), InGameText::NEW).Owner();
+    element.TipsMax = AddRibbon(plate, "Max", At::Bottom(170, 56, 0, 12), InGameText::MAX, Hue::Brass).Owner().Parent();
+    element.TipsNewPart = AddRibbon(plate, "New", At::Bottom(170, 56, 0, 12), InGameText::NEW).Owner().Parent();
     window.Prefab = element;
 }
 

@@ -32,8 +32,9 @@ void PopUpApplyBuyBells::InitTextFields() {
         case Type::Cry:
             _uiTextApplyCry->Owner().SetActive(true);
             _uiTextApply->Owner().SetActive(false);
-            _uiTextApplyCry->SetText(Presets::TextPresets::GetDefaultLocalization(
-                InGameText::XMAS_BELLS_CRYSTALS, Backend::LocalService::kBellPackPrice.Price()));
+            // In the player's language: the default one would show Chinese on an English button.
+            _uiTextApplyCry->SetText(
+                GetLocalization(InGameText::XMAS_BELLS_CRYSTALS, Backend::LocalService::kBellPackPrice.Price()));
             _uiTextCount->SetText(std::to_string(BellPackManager::GetBellByCryReward));
             break;
         case Type::Free:

@@ -12,7 +12,7 @@ void PopUpApplyBuyDaily::Build(PopUpApplyBuyDaily& window) {
     window._uiProductShine = AddImage(showcase, "Shine", At::Fill(24), "glow");
     window._uiImageProductCurrency = AddIcon(showcase, "Currency", At::Fill(40));
     window._uiCard = AddCard(showcase, "Card", At::Centre(kCardSize.x, kCardSize.y));
-    window.TipsNewPart = AddRibbon(showcase, "New", At::Top(180, 56, 0, -20), InGameText::NEW).Owner();
+    window.TipsNewPart = AddRibbon(showcase, "New", At::Top(180, 56, 0, -20), InGameText::NEW).Owner().Parent();
 
     UiRect& words = AddBox(content, "Words", At::Fill(480, 12, 0, 0));
     window._uiTextQuantityCurrency = AddText(words, "Quantity", At::AlongTop(120, 40), kHuge.Left());

@@ -9,8 +9,9 @@ using namespace Kit;
 void PopUpApplyBuyWeekly::Build(PopUpApplyBuyWeekly& window) {
     UiRect& content = window.BuildFrame(1000, 600, InGameText::WEEKLY_OFFER, InGameText::BUY);
     Image& showcase = AddShowcase(content, "Showcase", At::Fill(0, 12, 0, 0));
-    AddIcon(showcase, "Gift", At::Left(220, 220, 60, 0), "gift");
-    AddText(showcase, "Description", At::Fill(320, 30, 40, 30), kBody.Sized(48), InGameText::WEEKLY_OFFER_DESCRIPTION);
+    AddIcon(showcase, "Gift", At::Top(200, 200, 0, -20), "gift");
+    AddText(showcase, "Description", At::AlongBottom(80, 20, 40), kTitle.In(kBrass),
+            InGameText::WEEKLY_OFFER_DESCRIPTION);
 }
 
 }  // namespace Quarn::UI

@@ -57,7 +57,7 @@ void WheelWindow::Build(WheelWindow& window) {
     window.HideViewBelow = true;
 
     // The wheel on its stand, with the lever on its right.
-    UiRect& stand = AddBox(page, "Stand", At::Centre(kWheelBox + 260, kWheelBox, -330, -10));
+    UiRect& stand = AddBox(page, "Stand", At::Centre(kWheelBox + 230, kWheelBox, -345, -10));
     UiRect& wheelBox = AddBox(stand, "WheelBox", At::Left(kWheelBox, kWheelBox));
     AddImage(wheelBox, "Foot", At::Bottom(512, 216, 0, -30), "shop/wheel_stand");
     AddImage(wheelBox, "Rim", At::Centre(kRim, kRim), "shop/wheel_rim");
@@ -76,11 +76,10 @@ void WheelWindow::Build(WheelWindow& window) {
                      "shop/wheel_lamp"));
     }
     AddImage(wheelBox, "Hub", At::Centre(224, 224), "shop/wheel_hub");
-    AddImage(wheelBox, "Highlight", At::Centre(176, 400, -170, 120).Pivoted({0.5f, 0}), "shop/wheel_highlight");
     AddImage(wheelBox, "Pointer", At::Top(104, 180, 0, 70), "shop/wheel_pointer");
 
     // The lever: its knob runs down the slot, and the shine down the knob.
-    Image& slot = AddImage(stand, "LeverSlot", At::Right(160, 540, -40, 40), "shop/lever_slot");
+    Image& slot = AddImage(stand, "LeverSlot", At::Right(160, 540, -20, 40), "shop/lever_slot");
     UiRect& track = AddBox(slot, "Track", At::Fill(0, 70, 0, 70));
     UiRect& handle = AddBox(track, "Handle", At::Fill());
     Image& knob = AddImage(handle, "Knob", At::Centre(136, 136), "shop/lever_knob");
@@ -94,7 +93,7 @@ void WheelWindow::Build(WheelWindow& window) {
     slot.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::RouletteArm);
 
     // The price of a spin and the ways to get bells.
-    Image& side = AddPanel(page, "Side", At::Right(640, 920, -70, -10));
+    Image& side = AddPanel(page, "Side", At::Right(600, 780, -40, -10));
     window._textCost = AddPill(side, "Cost", At::Top(300, 96, 0, -60));
     AddText(side, "Bells", At::Top(560, 80, 0, -190), kHeading.In(kBrass), InGameText::XMAS_BELL);
 
