@@ -17,6 +17,7 @@ constexpr float kShowcase = 500;
 constexpr float kLine = 92;
 constexpr float kLineGap = 14;
 constexpr float kPart = 170;
+constexpr float kProtoPart = 140;
 
 }  // namespace
 
@@ -68,14 +69,14 @@ void PopUpApplyNewPeoplePack::Build(PopUpApplyNewPeoplePack& window) {
 
 void PopUpBuyProtoPack::Build(PopUpBuyProtoPack& window) {
     UiRect& contents = window.BuildOffer(Translate("原型礼包"), "shop/offer_proto_pack");
-    window.PartContainer = AddRow(contents, "Parts", At::AlongTop(kPart + 60, 24, 20), 24);
-    Image& plate = AddPlate(window.PartContainer, "Part", At::Size(kPart + 20, kPart + 60));
+    window.PartContainer = AddRow(contents, "Parts", At::AlongTop(kProtoPart + 60, 24, 20), 24);
+    Image& plate = AddPlate(window.PartContainer, "Part", At::Size(kProtoPart + 20, kProtoPart + 60));
     auto& element = plate.Owner().Add<ProtoPackPartElementUI>();
-    element.Icon = AddIcon(plate, "Icon", At::Top(kPart - 20, kPart - 20, 0, -10));
-    element.TxtCount = AddText(plate, "Count", At::AlongBottom(56, 6), kLabel);
+    element.Icon = AddIcon(plate, "Icon", At::Top(kProtoPart - 10, kProtoPart - 10, 0, -10));
+    element.TxtCount = AddText(plate, "Count", At::AlongBottom(50, 6), kLabel);
     window.Prefab = element;
-    window.TxtCoin = AddLine(contents, "Coins", 3);
-    window.TxtDiamond = AddLine(contents, "Crystals", 4);
+    window.TxtCoin = AddLine(contents, "Coins", 2);
+    window.TxtDiamond = AddLine(contents, "Crystals", 3);
 }
 
 }  // namespace Quarn::UI

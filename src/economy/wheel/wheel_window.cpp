@@ -207,9 +207,13 @@ void WheelWindow::ShowPrize() {
 }
 
 Tween WheelWindow::Turn(float degrees, float duration, Easing ease) {
-    const float from = _wheelAngle;
+    // By steps from wherever the wheel stands when this turn plays, so that the turns of a sequence add up.
+    auto done = std::make_shared<float>(0.0f);
     return Tweens::Value(*this, 0.0f, 1.0f, duration,
-                         [this, from, degrees](float t) { SetWheelAngle(from + degrees * t); })
+                         [this, done, degrees](float t) {
+                             SetWheelAngle(_wheelAngle + degrees * (t - *done));
+                             *done = t;
+                         })
         .SetEase(std::move(ease));
 }
 

@@ -1,5 +1,7 @@
 #include "economy/wheel/wheel_window.h"
 
+#include <cmath>
+
 #include "data/offers/wheel_data.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
@@ -41,6 +43,11 @@ TEST_F(WheelWindowTest, ASpinStopsWithItsSectorUnderThePointerAndShowsThatPrize)
     ASSERT_EQ(Rewards().shown.size(), 1u);
     const WheelData& sector = WheelDatas()[static_cast<std::size_t>(wheel.CurrentSectorIndex())];
     EXPECT_EQ(Stored(CurrencyTypes::COINS), PrizeOf(sector, CurrencyTypes::COINS));
+    // Turned clockwise by whole sectors, so that the prize's stands under the pointer.
+    const float turned = -Find<Engine::UiRect>("Wheel/WheelBox/Wheel").Owner().LocalEulerAngles().z;
+    const float wrapped = std::fmod(std::fmod(turned, 360.0f) + 360.0f, 360.0f);
+    EXPECT_NEAR(std::fmod(wrapped - 22.5f * static_cast<float>(wheel.CurrentSectorIndex()) + 360.0f + 1, 360.0f), 1,
+                0.01);
     EXPECT_TRUE(Engine::Preferences::Has(WheelWindow::kFirstSpinKey));
 }
 
