@@ -34,9 +34,7 @@ TEST_F(PrizeWheelPlay, TheGaragesWheelButtonOpensTheWheelAndASpinPaysOnce) {
     WaitForState(IN_MAIN_MENU, 30);
     WaitUntilGone("LoadingScreen");
     for (int i = 0; i < 40 && !CanTap("WheelButton"); ++i) {
-        // The garage may greet the player with tips and the newcomer's offer first.
-        if (CanTap("TipCatcher")) Tap("TipCatcher");
-        if (CanTap("PopUpNewPeoplePack/Close")) Tap("PopUpNewPeoplePack/Close");
+        PutAwayAGreeting();
         RunFor(0.5);
     }
     Tap("WheelButton");
