@@ -1,6 +1,7 @@
 #include "economy/sales/daily_sales_manager.h"
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 
 #include "data/catalogue/rover_parts_manager.h"
@@ -140,6 +141,30 @@ TEST_F(DailySalesTest, ASaleIsBoughtOnceItsPriceAndGoodsStoredWithItsMark) {
     EXPECT_FALSE(Sales().GetSate(kKeycards4).IsBuy);
     Sales().Buy(kCoins40);
     EXPECT_EQ(Stored(CurrencyTypes::COINS), 960);
+}
+
+TEST_F(DailySalesTest, APurchasesMarkReachesTheDiskOnlyWithItsPriceAndGoods) {
+    namespace fs = std::filesystem;
+    StoreUsualDay();
+    Restart();
+    Pay(1000);
+    // What a crash would leave at the moment the purchase is announced.
+    const TemporaryFolder onDisk;
+    Engine::Subscription copying = Sales().Updated.SubscribeOnce([&] {
+        fs::copy(dataFolder.Path(), onDisk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    });
+    Sales().Buy(kCommon10);
+    copying.End();
+
+    StopEngine();
+    fs::remove_all(dataFolder.Path());
+    fs::copy(onDisk.Path(), dataFolder.Path(), fs::copy_options::recursive);
+    Restart();
+    EXPECT_TRUE(Sales().GetSate(kCommon10).IsBuy);
+    EXPECT_EQ(Sales().GetSate(kCommon10).BuyCardCount, 10);
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), 1000 - 10 * kCommonCardPrice);
+    EXPECT_EQ(Balance(CurrencyTypes::COINS), Stored(CurrencyTypes::COINS));
+    EXPECT_EQ(Backend::LocalService::GetCardInfo(kCommonPart).count, 10);
 }
 
 TEST_F(DailySalesTest, ACardSaleGivesNoMoreThanThePartTakesAndIsSoldOutWhenItIsFull) {
