@@ -40,7 +40,7 @@ struct Case {
     Amounts change;
     /// Reward windows that opened.
     int rewards = 0;
-    /// Cards of the daily sale's part at the end.
+    /// Cards of the daily sale's part at the end; -1 where boxes may draw it.
     int cards = 0;
 };
 
@@ -136,7 +136,10 @@ TEST_P(PayingTest, PaysAndGivesExactlyOnceOrNotAtAllAndEveryBalanceAgrees) {
         EXPECT_EQ(Live(type), Stored(type));
         EXPECT_EQ(Shown(type), Stored(type));
     }
-    EXPECT_EQ(Data::CoreData::BasicUserProgress().CardCount(kCommonPart), c.cards);
+    const int cards = Data::CoreData::BasicUserProgress().CardCount(kCommonPart);
+    if (c.cards >= 0) {
+        EXPECT_EQ(cards, c.cards);
+    }
 
     Amounts stored;
     for (const CurrencyTypes type : kCurrencies) stored[type] = Stored(type);
@@ -147,7 +150,7 @@ TEST_P(PayingTest, PaysAndGivesExactlyOnceOrNotAtAllAndEveryBalanceAgrees) {
         EXPECT_EQ(Live(type), stored[type]);
         EXPECT_EQ(Shown(type), stored[type]);
     }
-    EXPECT_EQ(Data::CoreData::BasicUserProgress().CardCount(kCommonPart), c.cards);
+    EXPECT_EQ(Data::CoreData::BasicUserProgress().CardCount(kCommonPart), cards);
 }
 
 using Type = PopUpApplyBuyBellsConfig::Type;
@@ -236,6 +239,28 @@ const Case kCases[] = {
      },
      {},
      0,
+     0},
+    {"SupplyBoxesDoubleClick",
+     {{KEYCARDS, 40}},
+     [](PayingTest& t) {
+         t.OpenPack(2);
+         const Engine::Vec2 apply = t.CentreOf("PopUpBuyChest/Apply");
+         t.TapAt(apply);
+         t.TapAt(apply);
+     },
+     {{KEYCARDS, -20}},
+     1,
+     -1},
+    {"SportPackDoubleClick",
+     {{CRYSTALS, 400}},
+     [](PayingTest& t) {
+         t.Open(UiWindows::PopUpSporterPack);
+         const Engine::Vec2 apply = t.CentreOf("PopUpSporterPack/Apply");
+         t.TapAt(apply);
+         t.TapAt(apply);
+     },
+     {{CRYSTALS, -200}},
+     1,
      0},
     {"BellsForCrystalsDoubleClick",
      {{CRYSTALS, 40}},
