@@ -56,7 +56,7 @@ protected:
     /// The garage may greet the player with tips first; a tap anywhere puts each away.
     void PutTipsAway(const std::string& until) {
         for (int i = 0; i < 40 && !CanTap(until); ++i) {
-            if (CanTap("TipCatcher")) Tap("TipCatcher");
+            PutAwayAGreeting();
             RunFor(0.5);
         }
     }

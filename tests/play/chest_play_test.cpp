@@ -34,7 +34,7 @@ TEST_F(ChestPlay, AChestFromTheStarRoadOpensTapByTapAndItsCardsAreKept) {
     WaitForState(IN_MAIN_MENU, 30);
     WaitUntilGone("LoadingScreen");
     for (int i = 0; i < 40 && !CanTap("TopPanel/StarRoadButton"); ++i) {
-        if (CanTap("TipCatcher")) Tap("TipCatcher");
+        PutAwayAGreeting();
         RunFor(0.5);
     }
     const std::map<std::string, int> before = StoredCards();

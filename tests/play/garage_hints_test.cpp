@@ -10,13 +10,13 @@ using enum GameModes::GameModeState;
 
 class GarageHints : public Player {
 protected:
-    /// Starts again in the garage, and puts away the tips that may greet the player there.
+    /// Starts again in the garage, and puts away the tips and the offer that may greet the player there.
     void StartInGarage() {
         Restart();
         WaitForState(IN_MAIN_MENU, 30);
         WaitUntilGone("LoadingScreen");
         for (int i = 0; i < 40 && !CanTap("HintButton"); ++i) {
-            if (CanTap("TipCatcher")) Tap("TipCatcher");
+            PutAwayAGreeting();
             RunFor(0.5);
         }
     }

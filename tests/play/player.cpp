@@ -70,6 +70,11 @@ void Player::FollowTheWheelLesson() {
     RunFor(1);
 }
 
+void Player::PutAwayAGreeting() {
+    if (CanTap("TipCatcher")) return Tap("TipCatcher");
+    if (CanTap("PopUpNewPeoplePack/Close")) Tap("PopUpNewPeoplePack/Close");
+}
+
 bool Player::IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step) {
     const auto tutorial = Quarn::Tutorial::TutorialManager::Instance();
     return tutorial && tutorial->CurrentActiveStep() == step;

@@ -29,6 +29,8 @@ protected:
     /// The first garage's lesson followed to its end: the wheel's upgrade, its doubling window, and back to the grid.
     void FollowTheWheelLesson();
     static bool IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step);
+    /// The garage may greet the player with tips and with the newcomer's offer: puts one of them away, if any is there.
+    void PutAwayAGreeting();
 
     Brassmoor::LaunchOptions launchOptions;
     /// The system's locale, from the next start on.

@@ -24,9 +24,9 @@ protected:
     void ReachGarage() {
         WaitForState(IN_MAIN_MENU, 30);
         WaitUntilGone("LoadingScreen");
-        // The garage may greet the player with tips first; a tap anywhere puts each away.
+        // The garage may greet the player with tips and an offer first.
         for (int i = 0; i < 40 && !CanTap("TopPanel/SettingsButton"); ++i) {
-            if (CanTap("TipCatcher")) Tap("TipCatcher");
+            PutAwayAGreeting();
             RunFor(0.5);
         }
     }

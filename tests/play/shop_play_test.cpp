@@ -41,7 +41,7 @@ TEST_F(ShopPlay, TheGaragesShopButtonOpensTheShopWhereAWatchedAdvertPaysForGood)
     WaitForState(IN_MAIN_MENU, 30);
     WaitUntilGone("LoadingScreen");
     for (int i = 0; i < 40 && !CanTap("ShopButton"); ++i) {
-        if (CanTap("TipCatcher")) Tap("TipCatcher");
+        PutAwayAGreeting();
         RunFor(0.5);
     }
     Tap("ShopButton");

@@ -8,7 +8,7 @@
 #include "data/progress/user_progress.h"
 #include "data/rewards/api_extension.h"
 #include "data/tables/all_table_extension.h"
-#include "economy/purchase/purchase_pop_up_configs.h"
+#include "economy/purchase/pop_up_apply_buy_daily.h"
 #include "engine/base/format.h"
 #include "ui/widgets/sprite_helper_ui.h"
 #include "ui/windows/ui_manager.h"

@@ -2,7 +2,7 @@
 
 #include "core/texts/translate.h"
 #include "data/tables/all_table_extension.h"
-#include "economy/purchase/purchase_pop_up_configs.h"
+#include "economy/purchase/pop_up_apply_buy_coins.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn::UI {

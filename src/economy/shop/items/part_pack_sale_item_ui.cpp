@@ -6,7 +6,7 @@
 #include "data/currency/currency_manager.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
-#include "economy/purchase/purchase_pop_up_configs.h"
+#include "economy/purchase/pop_up_buy_pack.h"
 #include "ui/kit/gauges.h"
 #include "ui/windows/ui_manager.h"
 

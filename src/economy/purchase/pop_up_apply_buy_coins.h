@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "data/catalogue/currency_exchange_data_item.h"
+#include "ui/popups/base_pop_ups.h"
+
+namespace Quarn::UI {
+
+/// The exchange that the pop-up confirms.
+struct PopUpApplyBuyCoinsConfig : BaseWindowConfig {
+    Data::DataItem::CurrencyExchangeDataItem CurrencyDataItem;
+};
+
+/// Confirms a pack of coins or keycards for crystals. With crystals short it says how many are missing and spends
+/// nothing.
+class PopUpApplyBuyCoins final : public BasePopUpApply {
+public:
+    static void Build(PopUpApplyBuyCoins& window);
+
+    void SetWindowConfig(const std::shared_ptr<BaseWindowConfig>& config) override;
+    void Open(bool isForce) override;
+    void Close() override;
+
+private:
+    void UnwrapPrice();
+    void OnApplyClick() override;
+
+    Engine::Ref<Engine::UiRect> _uiTooltipNotEnough;
+    Engine::Ref<Engine::Text> _uiContainerCurrency;
+    Engine::Ref<Engine::Image> _uiImageIcon;
+    std::shared_ptr<PopUpApplyBuyCoinsConfig> _popUpContent;
+    int _neededCrystals = 0;
+};
+
+}  // namespace Quarn::UI

@@ -1,0 +1,148 @@
+#include "core/settings.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
+#include "economy/economy_window_test.h"
+#include "economy/gift_codes/custom_gift_center.h"
+#include "sdk/toast/toast_gui.h"
+#include "support/http_server.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using namespace Quarn::UI;
+
+constexpr char kListPath[] = "/Games/brassmoor/giftList.json";
+constexpr char kBeam[] = "part_terra_frame_beam";
+
+/// One code in capitals, whose items include a currency nobody has, a part nobody knows and a count below zero.
+constexpr char kList[] = R"({"Data":[{"Code":"BRASS27","GiftItem":[
+    {"ItemType":"res","ItemName":"coin","Count":500},
+    {"ItemType":"part","ItemName":"part_terra_frame_beam","Count":3},
+    {"ItemType":"res","ItemName":"gold","Count":5},
+    {"ItemType":"part","ItemName":"part_nowhere","Count":1},
+    {"ItemType":"res","ItemName":"crystal","Count":-40}]}],"IntKeys":{},"StringKeys":{}})";
+
+class GiftCodesTest : public EconomyWindowTest {
+protected:
+    GiftCodesTest() {
+        const std::string url = server.Url();
+        Settings::Override("content.host", url);
+    }
+
+    void Submit(const std::string& code) {
+        if (!IsOpen(UiWindows::PopUpExchange)) Open(UiWindows::PopUpExchange);
+        for (const char key : code) Tap("PopUpExchange/Key_" + std::string(1, key));
+        Tap("PopUpExchange/Submit");
+    }
+    bool Fetched() {
+        return AwaitUntil([] { return !CustomGiftCenter::Instance().IsLoadingConfig(); });
+    }
+    static std::string Toast() {
+        auto& toast = Lumo::ToastGUI::Instance();
+        return toast.IsPlaying() ? toast.TxtContent() : "";
+    }
+    static int Cards() { return Data::CoreData::BasicUserProgress().CardCount(kBeam); }
+
+    HttpServer server;
+};
+
+TEST_F(GiftCodesTest, ACodeIsRedeemedOnceInAnyCaseAndRefusedTheSecondTime) {
+    server.Serve(kListPath, {kList});
+    Give(CurrencyTypes::CRYSTALS, 50);
+    Submit("brass27");
+    ASSERT_TRUE(Fetched());
+    Settle();
+
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), 500);
+    EXPECT_EQ(Live(CurrencyTypes::COINS), 500);
+    EXPECT_EQ(Stored(CurrencyTypes::CRYSTALS), 50) << "a count below zero takes nothing";
+    EXPECT_EQ(Cards(), 3);
+    EXPECT_FALSE(IsOpen(UiWindows::PopUpExchange));
+    EXPECT_TRUE(IsOpen(UiWindows::RewardWindow));
+    EXPECT_EQ(Toast(), "") << "the reward window says it";
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(server.Requests()[0].target.starts_with(std::string(kListPath) + "?t="));
+    Tap("RewardWindow/Close");
+    Settle();
+
+    RestartGame();
+    Settings::Override("content.host", server.Url());
+    Submit("brass27");
+    ASSERT_TRUE(Fetched());
+    EXPECT_EQ(Toast(), "Could not redeem: this code has been used already.");
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), 500);
+    EXPECT_EQ(Cards(), 3);
+    EXPECT_TRUE(IsOpen(UiWindows::PopUpExchange));
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+}
+
+TEST_F(GiftCodesTest, AListThatCannotBeHadIsANetworkErrorAndIsAskedForAgain) {
+    struct Case {
+        const char* name;
+        HttpServer::Reply reply;
+    };
+    for (const Case& c : {Case{"malformed", {R"({"Data":[{"Code":7}]})"}}, Case{"not a document", {"<html>"}},
+                          Case{"empty", {""}}, Case{"refused", {"", 503}}}) {
+        SCOPED_TRACE(c.name);
+        server.Serve(kListPath, c.reply);
+        const std::size_t asked = server.Requests().size();
+        Submit("brass27");
+        ASSERT_TRUE(Fetched());
+        EXPECT_EQ(Toast(), "Could not redeem the code. Check the network connection.");
+        EXPECT_EQ(server.Requests().size(), asked + 1);
+        EXPECT_EQ(Stored(CurrencyTypes::COINS), 0);
+        Tap("PopUpExchange/Close");
+        Settle();
+    }
+    // Once it can be had, the same code goes through.
+    server.Serve(kListPath, {kList});
+    Submit("brass27");
+    ASSERT_TRUE(Fetched());
+    Settle();
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), 500);
+}
+
+TEST_F(GiftCodesTest, WithoutAHostItIsANetworkErrorAndNothingIsAsked) {
+    Settings::Override("content.host", std::string());
+    Submit("brass27");
+    EXPECT_EQ(Toast(), "Could not redeem the code. Check the network connection.");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(GiftCodesTest, AWrongCodeShowsNothingAndStaysTypedAndTheKeysEditIt) {
+    server.Serve(kListPath, {kList});
+    Submit("brass28");
+    ASSERT_TRUE(Fetched());
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(TextOf("PopUpExchange/Code"), "brass28");
+    Tap("PopUpExchange/Backspace");
+    Tap("PopUpExchange/Key_7");
+    EXPECT_EQ(TextOf("PopUpExchange/Code"), "brass27");
+    Tap("PopUpExchange/Submit");
+    Settle();
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), 500);
+}
+
+TEST_F(GiftCodesTest, ClosingDuringTheFetchDecidesNothingButKeepsTheList) {
+    server.Serve(kListPath, {.body = kList, .held = true});
+    Submit("brass27");
+    Tap("PopUpExchange/Close");
+    Settle();
+    server.Release();
+    ASSERT_TRUE(Fetched());
+    RunFor(0.2);
+    EXPECT_TRUE(CustomGiftCenter::Instance().GiftList().has_value());
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), 0);
+}
+
+TEST_F(GiftCodesTest, LooksRight) {
+    ExpectLooksRight("PopUpExchange", [this] {
+        Open(UiWindows::PopUpExchange);
+        for (const char key : std::string("brass27")) Tap("PopUpExchange/Key_" + std::string(1, key));
+    });
+}
+
+}  // namespace
+}  // namespace Testing
