@@ -18,10 +18,14 @@ void BushesBoneController::OnFixedUpdate() {
     if (_sqrDistance < kSnapDistance * kSnapDistance) {
         const float fraction = std::clamp(Time::FixedDelta(), 0.0f, 1.0f);
         _targetPosition = Vec3(handle + (home - handle) * fraction, 0);
+        _rb->MovePosition(Vec2(_targetPosition));
     } else {
+        // Straight home, not through the rover that pushed it away: swept across at once, even a light handle would
+        // drag the rover back.
         _targetPosition = _startPosition;
+        _rb->Owner().SetPosition(_startPosition);
+        _rb->SetVelocity({0, 0});
     }
-    _rb->MovePosition(Vec2(_targetPosition));
     const Vec2 toHandle = handle - Vec2(_bone->Position());
     if (toHandle != Vec2(0)) _bone->SetAngle(AngleOf(toHandle));
 }
