@@ -7,6 +7,7 @@
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/animator.h"
 #include "engine/draw/light.h"
+#include "engine/draw/line_renderer.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/draw/particle_system.h"
 #include "engine/physics/body.h"
@@ -110,6 +111,10 @@ FluidObject::Settings ReadFluid(const JsonReader& fluid, float width, float heig
 
 FluidObject::Effects AddPoolEffects(Object& pool, const JsonReader& fluid, float width, float surface) {
     FluidObject::Effects effects;
+    auto& line = pool.AddChild("Surface").Add<LineRenderer>(Sprite{}, 0.06f, Space::Local);
+    line.SetSorting(SortingPresets::kFluid, -9);
+    line.SetTint(Color::Hex(0x1b2238, 0.85f));
+    effects.surfaceLine = line;
     const Color spray = fluid["spray"].Colour(Color::White());
     effects.splash = AddParticles(pool, "Splash",
                                   {.sprites = Arts({"fx/droplet", "fx/splash"}),
@@ -174,7 +179,7 @@ ParticleSettings Crumbs(float rate, Vec2 box, Color colour) {
             .shape = {.angle = -100, .arc = 20, .box = box},
             .lifetime = {0.6f, 1.1f},
             .speed = {0.2f, 0.8f},
-            .size = {0.05f, 0.12f},
+            .size = {0.08f, 0.18f},
             .angle = {0, 360},
             .spin = {-200, 200},
             .color = colour,

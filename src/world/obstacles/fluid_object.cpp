@@ -6,6 +6,7 @@
 
 #include "core/presets/sorting_presets.h"
 #include "engine/base/random.h"
+#include "engine/draw/line_renderer.h"
 #include "engine/draw/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -149,6 +150,12 @@ void FluidObject::MoveSurface() {
                    Noise(vertex.x + 1.3f, vertex.y + std::sin(t)) * _currentNoiseStrength;
     }
     _mr->SetMesh(_mesh);
+    if (_effects.surfaceLine) {
+        std::vector<Vec2> line;
+        line.reserve(_topVertIDS.size());
+        for (const int id : _topVertIDS) line.push_back(_mesh->vertices[static_cast<std::size_t>(id)].position);
+        _effects.surfaceLine->SetPoints(std::move(line));
+    }
 }
 
 float FluidObject::SplashWave(float startPos, float wavePos, float time) const {

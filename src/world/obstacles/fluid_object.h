@@ -13,6 +13,7 @@ namespace Engine {
 class BoxCollider;
 class BuoyancyEffector;
 class Collider;
+class LineRenderer;
 class ParticleSystem;
 }  // namespace Engine
 
@@ -72,6 +73,8 @@ public:
         Engine::Ref<Engine::ParticleSystem> regularBubbles;
         Engine::Ref<Engine::ParticleSystem> acidBubbles;
         Engine::Ref<Engine::ParticleSystem> acidGlow;
+        /// The ink line along the surface, in the pool's own coordinates.
+        Engine::Ref<Engine::LineRenderer> surfaceLine;
     };
 
     /// The renderer, the trigger and the effector are on the pool's own object.

@@ -96,11 +96,12 @@ TEST_F(HazardsTest, APoolsMeshHasTwoBandsOfQuadsWithTheSurfaceOnTop) {
     const struct {
         float width;
         std::size_t columns;
-    } cases[] = {{4, 8}, {1.25f, 2}, {1.75f, 4}};
+    } cases[] = {{1.25f, 2}, {1.75f, 4}, {4, 8}};
+    Choose("l5_m1");
     for (const auto& each : cases) {
         Lay(Format(R"({{"planet": "acid", "finish": 220, "terrain": [{{"ground": "slime",
                         "path": "-20 0, 10 0!, 10.1 -2!, 13.9 -2!, 14 0!, 230 0"}}],
-                        "objects": [{{"kind": "pool", "x": 10, "width": {0}}}]}})",
+                        "objects": [{{"kind": "pool", "x": 10, "width": {0}, "fluid": "acid"}}]}})",
                    each.width));
         Race();
         const FluidObject& pool = Nth<FluidObject>();
@@ -118,6 +119,10 @@ TEST_F(HazardsTest, APoolsMeshHasTwoBandsOfQuadsWithTheSurfaceOnTop) {
         }
         EXPECT_EQ(mesh.vertices[n + 1].position.y, pool.Values().height);
     }
+    Launch({9, 0});
+    TapThrottle();
+    RunFor(1);
+    Screenshot("hazard_acid_day");
 }
 
 TEST_F(HazardsTest, ASwampSplashesStirsAndSinksARoverThatStopsInIt) {
@@ -232,12 +237,12 @@ TEST_F(HazardsTest, ARockFallDropsAStoneOnThePilotInCyclesWhileTheRoverStaysInTh
     ASSERT_TRUE(rocks.IsLoopActive());
     ASSERT_TRUE(rocks.LoopClip());
     EXPECT_TRUE(rocks.LoopClip()->Source()->Loops());
-    RunFor(1.5);
-    Screenshot("hazard_rock_fall");
     ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }, 3));
     // It falls on the pilot's head, which ends the race.
     EXPECT_EQ(hits.front(), Presets::LayerPresets::Hero);
     EXPECT_TRUE(RunUntil([&] { return failure.has_value(); }, 1));
+    RunFor(0.15);
+    Screenshot("hazard_rock_fall");
     EXPECT_FALSE(rocks.StonePicture().IsEnabled()) << "the stone did not burst";
     RunFor(3.5);
     EXPECT_TRUE(rocks.StonePicture().IsEnabled()) << "no second cycle";
