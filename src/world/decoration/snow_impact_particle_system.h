@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/draw/particle_system.h"
 #include "engine/scene/object.h"
 #include "rover/ports.h"
 
-namespace Engine {
-class ParticleSystem;
-}
+/// Puts the burst on `node`, with its two emitters below it, for something of about `size` metres.
+class SnowImpactParticleSystem;
+SnowImpactParticleSystem& AddIceShards(Engine::Object& node, Engine::Vec2 size, const char* sortingLayer);
 
 /// The burst of ice shards where something hits ice: shards thrown up from the whole block, and shards from the point
 /// of the hit, both as fast as the hit.

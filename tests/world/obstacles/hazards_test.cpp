@@ -12,6 +12,7 @@
 #include "world/audio/orvik_audio.h"
 #include "world/decoration/bushes_bone_controller.h"
 #include "world/decoration/levitation_stone.h"
+#include "world/decoration/snow_impact_particle_system.h"
 #include "world/light/light_controller.h"
 #include "world/obstacles/falling_bridge_obst.h"
 #include "world/obstacles/falling_stones_obst.h"
@@ -313,6 +314,31 @@ TEST_F(HazardsTest, TheSceneryLivesAndTheCaveIsLitByItsLamps) {
     RunFor(3);
     const Light* lamp = Scenes::FindAll<Light>().empty() ? nullptr : Scenes::FindAll<Light>().back();
     ASSERT_TRUE(lamp);
+}
+
+TEST_F(HazardsTest, IceShardsFlyAsFastAsTheHitButNeverFasterThanTheirLimit) {
+    Object& ice = Object::Create("Ice");
+    ice.SetPosition(Vec2(3, 2));
+    SnowImpactParticleSystem& shards = AddIceShards(ice, {2, 1}, "Effects");
+    Collider& own = *AddBlock({3, 2}, {2, 1}).Get<Collider>();
+    Collider& other = *AddBlock({3, 4}, {1, 1}).Get<Collider>();
+    const struct {
+        float speed;
+        bool centre;
+    } hits[] = {{0.5f, false}, {4, true}, {400, true}};
+    for (const auto& hit : hits) {
+        shards.RemoveParticles();
+        const Contact contact{own, other, {3.5f, 2.5f}, {0, 1}, {0, -hit.speed}};
+        shards.Play(contact);
+        const ParticleSystem& upper = shards.UpperShards();
+        EXPECT_LE(upper.settings.speed.max, SnowImpactParticleSystem::kFastestUpperShards) << hit.speed;
+        EXPECT_GE(upper.settings.speed.max, std::min(hit.speed * 0.5f * 0.75f, 10.0f) - 0.01f) << hit.speed;
+        EXPECT_EQ(shards.CenterShards().IsPlaying(), hit.centre) << hit.speed;
+        if (hit.centre) {
+            EXPECT_EQ(shards.CenterShards().settings.shape.position, Vec2(0.5f, 0.5f));
+        }
+        RunFor(1);
+    }
 }
 
 }  // namespace
