@@ -6,10 +6,12 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/effector.h"
+#include "engine/text/world_text.h"
 #include "world/audio/audio_clips_storage.h"
 #include "world/audio/audio_manager.h"
 #include "world/audio/mb_audio_clip.h"
 #include "world/audio/orvik_audio.h"
+#include "world/decoration/best_mileage_animation.h"
 #include "world/decoration/bushes_bone_controller.h"
 #include "world/decoration/levitation_stone.h"
 #include "world/decoration/snow_impact_particle_system.h"
@@ -17,6 +19,7 @@
 #include "world/obstacles/falling_bridge_obst.h"
 #include "world/obstacles/falling_stones_obst.h"
 #include "world/obstacles/fluid_object.h"
+#include "world/track/track_pointer.h"
 #include "world/track_test.h"
 
 namespace Testing {
@@ -314,6 +317,44 @@ TEST_F(HazardsTest, TheSceneryLivesAndTheCaveIsLitByItsLamps) {
     RunFor(3);
     const Light* lamp = Scenes::FindAll<Light>().empty() ? nullptr : Scenes::FindAll<Light>().back();
     ASSERT_TRUE(lamp);
+}
+
+TEST_F(HazardsTest, TheBestDistanceMarkerCelebratesOnceARaceWhenTheRoverPassesIt) {
+    Choose("l1_m2");
+    Mission().BestMileagePosition = {30.9f, 0};
+    Mission().IsCompleted = false;
+    LayFlat("");
+    Race();
+    const auto& marker = *Track().BestMileagePointer()->Owner().Get<BestMileageAnimation>();
+    const auto& text = *marker.Owner().Find("Mileage")->Get<WorldText>();
+    const auto* letter = marker.Owner().Find("Letter")->Get<WorldText>();
+    ASSERT_TRUE(RunUntil([&] { return marker.Owner().IsActive(); }, 2));
+    RunFrames(2);
+    EXPECT_EQ(text.Value(), "30m");
+    const float resting = marker.Owner().Position().y;
+
+    // A ghost goes by unnoticed.
+    Object& ghost = AddBall(Vec2(30.9f, 2), {0, 0}).Owner();
+    ghost.SetLayer(Presets::LayerPresets::RoverShadowElement);
+    RunFrames(3);
+    ghost.DestroyNow();
+    EXPECT_FALSE(marker.IsCrossed());
+
+    DriveTo(32);
+    EXPECT_TRUE(marker.IsCrossed());
+    RunFor(0.5);
+    Screenshot("best_distance_crossed");
+    EXPECT_EQ(letter->Tint().r, Color::Hex(0xffd873).r);
+    RunFor(1.5);
+    EXPECT_GT(marker.Owner().Position().y, resting + 4);
+    EXPECT_LT(text.Tint().a, 0.01f);
+
+    Race();
+    ASSERT_TRUE(RunUntil([&] { return marker.Owner().IsActive(); }, 2));
+    RunFrames(2);
+    EXPECT_FALSE(marker.IsCrossed());
+    EXPECT_NEAR(text.Tint().a, 0.65f, 0.01f);
+    EXPECT_LT(marker.Owner().Position().y, resting + 1);
 }
 
 TEST_F(HazardsTest, IceShardsFlyAsFastAsTheHitButNeverFasterThanTheirLimit) {
