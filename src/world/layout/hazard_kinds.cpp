@@ -13,6 +13,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/effector.h"
+#include "engine/runtime.h"
 #include "engine/storage/content.h"
 #include "world/decoration/bushes_bone_controller.h"
 #include "world/decoration/levitation_stone.h"
@@ -51,8 +52,9 @@ constexpr float kHandleMass = 0.02f;
 constexpr float kLampHeight = 2.6f;
 
 const JsonReader& Hazards() {
-    static const JsonReader document = JsonReader::Parse(Content::ReadText("hazards"), "hazards.json");
-    return document;
+    auto& document = PerRun<std::optional<JsonReader>>();
+    if (!document) document = JsonReader::Parse(Content::ReadText("hazards"), "hazards.json");
+    return *document;
 }
 
 Sprite Art(const std::string& name) {

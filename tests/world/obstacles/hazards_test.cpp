@@ -19,6 +19,7 @@
 #include "world/obstacles/falling_bridge_obst.h"
 #include "world/obstacles/falling_stones_obst.h"
 #include "world/obstacles/fluid_object.h"
+#include "world/platforms/checkpoint_obst.h"
 #include "world/track/track_pointer.h"
 #include "world/track_test.h"
 
@@ -42,6 +43,7 @@ constexpr char kHazardTrack[] = R"({
   "objects": [
     {"kind": "pool", "x": 14, "width": 12, "fluid": "swamp"},
     {"kind": "pool", "x": 40, "width": 12, "fluid": "acid"},
+    {"kind": "checkpoint", "x": 60},
     {"kind": "bridge", "x": 70, "to": 82},
     {"kind": "rock_fall", "x": 100, "width": 6},
     {"kind": "floating_stone", "x": 122, "up": 3},
@@ -192,9 +194,9 @@ TEST_F(HazardsTest, AcidBurnsThePartsInsideAndADeepPoolDrownsThePilot) {
     EXPECT_TRUE(RunUntil([&] { return failure.has_value(); }, 15)) << "the pilot survived at " << Position().y;
 }
 
-TEST_F(HazardsTest, ABridgeGivesWayUnderTheRoverAndIsWholeAgainAfterARestart) {
+TEST_F(HazardsTest, ABridgeGivesWayUnderTheRoverAndIsWholeAgainAfterACheckpointAndARestart) {
     Race();
-    Launch({66, 0});
+    Launch({60, 0});
     const auto& slabs = Bridge().Parts();
     ASSERT_EQ(slabs.size(), 6u);
     const Vec2 place(slabs[0]->Owner().Position());
@@ -210,12 +212,17 @@ TEST_F(HazardsTest, ABridgeGivesWayUnderTheRoverAndIsWholeAgainAfterARestart) {
     Bridge().PlayDemolitionSound();
     EXPECT_TRUE(Bridge().IsDemolitionClipPlayed());
 
-    Race();
-    for (const auto& slab : slabs) {
-        EXPECT_TRUE(slab->IsIntact());
-        EXPECT_FALSE(slab->IsStarted());
+    ASSERT_TRUE(Track().HasActiveCheckpoint());
+    for (const bool fromCheckpoint : {true, false}) {
+        if (!fromCheckpoint) Track().ResetCheckpoint();
+        Race();
+        EXPECT_NEAR(Position().x, fromCheckpoint ? 60 : 0, 6) << fromCheckpoint;
+        for (const auto& slab : slabs) {
+            EXPECT_TRUE(slab->IsIntact());
+            EXPECT_FALSE(slab->IsStarted());
+        }
+        EXPECT_EQ(Vec2(slabs[0]->Owner().Position()), place);
     }
-    EXPECT_EQ(Vec2(slabs[0]->Owner().Position()), place);
 }
 
 TEST_F(HazardsTest, ABridgeWithEffectsOffStaysReadyToRumble) {
