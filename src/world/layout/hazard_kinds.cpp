@@ -246,7 +246,7 @@ void AddPool(TrackBuilder& track, const JsonReader& entry) {
     const auto rim = track.GroundAt(left);
     const auto level = entry["level"].OptionalFloat();
     if (!rim && !level) entry.Fail("stands over a pit, so it needs a \"level\"");
-    const float surface = level.value_or(*rim);
+    const float surface = level ? *level : *rim;
     float bottom = surface;
     for (float x = left; x < left + width + kSampleStep; x += kSampleStep) {
         const auto ground = track.GroundAt(std::min(x, left + width));
@@ -254,6 +254,7 @@ void AddPool(TrackBuilder& track, const JsonReader& entry) {
         bottom = std::min(bottom, *ground);
     }
     if (surface - bottom < kShallowestPool) entry.Fail("needs a hollow below its surface");
+    if (*track.GroundAt(left + width) < surface - kSampleStep) entry.Fail("would spill over its right rim");
     const float height = (surface - bottom + kPoolFooting) / kSurfaceFactor;
 
     Object& pool = track.AddBaked("Pool", {left, bottom - kPoolFooting});
@@ -288,7 +289,7 @@ void AddBridge(TrackBuilder& track, const JsonReader& entry) {
     const auto lip = track.GroundAt(left);
     const auto deckHeight = entry["y"].OptionalFloat();
     if (!lip && !deckHeight) entry.Fail("starts over a pit, so it needs a \"y\"");
-    const float deck = deckHeight.value_or(*lip);
+    const float deck = deckHeight ? *deckHeight : *lip;
     const int count = std::max(1, static_cast<int>(std::lround((right - left) / kSlabWidth)));
     const float slab = (right - left) / static_cast<float>(count);
 

@@ -99,16 +99,24 @@ protected:
 };
 
 TEST_F(HazardsTest, APoolsMeshHasTwoBandsOfQuadsWithTheSurfaceOnTop) {
+    // Each fluid on its own planet, photographed in daylight.
     const struct {
         float width;
         std::size_t columns;
-    } cases[] = {{1.25f, 2}, {1.75f, 4}, {4, 8}};
-    Choose("l5_m1");
+        const char* fluid;
+        const char* mission;
+        const char* planet;
+        const char* ground;
+    } cases[] = {{1.25f, 2, "swamp", "l1_m2", "terra", "grass"},
+                 {1.75f, 4, "quicksand", "l2_m1", "sand", "sand"},
+                 {4, 8, "acid", "l5_m1", "acid", "slime"},
+                 {7, 14, "quicksand", "l2_m1", "sand", "sand"}};
     for (const auto& each : cases) {
-        Lay(Format(R"({{"planet": "acid", "finish": 220, "terrain": [{{"ground": "slime",
-                        "path": "-20 0, 10 0!, 10.1 -2!, 13.9 -2!, 14 0!, 230 0"}}],
-                        "objects": [{{"kind": "pool", "x": 10, "width": {0}, "fluid": "acid"}}]}})",
-                   each.width));
+        Choose(each.mission);
+        Lay(Format(R"({{"planet": "{0}", "finish": 220, "terrain": [{{"ground": "{1}",
+                        "path": "-20 0, 10 0!, 10.1 -2!, {2} -2!, {3} 0!, 230 0"}}],
+                        "objects": [{{"kind": "pool", "x": 10, "width": {4}, "fluid": "{5}"}}]}})",
+                   each.planet, each.ground, 10 + each.width - 0.1f, 10 + each.width, each.width, each.fluid));
         Race();
         const FluidObject& pool = Nth<FluidObject>();
         const Mesh& mesh = *pool.GeneratedMesh();
@@ -124,11 +132,12 @@ TEST_F(HazardsTest, APoolsMeshHasTwoBandsOfQuadsWithTheSurfaceOnTop) {
             EXPECT_NEAR(mesh.vertices[static_cast<std::size_t>(id)].position.y, surface, 0.3f);
         }
         EXPECT_EQ(mesh.vertices[n + 1].position.y, pool.Values().height);
+        if (each.width < 4) continue;
+        Launch({9, 0});
+        TapThrottle();
+        RunFor(1);
+        Screenshot(std::string("hazard_") + each.fluid + "_day");
     }
-    Launch({9, 0});
-    TapThrottle();
-    RunFor(1);
-    Screenshot("hazard_acid_day");
 }
 
 TEST_F(HazardsTest, ASwampSplashesStirsAndSinksARoverThatStopsInIt) {
