@@ -22,10 +22,18 @@ inline constexpr char kEffects[] = "Effects";
 inline constexpr char kConstructorDnD[] = "ConstructorDnD";
 /// Marks and numbers.
 inline constexpr char kOverlay[] = "Overlay";
+// The planet selector of the menu, from its skies at the back to the planet that passes the viewer.
+inline constexpr char kMenuPlanetSky[] = "MenuPlanetSky";
+inline constexpr char kMenuPlanetBackgroundToHide[] = "MenuPlanetBackgroundToHide";
+inline constexpr char kMenuPlanetBackground[] = "MenuPlanetBackground";
+inline constexpr char kMenuPlanetForeground[] = "MenuPlanetForeground";
+inline constexpr char kMenuPlanetHide[] = "MenuPlanetHide";
 
 inline void Install() {
     Engine::SetSortingLayers({kBackground, kBackDecor, kTrack, kGhost, Engine::kDefaultSortingLayer, kRover, kFluid,
-                              kTerrain, kFrontDecor, kLoot, kConstructor, kEffects, kConstructorDnD, kOverlay});
+                              kTerrain, kFrontDecor, kLoot, kConstructor, kEffects, kConstructorDnD, kOverlay,
+                              kMenuPlanetSky, kMenuPlanetBackgroundToHide, kMenuPlanetBackground, kMenuPlanetForeground,
+                              kMenuPlanetHide});
 }
 
 }  // namespace Quarn::Presets::SortingPresets

@@ -12,6 +12,7 @@
 #include "rover/parts/starter_cockpit.h"
 #include "rover/parts/turbo.h"
 #include "rover/templates/part_template.h"
+#include "rover/wheels/track_wheel.h"
 #include "rover/wheels/wheel_variants.h"
 
 namespace Quarn {
@@ -43,6 +44,7 @@ const Engine::OrderedMap<std::string, void (*)(const PartTemplate&)> kKinds{
     {"big_wheel", Add<RoverPartBigWheelSpecialPhysics>},
     {"sticky_wheel", Add<RoverPartStickyWheelSpecialPhysics>},
     {"acid_wheel", Add<RoverPartAcidWheelMultiSpecialPhysics>},
+    {"track_wheel", Add<RoverPartTrackWheelSpecialPhysics>},
 };
 
 }  // namespace

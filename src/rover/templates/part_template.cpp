@@ -3,6 +3,7 @@
 #include "core/presets/layer_presets.h"
 #include "core/presets/sorting_presets.h"
 #include "data/catalogue/rover_part_data_item.h"
+#include "engine/draw/line_renderer.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -66,6 +67,14 @@ void PartTemplate::AddNode(const JsonReader& node) {
     if (node["sprite"].IsPresent()) {
         _sprites.emplace_back(object.Add<SpriteRenderer>(Art(node["sprite"].String()), SortingLayer(), _nextOrder++));
     }
+    if (node["line"].IsPresent()) {
+        const JsonReader line = node["line"];
+        // In the node's frame, so that a band whose points stand still moves with its part.
+        auto& band = object.Add<LineRenderer>(Art(line["sprite"].Required().String()), line["width"].Required().Float(),
+                                              Space::Local);
+        band.SetLoop(line["loop"].Bool());
+        band.SetSorting(SortingLayer(), _nextOrder++);
+    }
     if (node["pilot"].Bool()) {
         AddPilotFigure(object, PilotPose::Seated, SortingLayer(), _nextOrder);
         _nextOrder += kPilotOrders;
@@ -76,6 +85,14 @@ void PartTemplate::LinkNode(const JsonReader& node) {
     const std::string name = node["name"].String();
     if (node["parent"].IsPresent()) Node(name).SetParent(&Node(node["parent"].String()));
     if (node["reach"].IsPresent()) StretchToward(Get<SpriteRenderer>(name), Node(node["reach"].String()));
+    if (node["line"].IsPresent()) {
+        Object& band = Node(name);
+        std::vector<Vec2> points;
+        for (const std::string& through : node["line"]["through"].Strings()) {
+            points.emplace_back(band.InverseTransformPoint(Node(through).Position()));
+        }
+        Get<LineRenderer>(name).SetPoints(std::move(points));
+    }
 }
 
 Object* PartTemplate::FindNode(const std::string& name) const {

@@ -1,8 +1,10 @@
 #include "ui/menus/wiring.h"
 
 #include "ui/menus/agendas/agenda_window.h"
+#include "ui/menus/chests/ui_chest_window.h"
 #include "ui/menus/hints/pop_up_hint.h"
 #include "ui/menus/missions/missions_window.h"
+#include "ui/menus/profile/restore_profile_window.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/menus/rewards/single_reward_window.h"
@@ -26,6 +28,7 @@ void WireMenusUi() {}
 void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<Windows::UIRewardWindow>(UiWindows::RewardWindow);
     manager.AddWindow<PopUpRewardWindow>(UiWindows::RewardApply);
+    manager.AddWindow<UIChestWindow>(UiWindows::ChestReward);
     manager.AddWindow<::UpdateRewardWindow>(UiWindows::UpdateRewardWindow);
     manager.AddWindow<UISingleRewardWindow>(UiWindows::SingleItemOffer);
     manager.AddWindow<MissionsWindow>(UiWindows::Missions);
@@ -40,6 +43,7 @@ void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<AgendaWindow>(UiWindows::DailyActivities);
     manager.AddWindow<PilotInfoWindow>(UiWindows::PilotInfo);
     manager.AddWindow<PilotStatsWindow>(UiWindows::PilotStats);
+    manager.AddWindow<RestoreProfileWindow>(UiWindows::RestoreProfileWindow);
 }
 
 }  // namespace Quarn

@@ -36,7 +36,7 @@ constexpr UiWindows kDrawOrder[] = {
     UiWindows::UpdateRewardWindow, UiWindows::RewardApply, UiWindows::ChestReward, UiWindows::RewardWindow,
     UiWindows::SingleItemOffer,
     // Questions that come before everything else
-    UiWindows::RestoreProfileWindow, UiWindows::GDPR, UiWindows::PopUpQuitGame};
+    UiWindows::RestoreProfileWindow, UiWindows::GDPR, UiWindows::PopUpUpdateGameFromStore, UiWindows::PopUpQuitGame};
 
 std::ptrdiff_t DrawRank(UiWindows id) {
     return std::ranges::find(kDrawOrder, id) - std::begin(kDrawOrder);

@@ -1,6 +1,7 @@
 #include "world/ghost/rover_shadow_decorations.h"
 
 #include "engine/scene/object.h"
+#include "rover/parts/track_point.h"
 
 using namespace Engine;
 
@@ -19,7 +20,5 @@ void RoverShadowTrackItem::OnLateUpdate() {
     _trackLineRenderer->SetTextureOffset(
         std::fmod(_trackLineRenderer->TextureOffset() + turned * _rotationMultiplier, 1.0f));
 
-    std::vector<Vec2> points;
-    for (const Object* point : _trackPoints) points.emplace_back(point->Position());
-    _trackLineRenderer->SetPoints(std::move(points));
+    Quarn::Physics::LayLineThrough(*_trackLineRenderer, _trackPoints);
 }

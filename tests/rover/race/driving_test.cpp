@@ -113,10 +113,10 @@ TEST_F(DrivingTest, IsStuckAfterTwoSecondsOnTheSpotButNotNearTheStart) {
 /// The basic rover, with small parts grown onto it at random.
 Construction RandomRover(std::uint64_t seed) {
     const std::vector<std::string> ids{
-        "part_terra_frame_basic",    "part_acid_frame_armor",    "part_terra_battery_basic", "part_terra_wheel_basic",
-        "part_speedpack_wheel",      "part_speedpack_battery",   "part_cave_lamp",           "part_sand_frame_wedge",
-        "part_cave_repair_kit",      "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
-        "part_terra_gyroscope_basic"};
+        "part_terra_frame_basic",     "part_acid_frame_armor",    "part_terra_battery_basic", "part_terra_wheel_basic",
+        "part_speedpack_wheel",       "part_speedpack_battery",   "part_cave_lamp",           "part_sand_frame_wedge",
+        "part_cave_repair_kit",       "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
+        "part_terra_gyroscope_basic", "part_cave_track"};
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {

@@ -8,6 +8,7 @@
 #include "data/currency/text_formatter.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "ui/menus/chests/background_shine_animation_ui.h"
 #include "ui/widgets/card_slider_animation_ui.h"
 #include "world/audio/orvik_audio.h"
 
@@ -73,6 +74,11 @@ void ChestRewardItemComponent::SetRewardItem(const ChestRewardObject& rewardItem
         if (sparks) sparks->SetActive(false);
     }
     if (_overlayCanvasGroup) _overlayCanvasGroup->SetAlpha(1);
+    if (_backgroundShine) {
+        _backgroundShine->StopIdleLoopAnim();
+        _backgroundShine->Owner().SetActive(false);
+        _backgroundShine->SetInitialValues();
+    }
     Owner().SetLocalScale(0.0f);
     std::visit(
         [this](const auto& item) {
@@ -116,8 +122,15 @@ Tween ChestRewardItemComponent::GetItemSequence(const ChestRewardObject& rewardI
             Owner().SetLocalScale(1.0f);
         });
     }
-    // The content starts with the punch, or at once.
+    // The content starts with the punch, or at once, and the light bursts behind it.
     sequence.Join(content);
+    if (_backgroundShine) {
+        Ref<BackgroundShineAnimationUI> shine = _backgroundShine;
+        sequence.Join(Tween::Sequence(*this)
+                          .AppendCallback([shine] { shine->Owner().SetActive(true); })
+                          .Append(shine->GetAnimationSequence(false, true))
+                          .AppendCallback([shine] { shine->PlayIdleLoopAnim(); }));
+    }
     if (isNewItem) sequence.Join(Tween::Sequence(*this).AppendInterval(_newTextInterval).Append(GetNewTextSequence()));
     return sequence;
 }

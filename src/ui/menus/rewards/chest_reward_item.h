@@ -9,6 +9,7 @@
 
 namespace Quarn::UI {
 
+class BackgroundShineAnimationUI;
 class UIRaysShaderComponent;
 
 /// The big card of one reward, as the chest window, the single reward window and the pop-up reward window show it.
@@ -74,6 +75,8 @@ public:
     Engine::Ease _textFieldEasing = Engine::Ease::OutQuad;
     /// The sparkle behind a part's card.
     Engine::Ref<Engine::Object> _shineParticleSystem;
+    /// The light that bursts behind each revealed item and then shimmers while it stays.
+    Engine::Ref<BackgroundShineAnimationUI> _backgroundShine;
 
 private:
     void OnDisable() override;

@@ -1,5 +1,6 @@
 #include "ui/fx/ui_rays_shader_component.h"
 #include "ui/kit/kit.h"
+#include "ui/menus/chests/background_shine_animation_ui.h"
 #include "ui/menus/rewards/chest_reward_item.h"
 #include "ui/motion/text_field_animation_ui.h"
 #include "ui/widgets/card_slider_animation_ui.h"
@@ -70,6 +71,21 @@ BaseLocationContainerUI& AddLocation(UiRect& card) {
 ChestRewardItemComponent& ChestRewardItemComponent::Create(Under parent, std::string name, const At& at) {
     UiRect& root = AddBox(parent, std::move(name), at);
     auto& item = root.Owner().Add<ChestRewardItemComponent>();
+
+    UiRect& light = AddBox(root, "Shine", At::Centre(1100, 1100));
+    auto& shine = light.Owner().Add<BackgroundShineAnimationUI>();
+    shine._uiImageBottom = AddImage(light, "Bottom", At::Fill(), "ui/kit/glow");
+    shine._uiImageTop = AddImage(light, "Top", At::Fill(260), "ui/kit/glow");
+    shine._bottomMaxScale = 1.25f;
+    shine._topMaxScale = 1.4f;
+    shine._bottomMaxColor = kBrass.WithAlpha(0.95f);
+    shine._topMaxColor = kWhite.WithAlpha(0.95f);
+    shine._bottomDefaultColor = kBrass.WithAlpha(0.45f);
+    shine._topDefaultColor = kWhite.WithAlpha(0.3f);
+    shine._bottomIdleColor = kBrass.WithAlpha(0.25f);
+    shine._topIdleColor = kWhite.WithAlpha(0.12f);
+    item._backgroundShine = shine;
+    light.Owner().SetActive(false);
 
     UiRect& glow = AddBox(root, "Rays", At::Centre(1200, 1200));
     UIRaysShaderComponent::CreateSunburst(glow, kBrass.WithAlpha(0.8f));

@@ -11,6 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui/fx/ui_rays_shader_component.h"
+#include "ui/menus/wardrobe/pilot_skinner_ui.h"
 #include "ui/top_panel/currency_slot.h"
 #include "ui/widgets/card_slider_animation_ui.h"
 #include "ui/widgets/sprite_helper_ui.h"
@@ -246,24 +247,46 @@ Tween UIRewardWindowPartComponent::ExtraCardsSequence(const PartCardUIAdapter& r
 
 void UIRewardWindowPilotSkinComponent::ResetAnimation() {
     UIRewardWindowContainerComponent::ResetAnimation();
-    if (_skinContainer) _skinContainer->Owner().SetActive(false);
+    if (_partContainer) _partContainer->Owner().SetActive(false);
+    if (_partImageNewBackground) _partImageNewBackground->Owner().SetActive(false);
+    if (_partImageNewContainer) _partImageNewContainer->Owner().SetActive(false);
 }
 
 Tween UIRewardWindowPilotSkinComponent::MainSequence(const SkinUIAdapter& reward) {
     const auto& skin = reward.DataItem();
-    const Tween sequence = Tween::Sequence(*this);
-    sequence.Append(HeaderSequence(GetLocalization(InGameText::SKIN_PART)));
-    if (_skinName) _skinName->SetText(GetLocalization(skin.LocalizationName()));
-    if (_skinContainer) {
-        Ref<UiRect> container = _skinContainer;
-        Ref<Image> picture = _skinImage;
-        const std::string icon = skin.Icon();
-        sequence.Append(ScaleStep(_skinSequenceData, _skinContainer->Owner(), [container, picture, icon] {
-            if (picture && !icon.empty()) picture->SetSprite(icon);
-            container->Owner().SetActive(true);
-        }));
+    if (_newShineContainer) _newShineContainer->Owner().SetActive(true);
+    if (_skinnerUI) _skinnerUI->ApplySkin(skin);
+    const SkinPartClothes worn = skin.SkinClothes();
+    for (const auto& [slot, container] :
+         {std::pair{SkinPartClothes::Helm, _headContainer}, std::pair{SkinPartClothes::Chest, _torsoContainer},
+          std::pair{SkinPartClothes::Pants, _pantsContainer}}) {
+        if (container) container->Owner().SetActive(slot == worn);
     }
-    return sequence.Join(ShineImageSequence(Kit::kBrass));
+    if (_partImageNewBackground) _partImageNewBackground->Owner().SetActive(true);
+
+    // Titled as every other kind of reward is.
+    const Tween sequence = Tween::Sequence(*this).Append(HeaderSequence(GetLocalization(InGameText::SKIN_PART)));
+    if (_partContainer) {
+        Ref<UiRect> container = _partContainer;
+        sequence.Append(ScaleStep(_partImageSequenceData, _partContainer->Owner(),
+                                  [container] { container->Owner().SetActive(true); }));
+    } else {
+        sequence.Append(EmptySequence());
+    }
+    sequence.Join(ShineImageSequence(SpriteHelperUI::GetRarityColor(RarityType::Legendary)));
+
+    if (_partImageNewContainer) {
+        Ref<UiRect> fresh = _partImageNewContainer;
+        sequence.AppendCallback([fresh] { fresh->Owner().SetActive(true); });
+        if (_partImageNewText) sequence.Append(ScaleStep(_partImageNewTextSequenceData, _partImageNewText->Owner()));
+        if (_partTransformNewShine) {
+            Ref<UiRect> shine = _partTransformNewShine;
+            sequence.Append(_partImageNewShineSequenceData.GetSequence(
+                *this, [shine](Vec2 start) { shine->SetAnchoredPosition(start); },
+                [shine](Vec2 end, float duration) { return Tweens::AnchoredMove(*shine, end, duration); }));
+        }
+    }
+    return sequence;
 }
 
 // The star pass
@@ -478,10 +501,13 @@ Tween UIRewardWindowBoxAnimation::GetChestSequence(ChestType type) {
     sequence.AppendCallback([object] { object->SetActive(true); });
     const Vec3 finish = _finishPosition ? _finishPosition->Owner().Position() : Owner().Position();
     // The reward window always opens its crates as the first of their kind.
-    return sequence.Append(crate->second.opening(finish, true));
+    return _opening = sequence.Append(crate->second.opening(finish, true));
 }
 
 void UIRewardWindowBoxAnimation::Reset() {
+    // A window closed in mid-flight must not leave the old flight moving the crate of its next opening.
+    _opening.Kill();
+    _opening = {};
     Owner().SetActive(false);
     for (auto& [type, crate] : _crates) {
         if (!crate.object) continue;

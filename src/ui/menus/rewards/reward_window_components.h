@@ -20,6 +20,7 @@ namespace Quarn::UI {
 
 class CardSliderAnimationUI;
 class CurrencySlot;
+class PilotSkinnerUI;
 class UIMaterialPropertyHandler;
 class UIRaysShaderComponent;
 
@@ -107,16 +108,28 @@ private:
     std::shared_ptr<GameCurrency::Currency> _shownCoins;
 };
 
-/// A piece of the pilot's outfit.
+/// A piece of the pilot's outfit: a pilot dressed in it, with the place where it is worn lit, and a "new" flourish.
 class UIRewardWindowPilotSkinComponent : public UIRewardWindowContainerComponent {
 public:
     void ResetAnimation() override;
+    /// Dresses the pilot in the piece, and reveals it.
     Engine::Tween MainSequence(const SkinUIAdapter& reward);
 
-    Engine::Ref<Engine::UiRect> _skinContainer;
-    Engine::Ref<Engine::Image> _skinImage;
-    Engine::Ref<Engine::Text> _skinName;
-    SequenceData<Engine::Vec3> _skinSequenceData;
+    Engine::Ref<Engine::UiRect> _newShineContainer;
+    Engine::Ref<Engine::UiRect> _partContainer;
+    SequenceData<Engine::Vec3> _partImageSequenceData;
+    Engine::Ref<Engine::UiRect> _partImageNewBackground;
+    /// Optional.
+    Engine::Ref<Engine::UiRect> _partImageNewContainer;
+    Engine::Ref<Engine::Text> _partImageNewText;
+    SequenceData<Engine::Vec3> _partImageNewTextSequenceData;
+    Engine::Ref<Engine::UiRect> _partTransformNewShine;
+    SequenceData<Engine::Vec2> _partImageNewShineSequenceData;
+    Engine::Ref<PilotSkinnerUI> _skinnerUI;
+    /// The lights on the head, the torso and the legs; only the one of the piece shows.
+    Engine::Ref<Engine::UiRect> _headContainer;
+    Engine::Ref<Engine::UiRect> _torsoContainer;
+    Engine::Ref<Engine::UiRect> _pantsContainer;
 };
 
 /// The star pass, which stamps itself in with a burst of stars.
@@ -227,6 +240,8 @@ private:
     };
 
     std::map<ChestType, Crate> _crates;
+    /// The opening under way, which a reset stops where it is.
+    Engine::Tween _opening;
 };
 
 /// A stage with a component for each kind of item. `scale` 1 fills the middle of the screen; a smaller one makes a card

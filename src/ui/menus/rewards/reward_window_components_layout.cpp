@@ -2,6 +2,7 @@
 #include "ui/fx/ui_rays_shader_component.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/rewards/reward_window_components.h"
+#include "ui/menus/wardrobe/pilot_skinner_ui.h"
 #include "ui/top_panel/currency_slot.h"
 #include "ui/widgets/card_slider_animation_ui.h"
 
@@ -78,12 +79,30 @@ UIRewardWindowPilotSkinComponent& AddSkin(UiRect& stage, float s) {
     UiRect& box = AddBox(stage, "Skin", At::Fill());
     auto& component = box.Owner().Add<UIRewardWindowPilotSkinComponent>();
     AddCommon(component, box, s);
-    UiRect& container = AddBox(box, "Outfit", At::Centre(420 * s, 420 * s, 0, 40 * s));
-    component._skinContainer = container;
-    AddShowcase(container, "Showcase", At::Fill());
-    component._skinImage = AddIcon(container, "Picture", At::Fill(40 * s), "helmet");
-    component._skinSequenceData = Pop(0.35f);
-    component._skinName = AddText(box, "Name", At::Centre(900 * s, 80 * s, 0, -230 * s), kTitle.Sized(56 * s));
+    component._newShineContainer = component._shineContainer;
+    UiRect& container = AddBox(box, "Outfit", At::Centre(460 * s, 560 * s, 0, 40 * s));
+    component._partContainer = container;
+    component._partImageSequenceData = Pop(0.35f);
+    Image& glow = AddImage(container, "NewGlow", At::Fill(-70 * s), "ui/kit/glow", kBrass.WithAlpha(0.7f));
+    component._partImageNewBackground = glow.Box();
+    UiRect& figure = AddBox(container, "Pilot", At::Fill());
+    component._skinnerUI = PilotSkinnerUI::Create(figure, true);
+    // A frame over where each kind of piece is worn on the figure, as shares of its height from the top.
+    const auto addSlot = [&](std::string name, float top, float height) {
+        UiRect& slot = AddBox(container, std::move(name), At::Top(260 * s, height * 560 * s, 0, -top * 560 * s));
+        AddImage(slot, "Frame", At::Fill(), "ui/kit/rounded_outline", kTeal).SetHitTarget(false);
+        return Ref<UiRect>(slot);
+    };
+    component._headContainer = addSlot("Head", 0.02f, 0.34f);
+    component._torsoContainer = addSlot("Torso", 0.34f, 0.3f);
+    component._pantsContainer = addSlot("Pants", 0.62f, 0.38f);
+    UiRect& fresh = AddBox(container, "New", At::TopRight(220 * s, 80 * s, 60 * s, 0));
+    component._partImageNewContainer = fresh;
+    component._partImageNewText = AddRibbon(fresh, "Label", At::Fill(), Words(Presets::InGameText::NEW), Hue::Stop);
+    component._partImageNewTextSequenceData = {Vec3(3), Vec3(1), 0.25f, Ease::OutBack};
+    UiRect& sparkle = AddIcon(container, "Sparkle", At::Centre(90 * s, 90 * s), "fx/sparkle").Box();
+    component._partTransformNewShine = sparkle;
+    component._partImageNewShineSequenceData = {{150 * s, -200 * s}, {-140 * s, 220 * s}, 0.35f, Ease::OutQuad};
     return component;
 }
 

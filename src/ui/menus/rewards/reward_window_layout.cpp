@@ -1,5 +1,7 @@
 #include "ui/fx/ui_rays_shader_component.h"
 #include "ui/kit/kit.h"
+#include "ui/menus/chests/ui_chest_component.h"
+#include "ui/menus/chests/ui_chest_component_layout.h"
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/widgets/ui_material_property_handler.h"
 
@@ -47,6 +49,35 @@ UIRewardWindowFullscreenShineAnimation& AddFlash(Under parent) {
     return shine;
 }
 
+/// Each kind of chest flies in as its own crate, from above the top of the screen.
+void AddCrates(UIRewardWindowBoxAnimation& holder) {
+    for (const ChestType kind : {ChestType::Small, ChestType::Medium, ChestType::Big, ChestType::LocationCardPack}) {
+        UIChestComponent& crate =
+            AddCrate(holder, std::string("Crate") + EnumName(kind), At::Top(500, 560, 0, 620), kind);
+        crate.Owner().SetActive(false);
+        Ref<UIChestComponent> ref = crate;
+        const Vec2 start = crate.Owner().Get<UiRect>()->AnchoredPosition();
+        holder.SetCrate(
+            kind, crate.Owner(),
+            [ref](Vec3 finish, bool isFirstFromRaceStat) {
+                UIChestComponent& chest = *ref;
+                return Tween::Sequence(chest)
+                    .Append(chest.GetJumpSequence(finish, isFirstFromRaceStat))
+                    .Append(chest.GetImpactSequence())
+                    .Append(chest.GetLidLightBlink())
+                    .Append(chest.GetPrewarm())
+                    .Append(chest.GetLidFlash())
+                    .Append(chest.GetLidFinalJump());
+            },
+            [ref, start] {
+                if (!ref) return;
+                ref->ResetChest();
+                ref->Owner().Get<UiRect>()->SetAnchoredPosition(start);
+                ref->Owner().SetLocalScale(1.0f);
+            });
+    }
+}
+
 }  // namespace
 
 void UIRewardWindow::Build(UIRewardWindow& window) {
@@ -57,7 +88,8 @@ void UIRewardWindow::Build(UIRewardWindow& window) {
     animation._fullscreenShineAnimation = AddFlash(window);
     UiRect& crates = AddBox(window, "Crates", At::Fill());
     animation._chestAnimation = crates.Owner().Add<UIRewardWindowBoxAnimation>();
-    animation._chestAnimation->_finishPosition = AddBox(crates, "Landing", At::Centre(10, 10, 0, -120));
+    animation._chestAnimation->_finishPosition = AddBox(crates, "Landing", At::Centre(10, 10, 0, -260));
+    AddCrates(*animation._chestAnimation);
 
     animation._itemAnimation = AddRewardStage(window, "Item", At::Centre(1400, 980, 0, -30), 1);
     animation._counterAnimation = AddCounter(window);

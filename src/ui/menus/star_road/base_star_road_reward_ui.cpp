@@ -125,20 +125,21 @@ void BaseStarRoadRewardUI::Claim() {
     SetElementState();
 
     UIManager& windows = *UIManager::Instance();
-    const auto openChests = [&](RewardWindowConfig::Bundles chests, ChestType kind) {
+    const auto openChests = [&](RewardWindowConfig::Bundles chests, ChestType kind, UiWindows window) {
         auto config = std::make_shared<ChestsRewardWindowConfig>();
         config->OpenedFromUIWindow = UiWindows::StarRoad;
         config->SetChestsData(std::move(chests), kind, false);
-        windows.OpenWindow(UiWindows::RewardWindow, config, false, true);
+        windows.OpenWindow(window, config, false, true);
     };
+    // A stage's chest is opened tap by tap, in the window made for chests.
     if (!packs.empty()) {
-        openChests(std::move(bundles), ChestRewardUIAdapter::GetTypeFromID(packs.front()));
+        openChests(std::move(bundles), ChestRewardUIAdapter::GetTypeFromID(packs.front()), UiWindows::ChestReward);
         return;
     }
     CompositeResource total;
     for (const CompositeResource& bundle : bundles) total = total + bundle;
     if (total.IsOnlyCurrency()) {
-        openChests({total}, ChestType::AsIs);
+        openChests({total}, ChestType::AsIs, UiWindows::RewardWindow);
         return;
     }
     auto config = std::make_shared<RewardWindowConfig>();

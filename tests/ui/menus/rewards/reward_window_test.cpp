@@ -153,8 +153,9 @@ TEST_F(RewardWindowTest, FastTapsAndEscapeMidShowLoseNothingAndLeaveNothingStuck
 
     // A burst of taps runs through every step, however quick.
     Open(UiWindows::RewardWindow, config);
-    for (int i = 0; i < 12 && IsOpen(UiWindows::RewardWindow); ++i) {
-        TapOn();
+    for (int i = 0; i < 400 && IsOpen(UiWindows::RewardWindow); ++i) {
+        // The crate's flight takes no taps.
+        if (CanTap("RewardWindow/TapToContinue")) TapOn();
         RunFrames(1);
     }
     Settle();
@@ -177,6 +178,29 @@ TEST_F(RewardWindowTest, FastTapsAndEscapeMidShowLoseNothingAndLeaveNothingStuck
     EXPECT_EQ(coins.VisualBalanceChangeAsObservable().Value(), 500);
     EXPECT_EQ(coins.Balance().Value(), 500);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 500), 1);
+}
+
+TEST_F(RewardWindowTest, AnOutfitPieceDressesThePilotAndLightsWhereItIsWorn) {
+    const Data::SkinsManager& skins = Data::SkinsManager::Instance();
+    for (const SkinPartClothes clothes : {SkinPartClothes::Helm, SkinPartClothes::Chest, SkinPartClothes::Pants}) {
+        SCOPED_TRACE(EnumName(clothes));
+        std::string id;
+        for (const std::string& each : skins.GetAllItemsID()) {
+            if (id.empty() && skins.GetGameItemByID(each).SkinClothes() == clothes) id = each;
+        }
+        ASSERT_FALSE(id.empty());
+        ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+        chest.SkinsInfo.emplace_back(id);
+        Open(UiWindows::RewardWindow, Config({chest}));
+        RunFor(2);
+        EXPECT_TRUE(Shows("Skin/Outfit/Pilot"));
+        EXPECT_EQ(Shows("Skin/Outfit/Head"), clothes == SkinPartClothes::Helm);
+        EXPECT_EQ(Shows("Skin/Outfit/Torso"), clothes == SkinPartClothes::Chest);
+        EXPECT_EQ(Shows("Skin/Outfit/Pants"), clothes == SkinPartClothes::Pants);
+        TapOn();
+        Settle();
+        EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    }
 }
 
 TEST_F(RewardWindowTest, LooksRight) {

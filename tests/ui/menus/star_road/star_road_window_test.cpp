@@ -128,6 +128,10 @@ TEST_F(StarRoadWindowTest, APackStageOpensItsPackAndStoresTheCardsWithTheMark) {
     const auto cardsBefore = ProfileService().part_cards;
     TapStage(14);
     EXPECT_THAT(ProfileService().opened_stars_rewards, Contains(14));
+    // The pack is opened tap by tap, in the chest window.
+    RunFrames(2);
+    EXPECT_TRUE(IsOpen(UiWindows::ChestReward));
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
     // Whatever the pack gave is stored, and the live progress shows the same counts.
     int gained = 0;
     for (const auto& card : ProfileService().part_cards) {
@@ -193,6 +197,28 @@ TEST_F(StarRoadWindowTest, LooksRight) {
         StarRoadWindow::MarkAnimationAsPlayed();
         ScrollRoadTo(OpenRoad(), 24);
     });
+}
+
+TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheStore) {
+    // The stage's mark and the pack's cards are one flush: when the pack fails, neither is stored.
+    EarnStarsOnFirstPlanet(14);
+    OpenRoad();
+    ScrollRoadTo(*Manager().GetWindowByType<StarRoadWindow>(UiWindows::StarRoad), 14);
+    RunFrames(2);
+    auto& stage = Find<BaseStarRoadRewardUI>("StarRoad/Stage14/Free");
+    const auto claim = stage.Source.GetStarRoadReward;
+    stage.Source.GetStarRoadReward = [claim](int stars) {
+        auto answer = claim(stars);
+        for (auto& reward : answer.profileAndRewardResponse.rewards) reward.part_packs = {"part_pack_nowhere"};
+        return answer;
+    };
+    const auto cardsBefore = ProfileService().part_cards;
+    log.ExpectError("part_pack_nowhere");
+    Tap("StarRoad/Stage14/Free/Plate");
+    Settle();
+    EXPECT_THAT(ProfileService().opened_stars_rewards, Not(Contains(14)));
+    EXPECT_EQ(ProfileService().part_cards.size(), cardsBefore.size());
+    EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <vector>
+
+#include "core/presets/sorting_presets.h"
+#include "engine/base/curve.h"
+#include "engine/base/enum_names.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/text/world_text.h"
+
+namespace Quarn::Data::DataItem {
+class GameLocationDataItem;
+}
+
+namespace Quarn::PlanetParallax {
+
+/// Where a layer of the planet selector is on its way: from where to where it moves while the swipe runs.
+NAMED_ENUM(LayerState, BackgroundFromForeground = 0, ForegroundFromBackground = 1, HideFromForeground = 2,
+           ForegroundFromHide = 3, BackgroundFromHide = 4, HideFromBackground = 5);
+
+/// One planet of the planet selector: its landscape, which comes from far behind to the front and then recedes past the
+/// viewer. The layer is built from a template of its biome; `SetState` places it at a fraction of one of its moves.
+class VerticalParallaxLayer : public Engine::Component {
+public:
+    using LayerState = PlanetParallax::LayerState;
+
+    /// The parts that a template is made of, all inside the layer's own object.
+    struct Parts {
+        /// The nearest ground, which stays at the front of the layer.
+        Engine::Object* foreground = nullptr;
+        /// Haze in front of the landscape, which thickens as the layer draws away.
+        std::vector<Engine::SpriteRenderer*> foregroundAtmosphere;
+        /// The farther ridges and the sky's props, which spread and sink as the layer moves.
+        std::vector<Engine::Object*> parallaxObjects;
+        /// Every renderer of the layer, whose sorting layer and material follow the state.
+        std::vector<Engine::Renderer*> renderers;
+        /// The parent of the parallax objects, and its height by the progress of a move.
+        Engine::Object* objectsParent = nullptr;
+        Engine::Curve objectsParentCurve;
+        /// The notice of a planet that is not ready yet; absent on the others.
+        Engine::WorldText* inDevelopText = nullptr;
+    };
+
+    explicit VerticalParallaxLayer(const Parts& parts);
+
+    /// Places the layer at `coef` (clamped to 0..1) of the move that `state` names.
+    void SetState(LayerState state, float coef);
+
+    const Data::DataItem::GameLocationDataItem* GameLocDataItem() const { return _location; }
+    void SetLocDataItem(const Data::DataItem::GameLocationDataItem* location) { _location = location; }
+
+    /// The neighbours in the ring of layers.
+    Engine::Ref<VerticalParallaxLayer> Next;
+    Engine::Ref<VerticalParallaxLayer> Prev;
+
+    Engine::WorldText* InDevelopText() const { return _inDevelopText.Get(); }
+    /// The layer's sky, which stays where it is while the landscape moves; the controller fades it.
+    Engine::Renderer* Sky() const { return _sky.Get(); }
+    void SetSky(Engine::Renderer* sky) { _sky = sky; }
+    const std::string& SortingLayer() const { return _sortingLayer; }
+    /// The float of every renderer's material, as the last state set it.
+    float MaterialFloat(const std::string& name) const;
+    float FrontHaze() const;
+    Engine::Object* ForegroundObject() const { return _foreground.Get(); }
+    Engine::Object* ObjectsParent() const { return _objectsParent.Get(); }
+    const std::vector<Engine::Ref<Engine::Object>>& ParallaxObjects() const { return _parallaxObjects; }
+
+    // The names of the sorting layers and the material's floats.
+    static constexpr const char* kForegroundLayer = Presets::SortingPresets::kMenuPlanetForeground;
+    static constexpr const char* kBackgroundLayer = Presets::SortingPresets::kMenuPlanetBackground;
+    static constexpr const char* kHideLayer = Presets::SortingPresets::kMenuPlanetHide;
+    static constexpr const char* kBackgroundToHideLayer = Presets::SortingPresets::kMenuPlanetBackgroundToHide;
+    static constexpr char kBlendColor[] = "_BlendColorIntensive";
+    static constexpr char kBackgroundAtmosphere[] = "_BackgroundAtmosphereIntensive";
+
+private:
+    void OnCreate() override;
+
+    void SetSortingLayer(const std::string& layer);
+    void SetMaterialFloat(const std::string& name, float value);
+    void SetFrontHaze(float alpha);
+
+    Engine::Ref<Engine::Object> _foreground;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _foregroundAtmosphere;
+    std::vector<Engine::Ref<Engine::Object>> _parallaxObjects;
+    std::vector<Engine::Ref<Engine::Renderer>> _renderers;
+    Engine::Ref<Engine::Object> _objectsParent;
+    Engine::Curve _moveObjectsParentCurve;
+    Engine::Ref<Engine::WorldText> _inDevelopText;
+    Engine::Ref<Engine::Renderer> _sky;
+    std::vector<Engine::Vec3> _parallaxStartPositions;
+    Engine::Vec3 _foregroundStartPosition{};
+    const Data::DataItem::GameLocationDataItem* _location = nullptr;
+    std::string _sortingLayer;
+};
+
+}  // namespace Quarn::PlanetParallax
