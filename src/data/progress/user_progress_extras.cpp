@@ -10,6 +10,7 @@
 #include "data/service/local_service.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 
 using namespace Engine;
@@ -50,6 +51,18 @@ UserProgress::Answer UserProgress::ClaimStage(int stars, Answer answer, Observab
         UpdateAvailablePartPacks(answer.StoredProfile().available_part_packs);
     }
     return answer;
+}
+
+void UserProgress::RereadStageClaims() {
+    const Profile& stored = LocalService::ProfileService();
+    _claimedStages.Set(stored.opened_stars_rewards);
+    _claimedPremiumStages.Set(stored.opened_stars_prem_rewards);
+    UpdateAvailablePartPacks(stored.available_part_packs);
+    for (const auto& [id, count] : stored.wallet) {
+        if (const auto type = ParseEnumIgnoringCase<CurrencyTypes>(id))
+            CurrencyManager::SetCurrency({count, *type}, true);
+    }
+    ApplyCardsInfo(stored.part_cards);
 }
 
 void UserProgress::OpenHint(const std::string& hintId) {

@@ -118,7 +118,11 @@ void BaseStarRoadRewardUI::Claim() {
             for (const auto& reward : opened.Rewards()) bundles.push_back(CompositeResource::Parse(reward));
         }
     } catch (...) {
+        // The store has been put back by now; the running game must forget the claim too, or the stage would stay
+        // marked as claimed until the next start.
         _isRequestingReward = false;
+        Data::CoreData::BasicUserProgress().RereadStageClaims();
+        SetElementState();
         throw;
     }
     _isRequestingReward = false;

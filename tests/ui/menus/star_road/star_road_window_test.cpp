@@ -5,6 +5,8 @@
 #include "data/catalogue/reward_road_manager.h"
 #include "data/currency/currency_manager.h"
 #include "data/prefs/player_prefs.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "data/service/local_service.h"
 #include "engine/base/format.h"
 #include "engine/storage/preferences.h"
@@ -199,8 +201,9 @@ TEST_F(StarRoadWindowTest, LooksRight) {
     });
 }
 
-TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheStore) {
-    // The stage's mark and the pack's cards are one flush: when the pack fails, neither is stored.
+TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheStoreAndInTheGame) {
+    // The stage's mark and the pack's cards are one flush: when the pack fails, neither is stored, and the running
+    // game forgets the mark too, so that the stage can be claimed again without a restart.
     EarnStarsOnFirstPlanet(14);
     OpenRoad();
     ScrollRoadTo(*Manager().GetWindowByType<StarRoadWindow>(UiWindows::StarRoad), 14);
@@ -219,6 +222,8 @@ TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheSt
     EXPECT_THAT(ProfileService().opened_stars_rewards, Not(Contains(14)));
     EXPECT_EQ(ProfileService().part_cards.size(), cardsBefore.size());
     EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
+    EXPECT_THAT(Data::CoreData::BasicUserProgress().OpenedStarsRewards().Value(), Not(Contains(14)));
+    EXPECT_TRUE(Find<CustomButton>("StarRoad/Stage14/Free/Plate").IsInteractable());
 }
 
 }  // namespace
