@@ -130,10 +130,12 @@ TEST_F(StarRoadWindowTest, APackStageOpensItsPackAndStoresTheCardsWithTheMark) {
     const auto cardsBefore = ProfileService().part_cards;
     TapStage(14);
     EXPECT_THAT(ProfileService().opened_stars_rewards, Contains(14));
-    // The pack is opened tap by tap, in the chest window.
+    // The pack is shown by the reward window, which drops its crate; the chest window is not the road's.
     RunFrames(2);
-    EXPECT_TRUE(IsOpen(UiWindows::ChestReward));
-    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    EXPECT_TRUE(IsOpen(UiWindows::RewardWindow));
+    EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
+    RunFor(0.4);
+    EXPECT_TRUE(IsVisible("RewardWindow/Crates/CrateSmall"));
     // Whatever the pack gave is stored, and the live progress shows the same counts.
     int gained = 0;
     for (const auto& card : ProfileService().part_cards) {
@@ -221,7 +223,7 @@ TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheSt
     Settle();
     EXPECT_THAT(ProfileService().opened_stars_rewards, Not(Contains(14)));
     EXPECT_EQ(ProfileService().part_cards.size(), cardsBefore.size());
-    EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
     EXPECT_THAT(Data::CoreData::BasicUserProgress().OpenedStarsRewards().Value(), Not(Contains(14)));
     EXPECT_TRUE(Find<CustomButton>("StarRoad/Stage14/Free/Plate").IsInteractable());
 }
