@@ -54,10 +54,12 @@ TEST_F(ChestPlay, AChestFromTheStarRoadOpensTapByTapAndItsCardsAreKept) {
     WaitFor([&] { return rewards->IsActive(); });
     RunFor(0.4);
     EXPECT_TRUE(IsVisible("RewardWindow/Crates/CrateSmall"));
+    const Engine::Vec2 middle = CentreOf("RewardWindow/Crates/Landing");
     for (int i = 0; i < 4; ++i) {
-        if (CanTap("RewardWindow/TapToContinue")) Tap("RewardWindow/TapToContinue");
+        TapAt(middle);
         RunFrames(3);
     }
+    EXPECT_TRUE(rewards->IsActive());
     WaitFor("RewardWindow/Item/Part", 10);
     RunFor(2);
     const std::string name = TextOf("RewardWindow/Item/Part/Title");
