@@ -2,6 +2,7 @@
 
 #include "core/time/time_manager.h"
 #include "data/catalogue/part_packs_manager.h"
+#include "data/catalogue/rover_parts_manager.h"
 #include "data/currency/currency_manager.h"
 #include "data/id_lists.h"
 #include "data/prefs/player_prefs.h"
@@ -62,7 +63,12 @@ void UserProgress::RereadStageClaims() {
         if (const auto type = ParseEnumIgnoringCase<CurrencyTypes>(id))
             CurrencyManager::SetCurrency({count, *type}, true);
     }
-    ApplyCardsInfo(stored.part_cards);
+    // Only the cards that the running game could load: an entry that the catalogue lacks stays stored alone.
+    std::vector<SubclassCardInfo> cards;
+    for (const SubclassCardInfo& entry : stored.part_cards) {
+        if (RoverPartsManager::Instance().Find(entry.ID)) cards.push_back(entry);
+    }
+    ApplyCardsInfo(cards);
 }
 
 void UserProgress::OpenHint(const std::string& hintId) {
