@@ -1,5 +1,8 @@
+#include <fstream>
 #include <functional>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "core/settings.h"
 #include "core/time/date_time.h"
@@ -24,6 +27,7 @@
 #include "economy/wheel/wheel_window.h"
 #include "engine/storage/preferences.h"
 #include "sdk/start_sdk.h"
+#include "support/folders.h"
 
 namespace Testing {
 namespace {
@@ -53,6 +57,7 @@ struct Case {
 
 class PayingTest : public EconomyWindowTest, public testing::WithParamInterface<Case> {
 public:
+    using UiTest::CanTap;
     using UiTest::CentreOf;
     using UiTest::DragAt;
     using UiTest::ShowsText;
@@ -106,6 +111,19 @@ public:
     }
     void OpenOffer(const Kit::PushButton& button) { TapInShop(button); }
     SpecialOfferSubWindow& Offers() { return Shop().SpecialOffers(); }
+
+    /// Makes the service refuse a part pack, as it does when the design tables name a part that the catalogue lacks:
+    /// the pack draws from its own list first, and that list holds only such a part.
+    static void NameAPartThatNoCatalogueHolds(int row) {
+        std::ifstream file(ContentFolder() / "TableTool" / "allInOne.json");
+        nlohmann::ordered_json tables = nlohmann::ordered_json::parse(file);
+        for (auto& pack : tables["partPack"]["Data"]) {
+            if (pack["Id"] != row) continue;
+            pack["Parts"] = {"part_no_catalogue_holds"};
+            pack["Weightcontainsparts"] = 100;
+        }
+        Tables::TableHelper::CreateAllTable(tables.dump(), false);
+    }
 
     /// The wheel is where bells are got: its free-or-advert button, and its button of bells for crystals.
     void OpenBells(PopUpApplyBuyBellsConfig::Type type) {
@@ -298,6 +316,21 @@ const Case kCases[] = {
      {{KEYCARDS, -20}},
      1,
      -1},
+    {"SupplyBoxesThatTheServiceRefuses",
+     {{KEYCARDS, 20}},
+     [](PayingTest& t) {
+         t.NameAPartThatNoCatalogueHolds(2);
+         t.OpenPack(2);
+         t.Tap("PopUpBuyChest/Apply");
+         EXPECT_TRUE(t.IsOpen(UiWindows::PopUpBuyChest));
+         EXPECT_TRUE(t.CanTap("PopUpBuyChest/Apply")) << "the buttons are free again";
+         t.Tap("PopUpBuyChest/Close");
+         t.Settle();
+         EXPECT_FALSE(t.IsOpen(UiWindows::PopUpBuyChest)) << "and the pop-up closes";
+     },
+     {},
+     0,
+     0},
     {"SupplyBoxesWithTooFew",
      {{KEYCARDS, 19}},
      [](PayingTest& t) {
