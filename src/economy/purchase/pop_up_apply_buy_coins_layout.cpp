@@ -12,8 +12,8 @@ void PopUpApplyBuyCoins::Build(PopUpApplyBuyCoins& window) {
     // The glow and shine behind the picture, centred on it so that a style grows them about its middle. The shop's
     // packs all confirm in the first style.
     auto& animation = window.Owner().Add<ApplyActionItemAnimation>();
-    animation._imageBackground = AddImage(showcase, "Glow", At::Top(300, 300, 0, 10).Pivoted(), "glow", kBrass);
-    animation._imageShineBackground = AddImage(showcase, "Shine", At::Top(220, 220, 0, -30).Pivoted(), "shine");
+    animation._imageBackground = AddImage(showcase, "PackGlow", At::Top(300, 300, 0, 10).Pivoted(), "glow", kBrass);
+    animation._imageShineBackground = AddImage(showcase, "PackShine", At::Top(220, 220, 0, -30).Pivoted(), "shine");
     animation._imageColorArray = {
         {{}, {300, 300}, kBrass.WithAlpha(0.55f), {}, {220, 220}, kWhite.WithAlpha(0.3f), 8},
         {{}, {340, 340}, kBrass.WithAlpha(0.8f), {}, {250, 250}, kBrass.WithAlpha(0.45f), 14},
