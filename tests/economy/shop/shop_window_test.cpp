@@ -15,6 +15,7 @@
 #include "engine/ui/layout.h"
 #include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/sprite_helper_ui.h"
 #include "ui/window_test.h"
 
 namespace Testing {
@@ -238,6 +239,9 @@ TEST_F(ShopWindowTest, AdvertOffersLookRightDoneOpenAndPartWatched) {
         ShopWindow& shop = OpenShop();
         EXPECT_TRUE(shop.AdSales().Items()[0]->TipsComplete->IsActiveSelf());
         EXPECT_TRUE(shop.AdSales().Items()[2]->BtnWatch->Owner().IsActiveSelf()) << "five adverts open the keycards";
+        EXPECT_EQ(shop.AdSales().Items()[2]->Particle->settings.color, AdItemUI::_KeycardColor);
+        EXPECT_EQ(shop.AdSales().Items()[0]->Particle->settings.color,
+                  SpriteHelperUI::GetCurrencyColor(CurrencyTypes::COINS));
         EXPECT_EQ(shop.Crystals().Items()[6]->TxtBtnBuy->GetText(), AdWatch::Label(16, 15));
         ScrollTo(shop.AdSales());
     });
