@@ -28,6 +28,7 @@
 #include "engine/storage/preferences.h"
 #include "sdk/start_sdk.h"
 #include "support/folders.h"
+#include "ui/top_panel/top_panel.h"
 
 namespace Testing {
 namespace {
@@ -175,6 +176,28 @@ public:
         if (currency.contains(sector.type)) change[currency.at(sector.type)] += sector.count;
     }
 
+    /// The numbers of the top panel's counters, once they have counted up, for each balance that it shows.
+    void ExpectTopPanelShows() {
+        RunFor(1.5);
+        int shown = 0;
+        for (const CurrencyTypes type : kCurrencies) {
+            const auto* slot = Manager().TopPanel().GetCurrencySlotPosition(type);
+            if (!slot || !slot->Owner().IsActive()) continue;
+            ++shown;
+            std::string digits;
+            for (const char c : slot->Owner().GetInChildren<Engine::Text>()->GetText()) {
+                if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+            }
+            EXPECT_EQ(digits, std::to_string(Stored(type))) << Engine::EnumName(type) << " on the top panel";
+        }
+        EXPECT_GT(shown, 0) << "the top panel shows balances";
+    }
+    /// What counts adverts towards a claim, which must outlive a restart as the balances do.
+    static std::vector<int> AdvertCounts() {
+        return {AdSalesManager::Instance().GetTotalWatchTimes(), IntPlayerPref::Get(UI::AdWatch::CrystalsCounter(2)),
+                IntPlayerPref::Get(IntPrefKey::firstPack_ad_count), IntPlayerPref::Get(IntPrefKey::starPass_ad_count)};
+    }
+
     bool spins = false;
 
 private:
@@ -208,9 +231,11 @@ TEST_P(PayingTest, PaysAndGivesExactlyOnceOrNotAtAllAndEveryBalanceAgrees) {
     if (c.cards >= 0) {
         EXPECT_EQ(cards, c.cards);
     }
+    ExpectTopPanelShows();
 
     Amounts stored;
     for (const CurrencyTypes type : kCurrencies) stored[type] = Stored(type);
+    const std::vector<int> counts = AdvertCounts();
     RestartGame();
     for (const CurrencyTypes type : kCurrencies) {
         SCOPED_TRACE(Engine::EnumName(type));
@@ -219,6 +244,9 @@ TEST_P(PayingTest, PaysAndGivesExactlyOnceOrNotAtAllAndEveryBalanceAgrees) {
         EXPECT_EQ(Shown(type), stored[type]);
     }
     EXPECT_EQ(Data::CoreData::BasicUserProgress().CardCount(kCommonPart), cards);
+    EXPECT_EQ(AdvertCounts(), counts);
+    Shop();
+    ExpectTopPanelShows();
 }
 
 using Type = PopUpApplyBuyBellsConfig::Type;
