@@ -8,7 +8,10 @@
 #include "engine/device/keyring.h"
 #include "engine/draw/display.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/image.h"
 #include "support/http_server.h"
 #include "support/ui_test.h"
 
@@ -152,6 +155,28 @@ TEST_F(ConsoleTest, TheTapZonesFollowTheCornersWhenTheScreenIsResized) {
         Console().Close();
         RunFor(2.5);
     }
+}
+
+TEST_F(ConsoleTest, WhileOpenItDarkensTheGameAndTakesItsPointers) {
+    Object& game = Object::Create("Game");
+    game.Add<Canvas>(0);
+    Object& button = UiRect::Create("Button", &game).Stretch().Owner();
+    button.Add<Image>(Color::White());
+    int clicks = 0;
+    const Subscription counting = button.Add<Button>().Clicked.Subscribe([&] { ++clicks; });
+    const Vec2 beside(40, 40);
+    TapAt(beside);
+    ASSERT_EQ(clicks, 1);
+    const Color bright = Screenshot("ConsoleClosed").At(Pixels(beside));
+
+    OpenConsole();
+    const int before = clicks;
+    TapAt(beside);
+    EXPECT_EQ(clicks, before);
+    EXPECT_LT(Screenshot("ConsoleOpen").At(Pixels(beside)).r, bright.r * 0.5f);
+    Console().Close();
+    TapAt(beside);
+    EXPECT_EQ(clicks, before + 1);
 }
 
 TEST_F(ConsoleTest, LogsInWithThePasswordFileAndSwitchesCheatModeByCommands) {
