@@ -117,6 +117,10 @@ TEST_F(ShippedConsole, NothingThatCanBeTypedTurnsCheatModeOn) {
         EXPECT_FALSE(IsCheat());
     }
     EXPECT_TRUE(ConsoleShows(failed));
+    // A key held down for the console's field does not drive the rover waiting on the start.
+    TapGui(ConsoleGUIBase::CONTROL_NAME_INPUT);
+    HoldKey(Key::D, 0.5);
+    EXPECT_EQ(State(), WAITING_RUN);
     TapGui(Quarn::Translate("快捷指令★"));
     EXPECT_FALSE(Console().FastOptionIsOn());
     EXPECT_TRUE(Console().InputHistory().empty());
