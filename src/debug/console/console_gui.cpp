@@ -90,7 +90,7 @@ void ConsoleGUIBase::CountTaps() {
         const Vec2 at = Input::PointerPosition();
         if (_touchArea.Contains(at) || _touchAreaRight.Contains(at)) AddClick(now);
     }
-    if (!_isOn && !_clicks.empty() && now - _clicks.back() > CHECK_TIME) _clicks.clear();
+    if (!_clicks.empty() && now - _clicks.back() > CHECK_TIME) _clicks.clear();
 }
 
 void ConsoleGUIBase::AddClick(double time) {

@@ -26,7 +26,9 @@ namespace Corvane {
 ///
 /// The typed password is kept only in the desktop's keyring (in memory where there is none): it is masked in the field
 /// and in the messages, never added to the history, and never logged. Use a concrete console through
-/// `ConsoleGUI<T>::Instance()`. Layout is in design units with the origin at the top left, fitted to the screen.
+/// `ConsoleGUI<T>::Instance()`. Layout is in design units with the origin at the top left, fitted to the screen. The
+/// taps are counted and the console drawn in the immediate-mode pass, so a concrete console has the engine's
+/// `OnUpdate` to itself.
 class ConsoleGUIBase : public Engine::Component {
 public:
     /// Where the password comes from: a value of the build, or the text found at an address.
