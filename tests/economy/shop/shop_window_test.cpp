@@ -11,6 +11,7 @@
 #include "economy/sales/daily_sales_manager.h"
 #include "economy/sales/daily_sales_test.h"
 #include "economy/shop/ad_watch_label.h"
+#include "economy/shop/items/bells_iap_item.h"
 #include "economy/shop/shop_test.h"
 #include "engine/ui/layout.h"
 #include "sdk/start_sdk.h"
@@ -58,10 +59,11 @@ protected:
         for (const UiWindows id : kOpened) manager.AddWindow<NotingWindow>(id);
     }
 
-    static constexpr UiWindows kOpened[] = {
-        UiWindows::RewardWindow,       UiWindows::PopUpBuyChest,         UiWindows::PopUpApplyBuyCoins,
-        UiWindows::PopUpApplyBuyDaily, UiWindows::PopUpApplyBuyStarPass, UiWindows::PopUpSporterPack,
-        UiWindows::PopUpFirstPack,     UiWindows::PopUpNewPeoplePack,    UiWindows::PopUpProtoPack};
+    static constexpr UiWindows kOpened[] = {UiWindows::RewardWindow,          UiWindows::PopUpBuyChest,
+                                            UiWindows::PopUpApplyBuyCoins,    UiWindows::PopUpApplyBuyDaily,
+                                            UiWindows::PopUpApplyBuyStarPass, UiWindows::PopUpSporterPack,
+                                            UiWindows::PopUpFirstPack,        UiWindows::PopUpNewPeoplePack,
+                                            UiWindows::PopUpProtoPack,        UiWindows::PopUpBellPack};
 
     ShopWindow& OpenShop() { return Open<ShopWindow>(UiWindows::Shop); }
     static NotingWindow& Noted(UiWindows id) { return dynamic_cast<NotingWindow&>(*Manager().GetWindowByType(id)); }
@@ -181,6 +183,30 @@ TEST_F(ShopWindowTest, SpecialOffersShowWhileTheyAreToBeHadAndOpenTheirPopUps) {
     BoolPlayerPref::Set(BoolPrefKey::PayFirstPack, true, true);
     Corvane::Event::EventCenter::Instance().Notice(Corvane::Event::EventID::BuyFirstPackSuccess);
     EXPECT_FALSE(offers.FirstPackIapItem->Owner().IsActiveSelf());
+}
+
+// The bell pack's entry, which no section holds: free while the day's free pack is to be had, then for an advert.
+TEST_F(ShopWindowTest, TheBellEntryIsFreeOnceADayThenForAnAdvertAndOpensTheBellPopUp) {
+    ShopWindow& shop = OpenShop();
+    BellsIAPItem& bells = BellsIAPItem::Create(shop.Owner(), "Bells", Kit::At::Size(330, 396));
+    bells.SwitchOn();
+    bells.UpdateUI();
+    RunFrames();
+    EXPECT_TRUE(IsVisible(*bells.TextDes));
+    EXPECT_EQ(bells.TextDes->GetText(), "Free");
+    EXPECT_FALSE(bells.WatchAd->IsActive());
+
+    BoolPlayerPref::Set(BoolPrefKey::BellsPackFree, true, true);
+    bells.UpdateUI();
+    RunFrames();
+    EXPECT_FALSE(bells.TextDes->Owner().IsActive());
+    EXPECT_EQ(bells.TextWatchAd->GetText(), "<sprite=0> Watch");
+    Tap(*bells.BtnBuy);
+    Settle();
+    EXPECT_EQ(Noted(UiWindows::PopUpBellPack).openings, 1);
+    EXPECT_EQ(Noted(UiWindows::PopUpBellPack).configs.size(), 0u) << "it opens without a configuration";
+    bells.SwitchOff();
+    EXPECT_FALSE(bells.Owner().IsActiveSelf());
 }
 
 TEST_F(ShopWindowTest, GrantedCrystalsOpenTheRewardWindowOnlyWhileTheShopIsOpen) {

@@ -3,6 +3,7 @@
 #include "core/texts/translate.h"
 #include "economy/shop/effects/shop_item_ui_animation.h"
 #include "economy/shop/items/ad_item_ui.h"
+#include "economy/shop/items/bells_iap_item.h"
 #include "economy/shop/items/crystals_iap_item.h"
 #include "economy/shop/items/daily_sale_item_ui.h"
 #include "economy/shop/items/exchange_items.h"
@@ -119,6 +120,18 @@ CrystalsIAPItem& CrystalsIAPItem::Create(Under parent, std::string name, const A
     item.BtnBuy = AddItemButton(frame.card, at.sizeDelta.x, Hue::Go);
     item.TxtBtnBuy = item.BtnBuy->Label();
     item.TxtBtnBuy->SetSpriteSheet(AdvertSpriteSheet());
+    return item;
+}
+
+BellsIAPItem& BellsIAPItem::Create(Under parent, std::string name, const At& at) {
+    auto& item = AddItem<BellsIAPItem>(parent, std::move(name), at);
+    const ItemFrame frame = AddFrame(item, at, "card_gold");
+    AddIcon(frame.well, "Icon", At::Fill(30)).SetSprite(Sprite::Find("shop/bells_2"));
+    item.BtnBuy = AddItemButton(frame.card, at.sizeDelta.x, Hue::Go);
+    item.TextDes = item.BtnBuy->Label();
+    item.WatchAd = AddBox(*item.BtnBuy, "WatchAd", At::Fill()).Owner();
+    item.TextWatchAd = AddText(*item.WatchAd, "Text", At::Fill(16, 8, 16, 8), kLabel);
+    item.TextWatchAd->SetSpriteSheet(AdvertSpriteSheet());
     return item;
 }
 
