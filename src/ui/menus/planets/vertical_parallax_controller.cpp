@@ -36,6 +36,10 @@ constexpr float kSnapBackBelow = 0.85f;
 constexpr float kSnapForwardAbove = 0.15f;
 /// A scripted move that ends further than this from a whole planet snaps the rest of the way.
 constexpr float kSettledFraction = 0.1f;
+/// A snap that ends this close to a planet's boundary is on it. The sum of its many small steps drifts from the sum of
+/// what they should travel by about a ten-thousandth of a unit, which can be more than the little that is left for its
+/// last update, and would leave the neighbouring planet current a hair from the boundary.
+constexpr float kOnBoundary = 0.01f;
 
 /// Half to even, as the snap's rounding is.
 float RoundHalfEven(float value) {
@@ -202,6 +206,12 @@ void VerticalParallaxController::HandleScrollPositionByDelta(float delta, bool i
     ApplySwipe();
 }
 
+void VerticalParallaxController::SettleOnBoundary() {
+    const float boundary = std::round(_cachedSwipeDistance / kLayerHeight) * kLayerHeight;
+    const float off = _cachedSwipeDistance - boundary;
+    if (off != 0 && std::abs(off) < kOnBoundary) HandleScrollPositionByDelta(off, true);
+}
+
 void VerticalParallaxController::OnBeginDrag(const PointerEvent& /*event*/) {
     _snapping.StopAndClear();
     _buttonMove.StopAndClear();
@@ -248,9 +258,9 @@ void VerticalParallaxController::StartSnapping(float dir) {
     });
     _snapping.tween.OnComplete([this, scaled, travelled, back] {
         const float rest = scaled - *travelled;
-        // A forward snap overshoots onto the next planet. A snap back keeps going back but stops a hair short of the
-        // boundary, so that the planet that it returns to stays the current one.
-        HandleScrollPositionByDelta(back ? rest / kOvershoot : -rest * kOvershoot, true);
+        // A forward snap overshoots onto the next planet; a snap back goes on back, the way its steps went.
+        HandleScrollPositionByDelta(back ? rest : -rest * kOvershoot, true);
+        SettleOnBoundary();
         _snapping.exists = false;
         RaiseScrollEnd();
     });
