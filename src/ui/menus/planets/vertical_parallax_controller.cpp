@@ -231,7 +231,9 @@ void VerticalParallaxController::OnEndDrag(const PointerEvent& /*event*/) {
 
 void VerticalParallaxController::StartSnapping(float dir) {
     _snapping.Stop();
-    _buttonMove.Stop();
+    // A scripted move that a release cuts short never reaches its end, which is where it would be cleared: left as it
+    // is, it would turn every later scripted move away and keep the swipe locked for good.
+    _buttonMove.StopAndClear();
     const float c = _currentCoef;
     bool back = false;
     float remaining = 0;

@@ -236,6 +236,25 @@ TEST_F(PlanetSelectorTest, AScriptedMoveDuringASnapLeavesScrollingLocked) {
     EXPECT_NEAR(Selector().ScrollDistance(), 500, 1);
 }
 
+TEST_F(PlanetSelectorTest, AFingerStillDraggingWhenAScriptedMoveStartsLeavesTheNextMoveFree) {
+    ShowAndUnlock(FirstInTheMiddle());
+    PressAt({900, 300});
+    MoveTo({900, 400}, 0.1);
+    Selector().MoveLayersByButton(1);
+    MoveTo({900, 500}, 0.1);
+    // The release snaps in place of the scripted move, which will never end.
+    Release();
+    RunFor(2);
+    EXPECT_FALSE(Selector().IsMovingByButton());
+    EXPECT_EQ(Front(), FirstInTheMiddle()[1]->ID());
+
+    Selector().UpdateCurrentLayer(false);
+    RunFor(2);
+    EXPECT_EQ(Front(), Planets()[0]->ID());
+    EXPECT_NEAR(Selector().ScrollDistance(), 1000, 1);
+    EXPECT_FALSE(Selector().IsScrollLocked());
+}
+
 TEST_F(PlanetSelectorTest, SwitchedOffMidMoveItDropsItsLayersAndAFreshInitMovesAgain) {
     ShowAndUnlock(FirstInTheMiddle());
     Selector().MoveLayersByButton(1);
