@@ -163,6 +163,8 @@ void VerticalParallaxController::Init(const std::vector<const Location*>& planet
 }
 
 void VerticalParallaxController::ApplySwipe() {
+    // The next planet waits in the far background to come forward, while the one two before the current one rises
+    // there from nothing as the swipe goes on. Crossing a boundary, either way, changes which planet stands far behind.
     VerticalParallaxLayer& current = *_currentLayer;
     VerticalParallaxLayer& next = *current.Next;
     VerticalParallaxLayer& twoBefore = *current.Prev->Prev;
