@@ -36,6 +36,10 @@ constexpr float kSnapBackBelow = 0.85f;
 constexpr float kSnapForwardAbove = 0.15f;
 /// A scripted move that ends further than this from a whole planet snaps the rest of the way.
 constexpr float kSettledFraction = 0.1f;
+/// A snap that ends this close to a planet's boundary is on it. The sum of its many small steps drifts from the sum of
+/// what they should travel by about a ten-thousandth of a unit, which can be more than the little that is left for its
+/// last update, and would leave the neighbouring planet current a hair from the boundary.
+constexpr float kOnBoundary = 0.01f;
 
 /// Half to even, as the snap's rounding is.
 float RoundHalfEven(float value) {
@@ -159,6 +163,8 @@ void VerticalParallaxController::Init(const std::vector<const Location*>& planet
 }
 
 void VerticalParallaxController::ApplySwipe() {
+    // The next planet waits in the far background to come forward, while the one two before the current one rises
+    // there from nothing as the swipe goes on. Crossing a boundary, either way, changes which planet stands far behind.
     VerticalParallaxLayer& current = *_currentLayer;
     VerticalParallaxLayer& next = *current.Next;
     VerticalParallaxLayer& twoBefore = *current.Prev->Prev;
@@ -202,6 +208,12 @@ void VerticalParallaxController::HandleScrollPositionByDelta(float delta, bool i
     ApplySwipe();
 }
 
+void VerticalParallaxController::SettleOnBoundary() {
+    const float boundary = std::round(_cachedSwipeDistance / kLayerHeight) * kLayerHeight;
+    const float off = _cachedSwipeDistance - boundary;
+    if (off != 0 && std::abs(off) < kOnBoundary) HandleScrollPositionByDelta(off, true);
+}
+
 void VerticalParallaxController::OnBeginDrag(const PointerEvent& /*event*/) {
     _snapping.StopAndClear();
     _buttonMove.StopAndClear();
@@ -221,7 +233,9 @@ void VerticalParallaxController::OnEndDrag(const PointerEvent& /*event*/) {
 
 void VerticalParallaxController::StartSnapping(float dir) {
     _snapping.Stop();
-    _buttonMove.Stop();
+    // A scripted move that a release cuts short never reaches its end, which is where it would be cleared: left as it
+    // is, it would turn every later scripted move away and keep the swipe locked for good.
+    _buttonMove.StopAndClear();
     const float c = _currentCoef;
     bool back = false;
     float remaining = 0;
@@ -248,9 +262,9 @@ void VerticalParallaxController::StartSnapping(float dir) {
     });
     _snapping.tween.OnComplete([this, scaled, travelled, back] {
         const float rest = scaled - *travelled;
-        // A forward snap overshoots onto the next planet. A snap back keeps going back but stops a hair short of the
-        // boundary, so that the planet that it returns to stays the current one.
-        HandleScrollPositionByDelta(back ? rest / kOvershoot : -rest * kOvershoot, true);
+        // A forward snap overshoots onto the next planet; a snap back goes on back, the way its steps went.
+        HandleScrollPositionByDelta(back ? rest : -rest * kOvershoot, true);
+        SettleOnBoundary();
         _snapping.exists = false;
         RaiseScrollEnd();
     });

@@ -92,6 +92,8 @@ private:
     void HandleScrollPositionByDelta(float delta, bool ignoreLimit);
     void ApplySwipe();
     void StartSnapping(float dir);
+    /// Puts a distance that lies within a rounding error of a planet's boundary exactly on it.
+    void SettleOnBoundary();
     void RaiseScrollEnd();
 
     Engine::Ref<Engine::WorldText> _inDevelopTextLink;

@@ -51,7 +51,8 @@ public:
     const Data::DataItem::GameLocationDataItem* GameLocDataItem() const { return _location; }
     void SetLocDataItem(const Data::DataItem::GameLocationDataItem* location) { _location = location; }
 
-    /// The neighbours in the ring of layers.
+    /// The neighbours in the ring of layers. The controller links the whole ring once it has built every layer, so a
+    /// layer is given no list of the others.
     Engine::Ref<VerticalParallaxLayer> Next;
     Engine::Ref<VerticalParallaxLayer> Prev;
 

@@ -115,6 +115,12 @@ TEST_F(PlanetSelectorTest, AReleaseSnapsToAWholePlanetByTheDirectionOfTheSwipe) 
         {"forward to 0.1 rounds back", {-50}, 1000},
         {"back a whole planet and a half goes back two", {300, 300, 150}, 0},
         {"back by a planet and a hair stays there", {250, 252}, 500},
+        // Releases whose snap is left with almost nothing to travel: its many small steps must not end it a hair on
+        // the wrong side of the planet, which would make the one beside it current.
+        {"back to a hair past a planet returns onto it", {495.37f}, 500},
+        {"forward a hair rounds back onto this one", {-10.74f}, 1000},
+        {"forward almost a planet goes on", {-481.85f}, 1500},
+        {"forward to a hair short of the next goes on", {-495.37f}, 1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,6 +130,7 @@ TEST_F(PlanetSelectorTest, AReleaseSnapsToAWholePlanetByTheDirectionOfTheSwipe) 
         RunFor(1);
         EXPECT_FALSE(Selector().IsSnapping());
         EXPECT_NEAR(Selector().ScrollDistance(), c.distance, 1);
+        EXPECT_LT(Selector().CurrentCoef(), 0.001f);
         const int index = static_cast<int>(c.distance / 500);
         EXPECT_EQ(Front(), FirstInTheMiddle()[index]->ID());
         EXPECT_EQ(starts, 1);
@@ -227,6 +234,25 @@ TEST_F(PlanetSelectorTest, AScriptedMoveDuringASnapLeavesScrollingLocked) {
     RunFor(1);
     EXPECT_TRUE(Selector().IsScrollLocked());
     EXPECT_NEAR(Selector().ScrollDistance(), 500, 1);
+}
+
+TEST_F(PlanetSelectorTest, AFingerStillDraggingWhenAScriptedMoveStartsLeavesTheNextMoveFree) {
+    ShowAndUnlock(FirstInTheMiddle());
+    PressAt({900, 300});
+    MoveTo({900, 400}, 0.1);
+    Selector().MoveLayersByButton(1);
+    MoveTo({900, 500}, 0.1);
+    // The release snaps in place of the scripted move, which will never end.
+    Release();
+    RunFor(2);
+    EXPECT_FALSE(Selector().IsMovingByButton());
+    EXPECT_EQ(Front(), FirstInTheMiddle()[1]->ID());
+
+    Selector().UpdateCurrentLayer(false);
+    RunFor(2);
+    EXPECT_EQ(Front(), Planets()[0]->ID());
+    EXPECT_NEAR(Selector().ScrollDistance(), 1000, 1);
+    EXPECT_FALSE(Selector().IsScrollLocked());
 }
 
 TEST_F(PlanetSelectorTest, SwitchedOffMidMoveItDropsItsLayersAndAFreshInitMovesAgain) {
