@@ -331,6 +331,13 @@ TEST_F(HazardsTest, ReenteringARockFallKeepsOneCycleAndOneRumble) {
     Object& later = Enter();
     EXPECT_EQ(rocks.RoverCollidersInside(), 1);
     EXPECT_TRUE(rocks.IsCycleRunning());
+
+    // Back to the menu after a failure, nothing rumbles on and the zone forgets the rover.
+    ASSERT_TRUE(rocks.LoopClip());
+    Game().OnGameStateChangeAction.Raise(GameModes::GameModeState::TO_MAIN_MENU_FROM_FAIL, nullptr);
+    EXPECT_FALSE(rocks.LoopClip());
+    EXPECT_FALSE(rocks.IsLoopActive());
+    EXPECT_EQ(rocks.RoverCollidersInside(), 0);
     Leave(later);
 }
 
