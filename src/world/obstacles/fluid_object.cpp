@@ -78,6 +78,8 @@ void FluidObject::SetDefaultState() {
 }
 
 void FluidObject::OnStart() {
+    // A layer of its own, over the rover and under the ground's face, so that what sinks shows through the fluid and
+    // the banks hide the pool's edges.
     _mr->SetSorting(Presets::SortingPresets::kFluid, -10);
     BuildMesh();
     SizeColliders();

@@ -19,6 +19,8 @@
 #include "world/obstacles/falling_bridge_obst.h"
 #include "world/obstacles/falling_stones_obst.h"
 #include "world/obstacles/fluid_object.h"
+#include "world/obstacles/geyser_obst.h"
+#include "world/obstacles/rover_track_obstacle.h"
 #include "world/platforms/checkpoint_obst.h"
 #include "world/track/track_pointer.h"
 #include "world/track_test.h"
@@ -32,7 +34,7 @@ using namespace Quarn::GameObstacles;
 using Presets::LayerPresets::RoverPhysicParts;
 
 /// A cave track with one of each hazard: a shallow swamp, a deep acid pool, a bridge over a ravine, a rock fall under
-/// a ceiling, and the living scenery beyond.
+/// a ceiling, the living scenery beyond, and last an ice wall and a geyser.
 constexpr char kHazardTrack[] = R"({
   "planet": "cave", "finish": 220,
   "terrain": [
@@ -49,7 +51,9 @@ constexpr char kHazardTrack[] = R"({
     {"kind": "floating_stone", "x": 122, "up": 3},
     {"kind": "floating_stone", "x": 126, "up": 3.5, "look": 2, "sway": true},
     {"kind": "bush", "x": 132},
-    {"kind": "lamp", "x": 138}
+    {"kind": "lamp", "x": 138},
+    {"kind": "ice_wall", "x": 150},
+    {"kind": "geyser", "x": 160}
   ]
 })";
 
@@ -77,6 +81,8 @@ protected:
     static FluidObject& Acid() { return Nth<FluidObject>(1); }
     static FallingBridgeObst& Bridge() { return Nth<FallingBridgeObst>(); }
     static FallingStonesObst& RockFall() { return Nth<FallingStonesObst>(); }
+    static RoverTrackObstacle& Wall() { return Nth<RoverTrackObstacle>(); }
+    static ::GeyserObst& Geyser() { return Nth<::GeyserObst>(); }
 
     /// Holds the gas until the rover has passed `x`, however slowly it goes.
     void CrawlTo(float x, double seconds = 60) {
@@ -177,6 +183,25 @@ TEST_F(HazardsTest, ARoverAtRestGetsTheWholeSinkingFlowAtOnce) {
     ASSERT_TRUE(RunUntil([&] { return swamp.ObjectsInsideCount() > 0; }, 2));
     EXPECT_EQ(swamp.FlowMagnitude(), swamp.Values().goUnderMax);
     EXPECT_FALSE(std::isnan(swamp.FlowMagnitude()));
+}
+
+TEST_F(HazardsTest, QuicksandBearsARoverThatDrivesOnAndPullsDownOneThatStops) {
+    Choose("l2_m1");
+    Lay(R"({"planet": "sand", "finish": 220, "terrain": [{"ground": "sand",
+            "path": "-20 0, 10 0!, 13 -2!, 20 -2!, 22 0!, 230 0"}],
+            "objects": [{"kind": "pool", "x": 10, "width": 12, "fluid": "quicksand"}]})");
+    Race();
+    FluidObject& sand = Nth<FluidObject>();
+    CrawlTo(14, 20);
+    ASSERT_TRUE(sand.IsSmthInside());
+    // While the rover drives on, its speed holds the pull down back.
+    EXPECT_LT(sand.FlowMagnitude(), sand.Values().goUnderMax / 2);
+    const float floating = Position().y;
+    RunFor(0.4);
+    Screenshot("hazard_quicksand");
+    RunFor(2.8);
+    EXPECT_EQ(sand.FlowMagnitude(), sand.Values().goUnderMax);
+    EXPECT_LT(Position().y, floating - 1) << "the sand let the rover be";
 }
 
 TEST_F(HazardsTest, AcidBurnsThePartsInsideAndADeepPoolDrownsThePilot) {
@@ -306,7 +331,67 @@ TEST_F(HazardsTest, ReenteringARockFallKeepsOneCycleAndOneRumble) {
     Object& later = Enter();
     EXPECT_EQ(rocks.RoverCollidersInside(), 1);
     EXPECT_TRUE(rocks.IsCycleRunning());
+
+    // Back to the menu after a failure, nothing rumbles on and the zone forgets the rover.
+    ASSERT_TRUE(rocks.LoopClip());
+    Game().OnGameStateChangeAction.Raise(GameModes::GameModeState::TO_MAIN_MENU_FROM_FAIL, nullptr);
+    EXPECT_FALSE(rocks.LoopClip());
+    EXPECT_FALSE(rocks.IsLoopActive());
+    EXPECT_EQ(rocks.RoverCollidersInside(), 0);
     Leave(later);
+}
+
+// Each time the rover goes back, to the checkpoint or to the start, it finds every hazard as it first met it: the
+// pools calm and the acid's bite not yet begun, the rock fall idle, the wall whole; the geyser alone goes on with its
+// cycle, which only its waking restarts.
+TEST_F(HazardsTest, EveryHazardIsAsTheRoverFirstMetItAfterACheckpointAndAfterARestart) {
+    Race();
+    Launch({60, 0});
+    CrawlTo(66, 10);
+    ASSERT_TRUE(Track().HasActiveCheckpoint());
+    FluidObject& swamp = Swamp();
+    FluidObject& acid = Acid();
+    FallingStonesObst& rocks = RockFall();
+    RoverTrackObstacle& wall = Wall();
+    const Material& crack = wall.Owner().Get<SpriteRenderer>()->GetMaterial();
+    for (const bool fromCheckpoint : {true, false}) {
+        // A crate at rest pulls the swamp's flow up, and a stone in the acid starts its clock; once they are gone, what
+        // they left is what the reset has to undo.
+        Body& crate = AddBall(Vec2(swamp.Owner().Position()) + Vec2(6, 1.5f), {0, 0}, 40);
+        Body& pebble = AddBall(Vec2(acid.Owner().Position()) + Vec2(6, 2), {0, 0}, 1);
+        for (Body* body : {&crate, &pebble}) body->Owner().SetLayer(RoverPhysicParts);
+        crate.SetXFrozen(true);
+        ASSERT_TRUE(RunUntil(
+            [&] { return swamp.FlowMagnitude() > 0 && acid.TimeLeftToDamage() < acid.Values().damageTimeout; }, 3));
+        crate.Owner().DestroyNow();
+        pebble.Owner().DestroyNow();
+        Object& underRocks = Enter();
+        wall.Damage(wall.Health());
+        ASSERT_TRUE(RunUntil([] { return Geyser().State() == ::GeyserObst::GeyserStates::Active; }, 8));
+        ASSERT_GT(swamp.FlowMagnitude(), 0);
+        ASSERT_LT(acid.TimeLeftToDamage(), acid.Values().damageTimeout);
+        ASSERT_TRUE(rocks.IsLoopActive());
+        ASSERT_FALSE(wall.IsStanding());
+
+        if (!fromCheckpoint) Track().ResetCheckpoint();
+        Race();
+        EXPECT_NEAR(Position().x, fromCheckpoint ? 60 : 0, 6) << fromCheckpoint;
+        EXPECT_EQ(swamp.FlowMagnitude(), 0) << fromCheckpoint;
+        EXPECT_EQ(acid.FlowMagnitude(), 0) << fromCheckpoint;
+        EXPECT_EQ(acid.TimeLeftToDamage(), acid.Values().damageTimeout) << fromCheckpoint;
+        EXPECT_EQ(rocks.RoverCollidersInside(), 0) << fromCheckpoint;
+        EXPECT_FALSE(rocks.IsLoopActive()) << fromCheckpoint;
+        EXPECT_FALSE(rocks.LoopClip()) << fromCheckpoint;
+        EXPECT_TRUE(wall.IsStanding()) << fromCheckpoint;
+        EXPECT_EQ(wall.Health(), wall.MaxHealth()) << fromCheckpoint;
+        EXPECT_EQ(wall.Owner().Get<SpriteRenderer>()->Tint().a, 1) << fromCheckpoint;
+        EXPECT_EQ(crack.GetFloat("_BrokeFactor"), 0) << fromCheckpoint;
+        EXPECT_EQ(crack.GetFloat("_Fill"), 0) << fromCheckpoint;
+        EXPECT_TRUE(Geyser().IsActive()) << fromCheckpoint;
+        EXPECT_EQ(Geyser().State(), ::GeyserObst::GeyserStates::Active) << fromCheckpoint;
+        Leave(underRocks);
+        EXPECT_EQ(rocks.RoverCollidersInside(), 0) << fromCheckpoint;
+    }
 }
 
 TEST_F(HazardsTest, TheSceneryLivesAndTheCaveIsLitByItsLamps) {
