@@ -62,6 +62,8 @@ TEST_F(TesterPanelPlay, ATesterGetsInByTapsAndAPasswordAndStaysOneAfterARestart)
     TapCorner(5);
     EXPECT_TRUE(Panel().IsOn());
     EXPECT_TRUE(IsVisible("ModifyView/CurrencyContent"));
+    Screenshot("tester_panel_over_the_race");
+    EXPECT_TRUE(IsVisible("CheatUI/Panel/Backdrop"));
 }
 
 }  // namespace
