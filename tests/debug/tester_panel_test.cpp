@@ -46,6 +46,24 @@ TEST_F(TesterPanelTest, SlowTapsAndTapsOutsideTheCornerDoNotOpenIt) {
     EXPECT_GT(quick, 1) << "the slow taps before still count, but not all of them fit";
 }
 
+TEST_F(TesterPanelTest, TapsWhileItIsOpenAreNotCounted) {
+    TapCorner(8);
+    RunFor(2.5);
+    TapCorner(8);
+    Tap("CheatUI/BtnClose");
+    TapCorner();
+    EXPECT_FALSE(panel->IsOn()) << "seven of the last eight taps are old";
+}
+
+TEST_F(TesterPanelTest, CheatModeSwitchedOnWithoutNoticeShowsThePagesButKeepsTheTapCount) {
+    GameConfig::SetIsCheat(true);
+    TapCorner(5);
+    EXPECT_FALSE(panel->IsOn()) << "the count changes only with the notice or a new panel";
+    TapCorner(3);
+    EXPECT_TRUE(ShowsPages());
+    EXPECT_FALSE(ShowsPasswordView());
+}
+
 TEST_F(TesterPanelTest, TheAdminPasswordLetsATesterInAtOnceAndFiveTapsAfterwards) {
     server.Serve(kPasswordPath, {PasswordFile("Ore77")});
     TapCorner(8);
