@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/kit/kit.h"
+#include "ui/layout/resolution_change_checker.h"
 
 namespace Quarn::Cheat {
 
@@ -173,7 +174,8 @@ void BuildModifyView(Object& panel) {
 
 CheatUI& CheatUI::Create() {
     Object& root = Object::Build("CheatUI", nullptr, [](Object& cheat) {
-        cheat.Add<Canvas>(kCanvasOrder);
+        // Kept clear of notches, as the other interface canvases are.
+        UI::ResolutionChangeChecker::Instance()->AddCanvas(cheat.Add<Canvas>(kCanvasOrder));
         UiRect& panel = AddBox(cheat, "Panel", At::Fill());
         panel.Owner().Add<CanvasGroup>();
         AddBackdrop(panel);
