@@ -78,13 +78,9 @@ void CheatCurrencyContent::LoadComponents() {
 }
 
 void CheatCurrencyContent::OnCreate() {
-    for (const Ref<Button>& button : {BtnSubmit, BtnNext, BtnBackspace, ButtonNum.front()}) {
-        Keep(button->Clicked.Subscribe([this, button] { OnBtnClick(*button); }));
-    }
-    for (std::size_t digit = 1; digit < ButtonNum.size(); ++digit) {
-        const Ref<Button> button = ButtonNum[digit];
-        Keep(button->Clicked.Subscribe([this, button] { OnBtnClick(*button); }));
-    }
+    std::vector<Ref<Button>> buttons = ButtonNum;
+    buttons.insert(buttons.end(), {BtnSubmit, BtnNext, BtnBackspace});
+    for (const Ref<Button>& button : buttons) Keep(button->Clicked.Subscribe([this, button] { OnBtnClick(*button); }));
 }
 
 void CheatCurrencyContent::OnBtnClick(const Button& button) {

@@ -109,10 +109,6 @@ void CheatSelectPartsWindow::Close() {
     StateHide(*ViewControl);
 }
 
-bool CheatSelectPartsWindow::IsOpen() const {
-    return ViewControl->Alpha() > 0;
-}
-
 // The part page
 
 void CheatPartContent::LoadComponentsInScene() {

@@ -45,7 +45,6 @@ public:
     void UpdateUI();
     CheatPartItem& CreateItem();
     void Close();
-    bool IsOpen() const;
 
     Engine::Ref<Engine::CanvasGroup> ViewControl;
     Engine::Ref<CheatPartItem> Prefab;

@@ -38,7 +38,7 @@ std::string Uncached(const std::string& url) {
     return url + "?=" + std::to_string(LocalTicks());
 }
 
-/// Without a host there is nowhere to ask: an address of its own that nothing answers makes that a network error too.
+/// Without a host there is nowhere to ask: the empty address is refused as no web address, a network error like any.
 Http::Request Get(const std::string& url) {
     return {.url = url.empty() ? std::string() : Uncached(url)};
 }
