@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "debug/cheat_ui.h"
 #include "economy/wiring.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
@@ -48,6 +49,7 @@ void FillRoot() {
     game.FaderController = game.Owner().Add<UI::FaderController>();
     Object& cover = game.FaderController->DefaultCover();
     game.LoadingScreen = AddBox(cover, "LoadingScreen", At::Fill()).Owner().Add<LoadingScreen>();
+    Cheat::CheatUI::Create();
 }
 
 void FillLoading() {

@@ -1,0 +1,27 @@
+#include "debug/tester_views.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/strings.h"
+#include "engine/scene/object.h"
+
+namespace Quarn::Cheat {
+
+Engine::Object& FindPath(const Engine::Object& root, std::string_view path) {
+    const Engine::Object* current = &root;
+    for (const std::string& name : Engine::Split(std::string(path), '/')) {
+        const Engine::Object* next = nullptr;
+        for (const Engine::Object* child : current->Children()) {
+            if (child->Name() == name) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) throw std::runtime_error(root.Path() + " has no " + std::string(path));
+        current = next;
+    }
+    return const_cast<Engine::Object&>(*current);
+}
+
+}  // namespace Quarn::Cheat
