@@ -25,6 +25,7 @@ protected:
 
 TEST_F(EngineGhostTest, TheGhostOfABoosterBurnsWhereTheRunBoosted) {
     const Construction rover = BasicRoverWith({{"turbo", "part_terra_turbine_basic", {1.5f, 0}},
+                                               {"ring", "part_ice_gyroturbine", {1.5f, 1}},
                                                {"jet", "part_acid_autoturbo", {-1, 0}},
                                                {"cargo", "pp_crate", {-1.5f, -1}}});
     Race(rover);
@@ -44,14 +45,18 @@ TEST_F(EngineGhostTest, TheGhostOfABoosterBurnsWhereTheRunBoosted) {
     Replays().InitNewPlayers([&] { isReady = true; });
     ASSERT_TRUE(isReady && Ghost());
     Object& flame = *Ghost()->Find("turbo")->Find("flame");
+    Object& ringFlame = *Ghost()->Find("ring")->Find("flame");
     Replays().StartAppPlayers();
     RunFor(0.5);
     EXPECT_FALSE(flame.IsActive());
+    EXPECT_FALSE(ringFlame.IsActive());
     RunFor(1);
     EXPECT_TRUE(flame.IsActive());
+    EXPECT_TRUE(ringFlame.IsActive());
     Photograph("turbo_ghost", Ghost()->Find("cockpit")->Position());
     RunFor(1);
     EXPECT_FALSE(flame.IsActive());
+    EXPECT_FALSE(ringFlame.IsActive());
     EXPECT_LT(glm::distance(Ghost()->Find("jet")->Position(), jet), 0.3f);
 }
 
