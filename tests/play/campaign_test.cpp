@@ -145,7 +145,7 @@ const std::map<std::string, Plan>& Plans() {
          {.idea = "three steep climbs: the turbine",
           .rover = Boosted(),
           .upgrades = {{"part_terra_turbine_basic", 0}},
-          .driver = {.boost = {{84, 130}, {240, 290}, {412, 450}}}}},
+          .driver = {.boost = {{84, 118}, {238, 272}, {412, 440}}}}},
         {"l1_m6",
          {.idea = "a heavy safe over steep humps: a third wheel",
           .rover = With(Boosted(), {{"part_terra_wheel_basic", {-2.5f, -3}}}),
@@ -178,6 +178,8 @@ struct Result {
     /// The cargo's lost health, of its whole.
     float damage = 0;
     float farthest = 0;
+    /// Where the battery first ran dry.
+    float dry = 0;
 };
 
 RoverConstructor& Constructor() {
@@ -470,6 +472,7 @@ protected:
             hold(driver.Decide(ride));
             if (state == GAME_RUNING) result.time += kTick;
             result.energy = ride.energy;
+            if (ride.energy <= 0 && result.dry == 0) result.dry = ride.x;
             int health = 0, whole = 0;
             for (const auto& package : box->Packages()) {
                 health += package->Health().Value();
@@ -567,8 +570,8 @@ TEST_F(Campaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
         }
         if (!plan.rover.empty()) {
             const Result first = Probe(mission, plan);
-            std::printf("  the first rover: %s at x = %.0f after %.1f s, %.0f%% energy left\n", first.end.c_str(),
-                        first.farthest, first.time, 100 * first.energy);
+            std::printf("  the first rover: %s at x = %.0f after %.1f s, %.0f%% energy left, dry at %.0f\n",
+                        first.end.c_str(), first.farthest, first.time, 100 * first.energy, first.dry);
             row.firstRover = first.won;
         } else {
             row.firstRover = true;
