@@ -175,8 +175,9 @@ struct Result {
     std::string end;
     double time = 0;
     float energy = 0;
-    /// The cargo's lost health, of its whole.
+    /// The lost health, of its whole: of the cargo, and of the rover with its cargo.
     float damage = 0;
+    float wear = 0;
     float farthest = 0;
     /// Where the battery first ran dry.
     float dry = 0;
@@ -479,6 +480,13 @@ protected:
                 whole += package->MaxHealth();
             }
             if (whole > 0) result.damage = 1 - static_cast<float>(health) / static_cast<float>(whole);
+            int intact = health, all = whole;
+            for (const auto& part : box->GetRoverPhysicsModel()) {
+                if (part->Category() == RoverPartCategories::Package) continue;
+                intact += part->Health().Value();
+                all += part->MaxHealth();
+            }
+            if (all > 0) result.wear = 1 - static_cast<float>(intact) / static_cast<float>(all);
             result.farthest = std::max(result.farthest, ride.x);
             // Stuck, or out of energy and rolling to a stop: the player gives up.
             still = ride.x > best + 0.5f ? 0 : still + kTick;
@@ -579,13 +587,25 @@ TEST_F(Campaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
         rows.push_back(row);
     }
 
-    std::printf("\n| Mission | Idea | Time | Energy left | Cargo damage | Repeats | First rover wins |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "\n| Mission | Idea | Time | Energy left | Cargo damage | Rover damage | Repeats | First rover wins |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows) {
-        std::printf("| %s | %s | %.1f s | %.0f%% | %.0f%% | %d | %s |\n", row.mission.c_str(),
+        std::printf("| %s | %s | %.1f s | %.0f%% | %.0f%% | %.0f%% | %d | %s |\n", row.mission.c_str(),
                     Plans().at(row.mission).idea.c_str(), row.result.time, 100 * row.result.energy,
-                    100 * row.result.damage, row.races - 1, row.firstRover ? "yes" : "no");
+                    100 * row.result.damage, 100 * row.result.wear, row.races - 1, row.firstRover ? "yes" : "no");
     }
+
+    // Building matters: the first rover, unchanged but for its cargo, wins the first three missions, and most of the
+    // missions that were planned with another rover are beyond it.
+    for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
+        EXPECT_TRUE(Plans().at(rows[i].mission).rover.empty()) << rows[i].mission;
+    }
+    const auto built =
+        std::ranges::count_if(rows, [](const Row& row) { return !Plans().at(row.mission).rover.empty(); });
+    const auto beyond = std::ranges::count_if(
+        rows, [](const Row& row) { return !Plans().at(row.mission).rover.empty() && !row.firstRover; });
+    EXPECT_GT(2 * beyond, built);
 }
 
 }  // namespace
