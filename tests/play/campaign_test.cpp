@@ -147,7 +147,7 @@ const std::map<std::string, Plan>& Plans() {
           .upgrades = {{"part_terra_turbine_basic", 0}},
           .driver = {.boost = {{84, 118}, {238, 272}, {412, 440}}}}},
         {"l1_m6",
-         {.idea = "a heavy safe over steep humps: a third wheel",
+         {.idea = "a heavy safe over steep humps: the turbine, on three wheels",
           .rover = With(Boosted(), {{"part_terra_wheel_basic", {-2.5f, -3}}}),
           .upgrades = {{"part_terra_wheel_basic", 2}},
           .driver = {.boost = {{76, 96}, {126, 146}, {186, 208}, {280, 300}, {338, 358}, {402, 424}, {464, 486}}}}},
