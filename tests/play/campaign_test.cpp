@@ -8,6 +8,7 @@
 
 #include "data/catalogue/game_locations_manager.h"
 #include "data/catalogue/reward_road_manager.h"
+#include "data/catalogue/rover_parts_manager.h"
 #include "data/config/sub_game_config.h"
 #include "data/currency/currency_manager.h"
 #include "data/progress/core_data.h"
@@ -204,12 +205,15 @@ bool IsPackage(const std::string& id) {
     return id.starts_with("pp_");
 }
 
+/// The parts list's tab that shows a part, by its kind in the catalogue.
 const char* TabOf(const std::string& id) {
-    if (id.find("wheel") != std::string::npos) return "Wheels";
-    if (id.find("battery") != std::string::npos) return "Batteries";
-    if (id.find("frame") != std::string::npos) return "Frames";
-    if (id.find("cockpit") != std::string::npos) return "Cockpits";
-    return "Utilities";
+    switch (Data::RoverPartsManager::Instance().GetGameItemByID(id).PartCategory()) {
+        case RoverPartCategories::Cockpit: return "Cockpits";
+        case RoverPartCategories::Wheel: return "Wheels";
+        case RoverPartCategories::Battery: return "Batteries";
+        case RoverPartCategories::Frame: return "Frames";
+        default: return "Utilities";
+    }
 }
 
 class Campaign : public Player {
