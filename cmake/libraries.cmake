@@ -16,9 +16,19 @@ function(collect_sources result root folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Makes the library of src/folder on top of the one made before it. "ui/race" becomes the target ui_race.
-function(add_game_library folder)
+# The target of src/folder: "ui/race" becomes ui_race. "debug" is a word of target_link_libraries, so that folder's
+# target is debug_library.
+function(game_target_name result folder)
     string(REPLACE / _ name ${folder})
+    if(name STREQUAL debug)
+        set(name debug_library)
+    endif()
+    set(${result} ${name} PARENT_SCOPE)
+endfunction()
+
+# Makes the library of src/folder on top of the one made before it.
+function(add_game_library folder)
+    game_target_name(name ${folder})
     collect_sources(sources ${PROJECT_SOURCE_DIR}/src ${folder})
     list(FILTER sources EXCLUDE REGEX "/src/app/main.cpp$")
     if(NOT sources)

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "data/documents/shipped_documents.h"
 #include "data/wiring.h"
+#include "debug/wiring.h"
 #include "economy/wiring.h"
 #include "engine/scene/scenes.h"
 #include "flow/loading/scene_names.h"
@@ -31,6 +32,7 @@ void WirePorts() {
     WireEconomy();
     WireMenusUi();
     WireRaceUi();
+    WireDebug();
     RequireAllPortsWired();
 }
 

@@ -13,6 +13,7 @@
 #include "flow/loading/loading_commands.h"
 #include "flow/loading/resource_commands.h"
 #include "flow/loading/scene_names.h"
+#include "flow/startup/create_console_command.h"
 #include "flow/startup/data_commands.h"
 #include "flow/startup/init_audio_manager_command.h"
 #include "flow/startup/network_commands.h"
@@ -80,6 +81,7 @@ std::shared_ptr<QueueCommand> GameManager::LoadMenu(bool isFirstLoad) {
     queue->Add<LoadUberSceneCommand>();
     queue->Add<LoadResourcesCommand>();
     queue->Add<Track::InitTrackCommand>();
+    if (isFirstLoad) queue->Add<CreateConsoleCommand>();
     queue->AddCompleteHandler(
         [](ICommand&) { GameModeManager::Instance()->SetGameState(GameModeState::IN_MAIN_MENU); });
     return queue;

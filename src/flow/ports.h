@@ -36,4 +36,13 @@ public:
 };
 inline const Port<ITutorialGarage> TutorialGaragePort{"TutorialGarage"};
 
+/// The testers' text console, which the last step of the start-up creates.
+class ITesterConsole {
+public:
+    virtual ~ITesterConsole() = default;
+    /// Makes the console unless there is one already.
+    virtual void Create() = 0;
+};
+inline const Port<ITesterConsole> TesterConsolePort{"TesterConsole"};
+
 }  // namespace Quarn

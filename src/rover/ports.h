@@ -71,6 +71,8 @@ class IPartDirt {
 public:
     virtual void SetRenderEnabled(bool isEnabled) = 0;
     virtual void UpdateSpriteUV(const Engine::Sprite& sprite) = 0;
+    /// Marks where acid met the part: the lowest point of what went in, and its speed in metres a second.
+    virtual void AcidPart(float x, float y, float speed) = 0;
 
 protected:
     ~IPartDirt() = default;

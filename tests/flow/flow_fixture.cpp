@@ -63,6 +63,10 @@ struct FakeTutorialGarage final : ITutorialGarage {
     Vec2 CardHomePosition(const std::string&) override { return {0, 0}; }
 };
 
+struct FakeTesterConsole final : ITesterConsole {
+    void Create() override {}
+};
+
 struct FakeOfferPopUps final : IPopUpPackCommand {
     void Execute(const std::any&) override {}
 };
@@ -117,6 +121,7 @@ void FlowTest::SetUp() {
     AgendaTrackingPort.Wire(agendas);
     TutorialGaragePort.Wire<FakeTutorialGarage>();
     PopUpPackCommandPort.Wire<FakeOfferPopUps>();
+    TesterConsolePort.Wire<FakeTesterConsole>();
     RequireAllPortsWired();
 
     Data::ShippedDocuments::LoadTexts();

@@ -4,6 +4,7 @@
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/service/local_service.h"
 #include "engine/base/strings.h"
+#include "engine/ui/text.h"
 #include "play/player.h"
 #include "ui/menus/road_progress.h"
 #include "ui/menus/star_road/star_road_window.h"
@@ -25,8 +26,9 @@ std::map<std::string, int> StoredCards() {
     return cards;
 }
 
-// The star road's pack stage gives a chest. The player opens it tap by tap, skipping its drop with the back key, and
-// what the card showed is what the profile holds, also after a restart.
+// The star road's pack stage gives a chest, which the reward window drops and opens. Taps while it drops are lost on
+// nothing; then the player takes its goods tap by tap, and what the card showed is what the profile holds, also after
+// a restart.
 TEST_F(ChestPlay, AChestFromTheStarRoadOpensTapByTapAndItsCardsAreKept) {
     WaitForState(WAITING_RUN);
     EarnStarsOnFirstPlanet(14);
@@ -47,26 +49,33 @@ TEST_F(ChestPlay, AChestFromTheStarRoadOpensTapByTapAndItsCardsAreKept) {
     RunFrames(2);
     Tap("StarRoad/Stage14/Free/Plate");
 
-    // The crate drops by itself; the back key in mid-flight finishes its opening, and the card is out.
-    WaitFor([] { return UIManager::Instance()->GetWindowByType(UiWindows::ChestReward)->IsActive(); });
-    RunFrames(5);
-    EXPECT_FALSE(CanTap("ChestReward/TapToContinue"));
-    TapKey(Engine::Key::Escape);
+    // The crate drops by itself, and quick taps on it skip nothing.
+    const auto* rewards = UIManager::Instance()->GetWindowByType(UiWindows::RewardWindow);
+    WaitFor([&] { return rewards->IsActive(); });
+    RunFor(0.4);
+    EXPECT_TRUE(IsVisible("RewardWindow/Crates/CrateSmall"));
+    const Engine::Vec2 middle = CentreOf("RewardWindow/Crates/Landing");
+    for (int i = 0; i < 4; ++i) {
+        TapAt(middle);
+        RunFrames(3);
+    }
+    EXPECT_TRUE(rewards->IsActive());
+    WaitFor("RewardWindow/Item/Part", 10);
     RunFor(2);
-    ASSERT_TRUE(IsVisible("ChestReward/Stage/Item/Part"));
-    const std::string name = TextOf("ChestReward/Stage/Item/Part/Name");
-    const std::string shown = TextOf("ChestReward/Stage/Item/Part/Quantity");
+    const std::string name = TextOf("RewardWindow/Item/Part/Title");
+    const std::string shown = Find("RewardWindow/Item/Part").Find("Amount")->Get<Engine::Text>()->GetText();
     Screenshot("chest_play_card");
 
-    // A tap brings the list, which says the same; the next closes the window, and the road is there again.
-    Tap("ChestReward/TapToContinue");
-    RunFor(1.5);
-    ASSERT_TRUE(IsVisible("ChestReward/AllRewards"));
-    EXPECT_TRUE(ShowsText(shown));
-    Screenshot("chest_play_list");
-    Tap("ChestReward/TapToContinue");
-    RunFor(1);
-    EXPECT_FALSE(UIManager::Instance()->GetWindowByType(UiWindows::ChestReward)->IsActive());
+    // Each tap moves on, through the summary when there is one, until the window closes and the road is there again.
+    for (int i = 0; i < 10 && rewards->IsActive(); ++i) {
+        Tap("RewardWindow/TapToContinue");
+        RunFor(2);
+        if (IsVisible("RewardWindow/AllRewards")) {
+            EXPECT_TRUE(ShowsText(shown));
+            Screenshot("chest_play_list");
+        }
+    }
+    EXPECT_FALSE(rewards->IsActive());
     EXPECT_TRUE(road.IsActive());
 
     // The stored cards grew by what the card said, on the part that it named.
@@ -83,10 +92,12 @@ TEST_F(ChestPlay, AChestFromTheStarRoadOpensTapByTapAndItsCardsAreKept) {
                   name);
     }
     ASSERT_EQ(grown.size(), 1u);
-    // A part that was new took its first level's cards to become the player's; the card counts the rest.
+    // A part that was new took its first level's cards to become the player's; the card counts the rest, and says
+    // nothing when no card is left over.
     const Data::RoverPartsManager& parts = Data::RoverPartsManager::Instance();
     const int unlocking = before.contains(grown.front()) ? 0 : parts.GetLevelPrice(grown.front(), 0).Cards();
-    EXPECT_EQ(shown, "+" + std::to_string(gained - unlocking));
+    const int counted = gained - unlocking;
+    EXPECT_EQ(shown, counted > 0 ? "+" + std::to_string(counted) : "");
 
     Restart();
     WaitForState(IN_MAIN_MENU, 30);

@@ -2,6 +2,8 @@
 #include "data/game_state/game_mode_manager.h"
 #include "data/service/local_service.h"
 #include "economy/advert_offers/ad_sales_manager.h"
+#include "economy/purchase/pop_up_apply_buy_coins.h"
+#include "economy/shop/shop_test.h"
 #include "economy/shop/shop_window.h"
 #include "play/player.h"
 #include "sdk/start_sdk.h"
@@ -16,7 +18,26 @@ using namespace Quarn;
 using namespace Quarn::UI;
 using enum GameModes::GameModeState;
 
-using ShopPlay = Player;
+class ShopPlay : public Player {
+protected:
+    /// Plays from the start to the garage with the first planet's stars, and opens the shop from its button.
+    ShopWindow& OpenTheShopFromTheGarage() {
+        WaitForState(WAITING_RUN);
+        EarnStarsOnFirstPlanet(6);
+        Restart();
+        WaitForState(IN_MAIN_MENU, 30);
+        WaitUntilGone("LoadingScreen");
+        for (int i = 0; i < 40 && !CanTap("ShopButton"); ++i) {
+            PutAwayAGreeting();
+            RunFor(0.5);
+        }
+        Tap("ShopButton");
+        auto& shop = *UIManager::Instance()->GetWindowByType<ShopWindow>(UiWindows::Shop);
+        WaitFor([&] { return shop.IsActive(); });
+        RunFor(0.6);
+        return shop;
+    }
+};
 
 int Live(CurrencyTypes type) {
     return GameCurrency::CurrencyManager::GetCurrency(type).Balance().Value();
@@ -77,6 +98,92 @@ TEST_F(ShopPlay, TheGaragesShopButtonOpensTheShopWhereAWatchedAdvertPaysForGood)
     WaitForState(IN_MAIN_MENU, 30);
     EXPECT_EQ(Live(CurrencyTypes::COINS), coins + pays);
     EXPECT_EQ(AdSalesManager::Instance().GetState(1).WatchTime, 1);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Each kind of item in the shop opens its own confirmation or offer, and the new player's ten crystals buy the first
+// coin pack: the price and the coins are taken and given once, and every balance agrees, also after a restart.
+TEST_F(ShopPlay, EveryShopItemOpensItsPopUpAndACoinPackIsPaidForInTheRunningGame) {
+    ShopWindow& shop = OpenTheShopFromTheGarage();
+    const auto tapItem = [&](const Kit::PushButton& button) {
+        Shop::ScrollTo(shop, *button.Owner().Parent()->Parent());
+        RunFrames(2);
+        Tap(button);
+        RunFor(0.6);
+    };
+    const DailySaleItemUI* sale = nullptr;
+    for (const auto& item : shop.DailySales().Items()) {
+        if (!item->State().IsLockedBuy()) sale = item.Get();
+    }
+    ASSERT_NE(sale, nullptr) << "the day has a sale to buy";
+    const PartPackSaleItemUI* pack = nullptr;
+    for (const auto& item : shop.PartPacks().Items()) {
+        if (item->Owner().IsActiveSelf()) pack = item.Get();
+    }
+    ASSERT_NE(pack, nullptr) << "a pack of the first planet";
+    SpecialOfferSubWindow& offers = shop.SpecialOffers();
+    const struct {
+        const Kit::PushButton& button;
+        UiWindows opens;
+        const char* close;
+    } doors[] = {
+        {*offers.StarPassItem->BtnBuy, UiWindows::PopUpApplyBuyStarPass, "PopUpApplyBuyStarPass/Close"},
+        {*offers.SportPackIapItem->BtnBuy, UiWindows::PopUpSporterPack, "PopUpSporterPack/Close"},
+        {*offers.FirstPackIapItem->BtnBuy, UiWindows::PopUpFirstPack, "PopUpFirstPack/Close"},
+        {*offers.NewPeoplePackIapItem->BtnBuy, UiWindows::PopUpNewPeoplePack, "PopUpNewPeoplePack/Close"},
+        {*offers.PrototypeIapItem->BtnBuy, UiWindows::PopUpProtoPack, "PopUpProtoPack/Close"},
+        {*pack->BtnBuy, UiWindows::PopUpBuyChest, "PopUpBuyChest/Close"},
+        {*sale->BtnBuy, UiWindows::PopUpApplyBuyDaily, "PopUpApplyBuyDaily/Close"},
+        {*shop.Keycards().Items().at(0)->BtnBuy, UiWindows::PopUpApplyBuyCoins, "PopUpApplyBuyCoins/Close"},
+        {*shop.Coins().Items().at(0)->BtnBuy, UiWindows::PopUpApplyBuyCoins, "PopUpApplyBuyCoins/Close"},
+    };
+    for (const auto& door : doors) {
+        SCOPED_TRACE(Engine::EnumName(door.opens));
+        tapItem(door.button);
+        EXPECT_TRUE(UIManager::Instance()->GetWindowByType(door.opens)->IsActive());
+        Tap(door.close);
+        RunFor(0.6);
+        EXPECT_TRUE(shop.IsActive());
+    }
+
+    const int coins = Live(CurrencyTypes::COINS);
+    const int crystals = Live(CurrencyTypes::CRYSTALS);
+    const auto& coinPack = shop.Coins().Items().at(0)->DataItem();
+    ASSERT_LE(coinPack.BuyCurrency.Price(), crystals) << "the first pack is within a new player's means";
+    tapItem(*shop.Coins().Items().at(0)->BtnBuy);
+    const Engine::Vec2 apply = CentreOf("PopUpApplyBuyCoins/Apply");
+    TapAt(apply);
+    TapAt(apply);
+    RunFor(0.6);
+    for (int i = 0; i < 20 && UIManager::Instance()->GetWindowByType(UiWindows::RewardWindow)->IsActive(); ++i) {
+        if (CanTap("RewardWindow/TapToContinue")) Tap("RewardWindow/TapToContinue");
+        RunFor(0.6);
+    }
+    RunFor(1.5);
+    const struct {
+        CurrencyTypes type;
+        int expected;
+    } balances[] = {{CurrencyTypes::COINS, coins + coinPack.GameCurrency.Price()},
+                    {CurrencyTypes::CRYSTALS, crystals - coinPack.BuyCurrency.Price()}};
+    for (const auto& [type, expected] : balances) {
+        SCOPED_TRACE(Engine::EnumName(type));
+        EXPECT_EQ(Live(type), expected);
+        EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(type).count, expected);
+        EXPECT_EQ(Shown(type), std::to_string(expected));
+    }
+
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    for (const auto& [type, expected] : balances) {
+        SCOPED_TRACE(Engine::EnumName(type));
+        EXPECT_EQ(Live(type), expected);
+        EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(type).count, expected);
+    }
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ public:
     /// Both give the stage's reward the first time, without moving the bars.
     Answer GetStarroadReward(int stars);
     Answer GetStarroadPremReward(int stars);
+    /// After a claim whose flush was put back, such as a stage whose chest could not be opened, takes the stages'
+    /// marks, the balances and the cards from the store again, so that the running game does not keep what was never
+    /// stored.
+    void RereadStageClaims();
 
     // Hints and the tutorial
 

@@ -2,6 +2,7 @@
 
 #include "core/time/time_manager.h"
 #include "data/catalogue/part_packs_manager.h"
+#include "data/catalogue/rover_parts_manager.h"
 #include "data/currency/currency_manager.h"
 #include "data/id_lists.h"
 #include "data/prefs/player_prefs.h"
@@ -10,6 +11,7 @@
 #include "data/service/local_service.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/format.h"
 
 using namespace Engine;
@@ -50,6 +52,23 @@ UserProgress::Answer UserProgress::ClaimStage(int stars, Answer answer, Observab
         UpdateAvailablePartPacks(answer.StoredProfile().available_part_packs);
     }
     return answer;
+}
+
+void UserProgress::RereadStageClaims() {
+    const Profile& stored = LocalService::ProfileService();
+    _claimedStages.Set(stored.opened_stars_rewards);
+    _claimedPremiumStages.Set(stored.opened_stars_prem_rewards);
+    UpdateAvailablePartPacks(stored.available_part_packs);
+    for (const auto& [id, count] : stored.wallet) {
+        if (const auto type = ParseEnumIgnoringCase<CurrencyTypes>(id))
+            CurrencyManager::SetCurrency({count, *type}, true);
+    }
+    // Only the cards that the running game could load: an entry that the catalogue lacks stays stored alone.
+    std::vector<SubclassCardInfo> cards;
+    for (const SubclassCardInfo& entry : stored.part_cards) {
+        if (RoverPartsManager::Instance().Find(entry.ID)) cards.push_back(entry);
+    }
+    ApplyCardsInfo(cards);
 }
 
 void UserProgress::OpenHint(const std::string& hintId) {

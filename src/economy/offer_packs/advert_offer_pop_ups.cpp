@@ -12,6 +12,7 @@
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
 #include "economy/offer_packs/offer_pack_messages.h"
+#include "economy/shop/ad_watch_label.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "sdk/lumo_sdk.h"
@@ -47,11 +48,6 @@ void PostGranted(const std::shared_ptr<BaseWindowConfig>& config) {
 }
 
 }  // namespace
-
-std::string WatchCountLabel(int watched, int needed) {
-    if (needed < 2) return Translate("<sprite=0>观看");
-    return Translate("<sprite=0>观看{0}/{1}", watched, needed);
-}
 
 // The common flow
 
@@ -96,12 +92,11 @@ void AdvertOfferPopUp::HandleEvent(EventID eventId, const std::any& data) {
 }
 
 int AdvertOfferPopUp::Needed() const {
-    const int* needed = GameConfig::AdCounts().Find(ShownRow().ProductId);
-    return needed ? *needed : 1;
+    return AdWatch::Needed(ShownRow().ProductId);
 }
 
 void AdvertOfferPopUp::UpdateUI() {
-    TxtAdCount->SetText(WatchCountLabel(IntPlayerPref::Get(_offer.counter), Needed()));
+    TxtAdCount->SetText(AdWatch::Label(Needed(), IntPlayerPref::Get(_offer.counter)));
 }
 
 void AdvertOfferPopUp::OnApplyClick() {

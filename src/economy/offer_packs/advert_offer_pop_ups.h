@@ -14,9 +14,6 @@
 
 namespace Quarn::UI {
 
-/// The watch-count label of an offer unlocked by adverts, with the video icon of the advert sheet as sprite 0.
-std::string WatchCountLabel(int watched, int needed);
-
 /// An offer that the player earns by watching rewarded adverts: each advert counts, and the one that reaches the
 /// needed number grants the offer once. The counter survives restarts; the grant resets it, sets the offer's flag and
 /// stores the goods, all in one flush.

@@ -44,6 +44,7 @@ void PopUpApplyBuyCoins::UnwrapPrice() {
     _uiTextHeader->SetText(item.Title);
     _uiTextApply->SetText(item.BuyCurrency.GetFormattedValue(CurrencyIconPosition::Right, kIconPercent, true));
     _neededCrystals = NeedMoreMoney(item.BuyCurrency);
+    _animation->SetBackground(static_cast<int>(item.SortPosition));
     _uiButtonApply->SetIsEnoughCoinsState(_neededCrystals == 0);
 }
 

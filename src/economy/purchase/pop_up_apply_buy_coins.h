@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/catalogue/currency_exchange_data_item.h"
+#include "economy/shop/effects/apply_action_item_animation.h"
 #include "ui/popups/base_pop_ups.h"
 
 namespace Quarn::UI {
@@ -29,6 +30,8 @@ private:
     Engine::Ref<Engine::UiRect> _uiTooltipNotEnough;
     Engine::Ref<Engine::Text> _uiContainerCurrency;
     Engine::Ref<Engine::Image> _uiImageIcon;
+    /// The glow behind the picture, styled by the pack's place in the shop.
+    Engine::Ref<ApplyActionItemAnimation> _animation;
     std::shared_ptr<PopUpApplyBuyCoinsConfig> _popUpContent;
     int _neededCrystals = 0;
 };

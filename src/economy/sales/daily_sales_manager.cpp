@@ -187,6 +187,8 @@ void DailySalesManager::Buy(int id) {
         _saveData = before;
         throw;
     }
+    // The live balance is lowered only once the service has paid: a purchase that it refuses throws above and must
+    // leave the live balance as it leaves the stored one.
     if (!state.IsFree()) GameCurrency::CurrencyManager::AddCurrency({-cost.Price(), cost.CurrencyType()}, true);
     Data::CoreData::BasicUserProgress().ApplyProfileAndResponseReward(answer, true);
     Updated.Raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/presets/physic_presets.h"
 #include "rover/parts/part_behaviour.h"
 
 namespace Engine {
@@ -17,10 +18,10 @@ class RoverPartNitroSpecialPhysics : public RoverPartBaseSpecialPhysics {
 public:
     /// Seconds for the leak's jet to fade fully in or out.
     static constexpr float PS_EMISSION_CHANGING_DURATION = 0.5f;
-    static constexpr float kDuration = 10;
-    static constexpr float kDeflateDuration = 5;
+    static constexpr float kDuration = Presets::PhysicPresets::NITRO_DURATION;
+    static constexpr float kDeflateDuration = Presets::PhysicPresets::NITRO_DEFLATE_DURATION;
     /// How hard the leak pushes its part.
-    static constexpr float kDeflateForce = 750;
+    static constexpr float kDeflateForce = Presets::PhysicPresets::NITRO_RANDOM_DIRECTION_FORCE;
 
     explicit RoverPartNitroSpecialPhysics(const PartTemplate& part);
 

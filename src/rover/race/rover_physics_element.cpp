@@ -47,6 +47,10 @@ void Loosen(Joint* joint) {
     joint->SetBreakTorque(0);
 }
 
+bool IsLoose(const Joint& joint) {
+    return joint.BreakForce() == 0 && joint.BreakTorque() == 0;
+}
+
 void PlaySound(Audio::AudioClipsEnum clip) {
     RoverSoundPort->PlayAudioEffect(Audio::AudioClipTypes::Sfx, clip);
 }
@@ -307,7 +311,9 @@ void RoverPhysicsElement::OnJointBroken(Joint& joint) {
 void RoverPhysicsElement::Unlink(const RoverPhysicsElement& neighbour) {
     std::erase_if(NearElements, [&](const Link& link) {
         if (link.neighbour != &neighbour) return false;
-        if (link.joint) link.joint->DestroyComponentNow();
+        // A joint let loose by a breaking part gives way at the next step of its own accord, and its part hears of it
+        // then; taking it away here would leave that part thinking it still holds the other.
+        if (link.joint && !IsLoose(*link.joint)) link.joint->DestroyComponentNow();
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "rover/templates/part_template.h"
+#include "world/decoration/snow_impact_particle_system.h"
 #include "world/effects/bound_fx.h"
 #include "world/effects/damage_text.h"
 #include "world/effects/part_damage_shine_fx.h"
@@ -166,6 +167,10 @@ void PartEffects::AddEffects(const PartTemplate& part) {
     };
     root.Add<RoverPartBrokeFX>(part.Element(), systems);
     AddWheelEffects(part);
+    // A roof that throws back what hits it sprays splinters of its glass.
+    if (Object* roof = part.FindNode("roof_shards")) {
+        AddIceShards(*roof, {1.2f, 0.3f}, Presets::SortingPresets::kEffects);
+    }
 }
 
 void PartEffects::AddDamageNumbers(Object& part, bool isWheel) {

@@ -6,6 +6,7 @@
 #include "engine/draw/particle_system.h"
 #include "engine/scene/object.h"
 #include "rover/templates/part_template.h"
+#include "rover/wheels/track_wheel.h"
 #include "rover/wheels/wheel_component.h"
 #include "rover/wheels/wheel_part.h"
 #include "world/effects/basic_wheel_fx.h"
@@ -168,8 +169,14 @@ void AddWheelEffects(const PartTemplate& part) {
     const auto tyres = TyresFrontToBack(*wheel);
     Physics::RoverPartWheelComponentPhysics* forward = tyres.size() > 1 ? tyres.front() : nullptr;
     Physics::RoverPartWheelComponentPhysics* back = tyres.size() > 1 ? tyres.back() : nullptr;
-    part.Root().Add<BasicWheelFX>(part.Element(), holder, *main, forward == main ? nullptr : forward,
-                                  back == main ? nullptr : back);
+    if (forward == main) forward = nullptr;
+    if (back == main) back = nullptr;
+    // A track throws its ground at the chain's own speed, whatever its rollers do.
+    if (dynamic_cast<Physics::RoverPartTrackWheelSpecialPhysics*>(wheel)) {
+        part.Root().Add<ChainFX>(part.Element(), holder, *main, forward, back);
+    } else {
+        part.Root().Add<BasicWheelFX>(part.Element(), holder, *main, forward, back);
+    }
 }
 
 }  // namespace Quarn::FX

@@ -1,9 +1,19 @@
 #include "world/ghost/rover_shadow_decorations.h"
 
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "rover/parts/track_point.h"
 
 using namespace Engine;
+
+namespace Quarn::ReplaySystem {
+
+void RoverShadowChainItem::OnUpdate() {
+    if (_lineRenderer)
+        _lineRenderer->SetTextureOffset(_lineRenderer->TextureOffset() + Time::Delta() * static_cast<float>(_speed));
+}
+
+}  // namespace Quarn::ReplaySystem
 
 RoverShadowTrackItem::RoverShadowTrackItem(LineRenderer* belt, Object* wheel, Points trackPoints,
                                            float rotationMultiplier)

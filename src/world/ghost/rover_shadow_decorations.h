@@ -7,9 +7,12 @@
 /// What moves on a ghost without being recorded.
 namespace Quarn::ReplaySystem {
 
-/// Keeps a saw's chain running.
+/// Keeps a saw's chain running at `speed` tiles a second, as a saw's own chain runs with its blade, since the chain's
+/// speed is not recorded. The speed is also handed to the line's material as "_Speed", once; the line's texture is run
+/// here, because no drawing of ours moves the links by that value alone.
 class RoverShadowChainItem : public Engine::Component {
 public:
+    /// Forward, as a blade that rolls the rover forward turns.
     static constexpr int kDefaultSpeed = -8;
 
     explicit RoverShadowChainItem(Engine::LineRenderer& lineRenderer, int speed = kDefaultSpeed)
@@ -17,6 +20,7 @@ public:
 
 private:
     void OnStart() override { _lineRenderer->EditMaterial().Set("_Speed", static_cast<float>(_speed)); }
+    void OnUpdate() override;
 
     Engine::Ref<Engine::LineRenderer> _lineRenderer;
     int _speed;

@@ -4,6 +4,7 @@
 #include "core/presets/sorting_presets.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "world/layout/hazard_kinds.h"
 #include "world/layout/loot_kinds.h"
 #include "world/layout/track_builder.h"
 #include "world/layout/track_sprites.h"
@@ -114,6 +115,12 @@ constexpr std::pair<std::string_view, BuildFunction> kKinds[] = {
     {"ice_block", AddIceBlock},
     {"decoration", AddDecoration},
     {"foreground", AddForeground},
+    {"pool", AddPool},
+    {"bridge", AddBridge},
+    {"rock_fall", AddRockFall},
+    {"floating_stone", AddFloatingStone},
+    {"bush", AddBush},
+    {"lamp", AddLamp},
 };
 
 }  // namespace

@@ -125,6 +125,26 @@ TEST_F(PurchasePopUpsTest, TheWeeklyOfferSellsNothingAndCloses) {
     EXPECT_FALSE(IsOpen(UiWindows::PopUpApplyBuyWeekly));
 }
 
+TEST_F(PurchasePopUpsTest, TheCoinPopUpsGlowTakesTheStyleOfThePacksPlace) {
+    const auto glow = [this] {
+        const auto& window = *Manager().GetWindowByType<PopUpApplyBuyCoins>(UiWindows::PopUpApplyBuyCoins);
+        for (const Engine::Image* image : window.Owner().GetAllInChildren<Engine::Image>()) {
+            if (image->Owner().Name() == "PackGlow") return image->Box().SizeDelta();
+        }
+        return Engine::Vec2{};
+    };
+    auto placed = Coins();
+    placed->CurrencyDataItem.SortPosition = 1;
+    Open(UiWindows::PopUpApplyBuyCoins, placed);
+    const Engine::Vec2 second = glow();
+    Tap("PopUpApplyBuyCoins/Close");
+    Settle();
+    Open(UiWindows::PopUpApplyBuyCoins, Coins());
+    const Engine::Vec2 first = glow();
+    EXPECT_GT(second.x, first.x) << "a later place glows larger";
+    EXPECT_GT(first.x, 0);
+}
+
 TEST_F(PurchasePopUpsTest, LooksRight) {
     StoreUsualDay();
     Give(CurrencyTypes::COINS, 50);

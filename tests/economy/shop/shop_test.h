@@ -23,4 +23,19 @@ inline void ScrollTo(Quarn::UI::ShopWindow& shop, const Engine::Object& target) 
     shop.Scroll().StopMovement();
 }
 
+/// Keeps a section in view as the screen changes size under it, as a player who had swiped to it would see it: the
+/// strip's ends move with the screen's width, so a place found at one size is wrong at another.
+class KeepInView final : public Engine::Component {
+public:
+    KeepInView(Quarn::UI::ShopWindow& shop, Engine::Object& target) : _shop(shop), _target(target) {}
+
+private:
+    void OnUpdate() override {
+        if (_shop && _target) ScrollTo(*_shop, *_target);
+    }
+
+    Engine::Ref<Quarn::UI::ShopWindow> _shop;
+    Engine::Ref<Engine::Object> _target;
+};
+
 }  // namespace Testing::Shop

@@ -8,11 +8,14 @@
 #include "economy/purchase/pop_up_apply_buy_coins.h"
 #include "economy/purchase/pop_up_apply_buy_daily.h"
 #include "economy/purchase/pop_up_buy_pack.h"
+#include "economy/sales/daily_sales_manager.h"
+#include "economy/sales/daily_sales_test.h"
 #include "economy/shop/ad_watch_label.h"
 #include "economy/shop/shop_test.h"
 #include "engine/ui/layout.h"
 #include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/sprite_helper_ui.h"
 #include "ui/window_test.h"
 
 namespace Testing {
@@ -222,7 +225,9 @@ TEST_F(ShopWindowTest, LooksRight) {
     for (const auto& [name, section] : sections) {
         ExpectLooksRight(name, [&] {
             ShopWindow& shop = OpenShop();
-            ScrollTo(section(shop));
+            // Each screen's shot comes after a resize, which moves the strip's end.
+            shop.Owner().Add<Shop::KeepInView>(shop, section(shop).Owner());
+            RunFrames(2);
         });
     }
 }
@@ -234,6 +239,9 @@ TEST_F(ShopWindowTest, AdvertOffersLookRightDoneOpenAndPartWatched) {
         ShopWindow& shop = OpenShop();
         EXPECT_TRUE(shop.AdSales().Items()[0]->TipsComplete->IsActiveSelf());
         EXPECT_TRUE(shop.AdSales().Items()[2]->BtnWatch->Owner().IsActiveSelf()) << "five adverts open the keycards";
+        EXPECT_EQ(shop.AdSales().Items()[2]->Particle->settings.color, AdItemUI::_KeycardColor);
+        EXPECT_EQ(shop.AdSales().Items()[0]->Particle->settings.color,
+                  SpriteHelperUI::GetCurrencyColor(CurrencyTypes::COINS));
         EXPECT_EQ(shop.Crystals().Items()[6]->TxtBtnBuy->GetText(), AdWatch::Label(16, 15));
         ScrollTo(shop.AdSales());
     });
@@ -263,30 +271,28 @@ TEST_F(ShopWindowTest, TheAdvertOffersStartAgainInTheOpenShopWhenTheirDayIsOver)
     EXPECT_EQ(shop.AdSales().TextTimer->GetText().substr(0, 3), "24h") << "a whole day to go";
 }
 
-TEST_F(ShopWindowTest, ADailySaleShowsWhatItGivesAndOpensItsConfirmationUnlessItIsLocked) {
-    // The day's sales come from their manager; these stand for a period of four.
-    const std::vector<DailySaleItemState> sales = {
+TEST_F(ShopWindowTest, TheDailySectionShowsTheDaysSalesAndOpensTheirConfirmationUnlessLocked) {
+    // A stored day of four sales, which the manager loads at its first use.
+    DailySales::StoreDay({
         {.ID = 1, .CostId = 1},
         {.ID = 6, .PartId = "part_terra_wheel_basic", .PartCount = 10, .CostId = 4},
         {.ID = 8, .PartId = "part_sand_wheel_big", .PartCount = 5, .CostId = 4},
         {.ID = 2, .CostId = 3, .IsBuy = true},
-    };
+    });
     std::vector<DailySaleItemUI*> items;
     const auto fill = [&] {
         items.clear();
         ShopWindow& shop = OpenShop();
-        for (const DailySaleItemState& sale : sales) {
-            DailySaleItemUI& item =
-                Engine::Instantiate(*shop.DailySales().Prefab, &shop.DailySales().ItemsContainer->Owner());
-            item.Owner().SetActive(true);
-            item.SetCom(sale);
-            items.push_back(&item);
-        }
-        Engine::Layout::RebuildNow(*shop.DailySales().Owner().Parent());
+        for (const auto& item : shop.DailySales().Items()) items.push_back(item.Get());
         ScrollTo(shop.DailySales());
     };
     ExpectLooksRight("Shop_DailySales", fill);
 
+    ASSERT_EQ(items.size(), 4u);
+    const std::vector<DailySaleItemState> days = DailySalesManager::Instance().GetStates();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->State().ID, days[i].ID) << "in the day's order";
+    }
     EXPECT_EQ(items[0]->TxtPrice->GetText(), "Free");
     EXPECT_TRUE(items[1]->CardSliderAnimation->Owner().IsActiveSelf()) << "a part that the player owns";
     EXPECT_FALSE(items[2]->CardSliderAnimation->Owner().IsActiveSelf());

@@ -45,6 +45,28 @@ TEST_F(GyroPlatformTest, WhatRidesOnItMakesItsMusclesStronger) {
     EXPECT_TRUE(platform.PlatformMuscle().IsMuscleEnabled());
 }
 
+TEST_F(GyroPlatformTest, ABrokenCrateOnItWeighsNoMoreWhicheverPartWasBuiltFirst) {
+    // Both joints of the pair give way together, and the one that goes first must not hide the other's break.
+    for (const bool crateFirst : {false, true}) {
+        SCOPED_TRACE(crateFirst);
+        Restart();
+        LayGround();
+        Construction rover = BasicRover();
+        const Placed crate{"crate", "pp_crate", {1.5f, 1}};
+        rover.insert(crateFirst ? rover.begin() + 1 : rover.end(), crate);
+        rover.push_back({"platform", "part_speedpack_platform", {1, 0}});
+        Build(rover);
+        const auto& platform = Part<RoverPartGyroplatformSpecialPhysics>("platform");
+        ASSERT_GT(platform.TotalConnectedMass(), 0);
+        TapThrottle();
+        RunFor(0.5);
+        Break("crate");
+        RunFor(0.2);
+        EXPECT_FLOAT_EQ(platform.TotalConnectedMass(), 0);
+        EXPECT_FLOAT_EQ(platform.PlatformMuscle().additionalTorqueMultiplier, platform.Power());
+    }
+}
+
 TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) {
     struct Climb {
         bool cutOff;

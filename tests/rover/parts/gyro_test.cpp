@@ -58,6 +58,21 @@ TEST_F(GyroTest, InTheAirThePedalsTurnTheRoverTheirWay) {
     EXPECT_LT(turns[1].with, turns[1].without - 30) << "the brake turns it clockwise";
 }
 
+TEST_F(GyroTest, AHeldPedalGivesOneTurnAndNoEndlessSpin) {
+    // Nothing else twists a rover in the air, so a gyro that kept pushing would spin it up for as long as the pedal is
+    // held, and roll a light rover along the ground ever faster.
+    LayGround();
+    Build(GyroRover());
+    TapThrottle();
+    Launch({0, 250});
+    world->gas = true;
+    RunFor(3);
+    const float spin = RoverBlackBox::Instance()->BlackBoxRigidbody()->AngularVelocity();
+    ASSERT_GT(spin, 60) << "it has turned the rover";
+    RunFor(3);
+    EXPECT_LT(RoverBlackBox::Instance()->BlackBoxRigidbody()->AngularVelocity(), spin) << "only the air slows it";
+}
+
 TEST_F(GyroTest, HoldingThePedalCountsUpAndLettingGoStartsAgain) {
     LayGround();
     Build(GyroRover());

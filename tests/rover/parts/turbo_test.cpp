@@ -22,7 +22,8 @@ TEST_F(TurboTest, TheBoostTakesTheRoverFartherAndCostsEnergy) {
     std::vector<float> reached;
     std::vector<float> spent;
     const std::vector<Construction> rovers{BasicRover(), TurboRover(),
-                                           BasicRoverWith({{"turbo", "part_speedpack_turbine", {2, 0}}})};
+                                           BasicRoverWith({{"turbo", "part_speedpack_turbine", {2, 0}}}),
+                                           BasicRoverWith({{"turbo", "part_ice_gyroturbine", {1.5f, 0}}})};
     for (const Construction& rover : rovers) {
         Restart();
         LayGround();
@@ -34,10 +35,23 @@ TEST_F(TurboTest, TheBoostTakesTheRoverFartherAndCostsEnergy) {
         reached.push_back(Position().x);
         spent.push_back(full - blackBox.RealEnergy.Value());
     }
-    for (const std::size_t turbo : {1, 2}) {
+    for (const std::size_t turbo : {1, 2, 3}) {
         EXPECT_GT(reached[turbo], reached[0] + 2) << rovers[turbo].back().id;
         EXPECT_GT(spent[turbo], spent[0]) << rovers[turbo].back().id;
     }
+}
+
+// The ice turbine's nozzle hangs in a ring: it keeps the way that it was built facing while the rover climbs, and so
+// does its push.
+TEST_F(TurboTest, TheTurbineInItsRingKeepsItsNozzleLevelUpASlope) {
+    LayGround([](float x) { return x > 4 ? (x - 4) * 0.45f : 0; });
+    Build(BasicRoverWith({{"turbo", "part_ice_gyroturbine", {1.5f, 0}}}));
+    const Object& ring = Part("turbo").Owner();
+    const Object& nozzle = *ring.Find("turbine");
+    world->gas = world->boost = true;
+    ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(0, ring.Angle())) > 15; }, 4)) << "the rover never climbed";
+    EXPECT_NEAR(DeltaAngle(0, nozzle.Angle()), 0, 1);
+    Photograph("part_ice_gyroturbine_climbing", Position());
 }
 
 TEST_F(TurboTest, ItsSoundRunsOnlyWhileItPushesWithEnergy) {

@@ -119,7 +119,7 @@ Construction RandomRover(std::uint64_t seed) {
         "part_cave_repair_kit",       "part_terra_turbine_basic", "part_acid_autoturbo",      "part_speedpack_turbine",
         "part_terra_gyroscope_basic", "part_cave_track"};
     ids.insert(ids.end(), {"part_ice_nitro", "part_sand_propeller", "part_sand_exhaust", "part_acid_broom"});
-    ids.insert(ids.end(), {"part_ice_chainsaw", "part_sand_damper", "part_acid_gravity"});
+    ids.insert(ids.end(), {"part_ice_chainsaw", "part_sand_damper", "part_acid_gravity", "part_ice_gyroturbine"});
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
@@ -150,6 +150,8 @@ protected:
         LayGround(RoughGround);
         Build(RandomRover(seed));
         world->gas = true;
+        // A rover that comes apart at its joints flings parts away from its cockpit; one that only goes fast, as a
+        // rover that thrusts all the way down a hill may, keeps its parts moving with it.
         float fastest = 0;
         for (int step = 0; step < 1000; ++step) {
             world->boost = step >= 300 && step < 500;
@@ -157,8 +159,9 @@ protected:
                 for (const auto& nitro : BlackBox().Nitro()) nitro->ActivateNitro();
             }
             RunFrames();
+            const Vec2 cockpit = Velocity();
             for (const auto& part : BlackBox().GetRoverPhysicsModel()) {
-                const float speed = glm::length(part->PartRigidbody2D().Velocity());
+                const float speed = glm::length(part->PartRigidbody2D().Velocity() - cockpit);
                 if (!(speed <= fastest)) fastest = speed;
             }
         }

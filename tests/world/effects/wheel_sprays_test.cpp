@@ -77,6 +77,21 @@ TEST_F(WheelSpraysTest, ATyreThrowsUpTheGroundBehindItAndSkidsOnItUntilItLeavesT
     EXPECT_FALSE(Skids("tyres_skid_ground"));
 }
 
+// A track throws up the ground at its chain's speed, even while it stands still, and stops once it is cut off.
+TEST_F(WheelSpraysTest, ATrackThrowsAtItsChainsSpeedUntilItIsCutOff) {
+    LayFlat("");
+    Construction rover = BasicRover();
+    std::erase_if(rover, [](const Placed& part) { return part.name.ends_with("wheel"); });
+    rover.push_back({"track", "part_cave_track", {-0.5f, -3}});
+    Race(rover);
+    ParticleSystem& grass = Spray("track", "grass");
+    ASSERT_TRUE(RunUntil([&] { return grass.Particles().size() >= 3; }, 2)) << "at rest";
+    EXPECT_TRUE(Skids("tyres_skid_ground")) << "ten metres a second beat every surface's threshold";
+    Part("track").MakePartDisabled(false);
+    RunFor(1.2);
+    EXPECT_TRUE(grass.Particles().empty());
+}
+
 // What the table does with a surface and a rim speed, on its own: emitting needs a known surface and a speed beyond
 // the surface's threshold, in either direction, and a chain's speed, which comes without a skid factor, is enough.
 TEST_F(WheelSpraysTest, OnlyAKnownSurfaceAndARimSpeedBeyondItsThresholdEmit) {

@@ -1,3 +1,4 @@
+#include "engine/draw/line_renderer.h"
 #include "rover/ports.h"
 #include "rover/rover_builder.h"
 #include "world/ghost/ghost_ports.h"
@@ -65,8 +66,12 @@ TEST_F(SpecialPartsGhostTest, TheGhostSawsSpringsAndHoversAsTheRunDid) {
     EXPECT_LT(glm::distance(ghost.plate, early.plate), 0.3f);
     EXPECT_LT(glm::distance(ghost.pad, early.pad), 0.3f);
     ASSERT_GT(std::abs(turned), 20) << "the blade turns in the run";
+    const LineRenderer& chain = *Ghost("front_wheel").Find("chain")->Get<LineRenderer>();
+    const float links = chain.TextureOffset();
     RunFor(0.2);
     EXPECT_GT(std::abs(Ghost("front_wheel").Find("disc")->Angle() - ghost.blade), 10) << "and in the ghost";
+    // Its chain is not recorded, but runs forward all the same.
+    EXPECT_NEAR(chain.TextureOffset() - links, -8 * 0.2f, 0.1f);
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ TEST_F(TrackFileTest, AMistakeNamesItsEntry) {
         {Document(pit, R"({"kind": "energy", "x": 15})"), "objects[0]: stands over a pit"},
         {Document(pit, R"({"kind": "coins", "x": 8, "count": 5})"), "runs over a pit"},
         {Document(pit, R"({"kind": "checkpoint", "x": 23})"), "needs level ground from 17.5 to 28.5"},
+        {Document(flat, R"({"kind": "pool", "x": 2, "width": 4})"), "needs a hollow below its surface"},
+        {Document(pit, R"({"kind": "pool", "x": 15, "width": 4, "level": 1})"), "needs ground all under it"},
+        {Document(Ground("0 0, 4 0!, 6 -2!, 9 -2!, 10 -1!, 20 -1"), R"({"kind": "pool", "x": 4, "width": 6})"),
+         "would spill over its right rim"},
+        {Document(flat, R"({"kind": "pool", "x": 2, "width": 4, "fluid": "lava"})"), "there is no fluid"},
+        {Document(pit, R"({"kind": "bridge", "x": 10, "to": 20})"), "needs ground below every slab"},
+        {Document(flat, R"({"kind": "rock_fall", "x": 5})"), "needs a ceiling"},
     };
     for (const auto& [document, message] : cases) {
         const auto build = [text = document] {

@@ -21,6 +21,7 @@ void AdItemUI::SetCom(const AdSaleState& state) {
     const Color color =
         currency == CurrencyTypes::KEYCARDS ? _KeycardColor : SpriteHelperUI::GetCurrencyColor(currency);
     BackLight->SetColor(color.WithAlpha(BackLight->GetColor().a));
+    Particle->settings.color = color;
     TxtCount->SetText("x" + std::to_string(reward.Price()));
 
     const bool isComplete = state.IsComplete();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/offers/sale_states.h"
+#include "engine/draw/particle_system.h"
 #include "ui/kit/controls.h"
 #include "ui/kit/gauges.h"
 
@@ -25,6 +26,8 @@ public:
     Engine::Ref<Kit::Bar> Slider;
     Engine::Ref<Engine::Object> StateLocked;
     Engine::Ref<Engine::Image> BackLight;
+    /// Motes behind the picture, in the colour of what the advert pays.
+    Engine::Ref<Engine::ParticleSystem> Particle;
 
 private:
     void OnCreate() override;

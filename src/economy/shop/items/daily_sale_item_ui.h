@@ -14,6 +14,7 @@ public:
 
     /// Throws for a sale of a kind that it cannot show.
     void SetCom(const DailySaleItemState& state);
+    const DailySaleItemState& State() const { return _state; }
     /// Asks to confirm the sale, unless it is bought or has nothing to give.
     void OnBtnClick();
     void SwitchToCurrency(bool isCurrency);

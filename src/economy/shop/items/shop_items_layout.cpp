@@ -181,7 +181,7 @@ AdItemUI& AdItemUI::Create(Under parent, std::string name, const At& at) {
     auto& item = AddItem<AdItemUI>(parent, std::move(name), at);
     const ItemFrame frame = AddFrame(item, at, "card_neutral");
     item.BackLight = AddImage(frame.well, "BackLight", At::Centre(260, 260), "glow", kWhite.WithAlpha(0.7f));
-    AddSparks(frame.well);
+    item.Particle = AddSparks(frame.well);
     item.Icon = AddIcon(frame.well, "Icon", At::Fill(40));
     item.TxtCount =
         AddText(frame.card, "Count", At::Bottom(at.sizeDelta.x - 2 * kPad, 72, 0, kButtonHeight + 24), kHeading);

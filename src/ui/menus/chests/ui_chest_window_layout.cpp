@@ -63,7 +63,7 @@ void AddSmallCard(Under row) {
     card._currencyContainer = currency;
 
     auto& skin = AddBox(moving, "Skin", At::Fill()).Owner().Add<BaseSkinPartContainerUI>();
-    skin._uiImageSkin = AddIcon(skin, "Picture", picture, "helmet");
+    skin.SkinVariantSkinner = PilotSkinnerUI::Create(AddBox(skin, "Picture", picture), true);
     skin._uiTextSkinName = AddText(skin, "Name", amount, kLabel);
     card._skinContainer = skin;
 

@@ -48,7 +48,8 @@ RewardSkinPartContainerUI& AddSkin(UiRect& card) {
     UiRect& box = AddBox(card, "Skin", At::Fill());
     auto& skin = box.Owner().Add<RewardSkinPartContainerUI>();
     skin._uiTextSkinName = AddText(box, "Name", At::Top(560, 80, 0, -40), kTitle);
-    skin._uiImageSkin = AddIcon(box, "Picture", At::Centre(kPictureSide, kPictureSide, 0, 40), "helmet");
+    skin.SkinVariantSkinner =
+        PilotSkinnerUI::Create(AddBox(box, "Picture", At::Centre(kPictureSide, kPictureSide, 0, 40)), true);
     skin._uiTextQuanity = AddText(box, "Quantity", At::Centre(560, 80, 0, -190), kTitle);
     UiRect& slots = AddRow(box, "Slot", At::Bottom(120, 100, 0, 60), 0);
     skin._uiContainerHelmet = AddIcon(slots, "Helmet", At::Size(100, 100), "helmet").Owner();

@@ -231,7 +231,7 @@ Tween BasePartContainerWithSliderUI::GetSliderJump(float startPosition, float du
 void BaseSkinPartContainerUI::SetSkinPartData(const Data::DataItem::RoverPilotSkinDataItem& item) {
     if (_uiTextSkinName) _uiTextSkinName->SetText(GetLocalization(InGameText::SKIN_PART));
     if (_uiTextQuanity) _uiTextQuanity->Owner().SetActive(false);
-    if (_uiImageSkin && !item.Icon().empty()) _uiImageSkin->SetSprite(item.Icon());
+    if (SkinVariantSkinner) SkinVariantSkinner->ApplySkin(item);
 }
 
 Tween BaseSkinPartContainerUI::GetTitleJump(float positionOffset, float duration) {

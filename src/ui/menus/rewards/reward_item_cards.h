@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/menus/wardrobe/pilot_skinner_ui.h"
 
 namespace Quarn::Data::DataItem {
 class GameLocationDataItem;
@@ -128,8 +129,8 @@ public:
 
     Engine::Ref<Engine::Text> _uiTextSkinName;
     Engine::Ref<Engine::Text> _uiTextQuanity;
-    /// Shows the piece.
-    Engine::Ref<Engine::Image> _uiImageSkin;
+    /// A pilot that shows only what it is given, dressed in the piece.
+    Engine::Ref<PilotSkinnerUI> SkinVariantSkinner;
 };
 
 /// The same with a mark of where the piece is worn.

@@ -118,28 +118,33 @@ void BaseStarRoadRewardUI::Claim() {
             for (const auto& reward : opened.Rewards()) bundles.push_back(CompositeResource::Parse(reward));
         }
     } catch (...) {
+        // The store has been put back by now; the running game must forget the claim too, or the stage would stay
+        // marked as claimed until the next start.
         _isRequestingReward = false;
+        Data::CoreData::BasicUserProgress().RereadStageClaims();
+        SetElementState();
         throw;
     }
     _isRequestingReward = false;
     SetElementState();
 
     UIManager& windows = *UIManager::Instance();
-    const auto openChests = [&](RewardWindowConfig::Bundles chests, ChestType kind, UiWindows window) {
+    // Chests and plain currencies are shown at once by the reward window, which drops the crate of the chest's kind
+    // and hands its goods out one tap at a time.
+    const auto openChests = [&](RewardWindowConfig::Bundles chests, ChestType kind) {
         auto config = std::make_shared<ChestsRewardWindowConfig>();
         config->OpenedFromUIWindow = UiWindows::StarRoad;
         config->SetChestsData(std::move(chests), kind, false);
-        windows.OpenWindow(window, config, false, true);
+        windows.OpenWindow(UiWindows::RewardWindow, config, false, true);
     };
-    // A stage's chest is opened tap by tap, in the window made for chests.
     if (!packs.empty()) {
-        openChests(std::move(bundles), ChestRewardUIAdapter::GetTypeFromID(packs.front()), UiWindows::ChestReward);
+        openChests(std::move(bundles), ChestRewardUIAdapter::GetTypeFromID(packs.front()));
         return;
     }
     CompositeResource total;
     for (const CompositeResource& bundle : bundles) total = total + bundle;
     if (total.IsOnlyCurrency()) {
-        openChests({total}, ChestType::AsIs, UiWindows::RewardWindow);
+        openChests({total}, ChestType::AsIs);
         return;
     }
     auto config = std::make_shared<RewardWindowConfig>();

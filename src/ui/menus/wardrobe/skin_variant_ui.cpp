@@ -50,7 +50,6 @@ void SkinVariantUI::SetSkinPartData(const Data::DataItem::RoverPilotSkinDataItem
     }
     BaseSkinPartContainerUI::SetSkinPartData(item);
     if (_uiTextSkinName) _uiTextSkinName->SetColor(Kit::kWhite);
-    SkinVariantSkinner->ApplySkin(item);
 }
 
 SkinPartSelectorUI* SkinVariantUI::GetSkinPartByDataItem(const Data::DataItem::RoverPilotSkinDataItem& item) const {

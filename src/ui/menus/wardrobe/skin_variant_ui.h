@@ -58,8 +58,6 @@ public:
     SkinPartSelectorUI& PantsSelector() const { return *_pantsSelector; }
     PilotSkinnerUI& Preview() const { return *SkinVariantSkinner; }
 
-    Engine::Ref<PilotSkinnerUI> SkinVariantSkinner;
-
 private:
     Engine::Ref<SkinPartSelectorUI> _helmetSelector;
     Engine::Ref<SkinPartSelectorUI> _chestSelector;

@@ -5,6 +5,7 @@
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_test.h"
 #include "ui/menus/rewards/single_reward_window.h"
+#include "ui/menus/wardrobe/pilot_skinner_ui.h"
 #include "ui/menus/wiring.h"
 
 namespace Testing {
@@ -78,6 +79,36 @@ TEST_F(RewardItemWindowsTest, TheSingleWindowShowsOneItemPerTapAndClosesAfterThe
     Tap("SingleItemOffer/TapToContinue");
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::SingleItemOffer));
+}
+
+TEST_F(RewardItemWindowsTest, AnOutfitPieceOnTheBigCardIsWornByAPilot) {
+    // The card dresses a pilot in the piece, limb by limb, whichever window shows the card.
+    const auto& skin = Data::SkinsManager::Instance().GetGameItemByID(AnySkin());
+    ASSERT_FALSE(skin.GetSkinPartDataItem().empty());
+    ChestRewardUIAdapter chest;
+    chest.SkinsInfo.emplace_back(skin.ID());
+    BaseRewardUIAdapter rewards;
+    rewards.SkinsInfo = chest.SkinsInfo;
+    for (const std::string window : {"SingleItemOffer", "RewardApply"}) {
+        SCOPED_TRACE(window);
+        if (window == "SingleItemOffer") {
+            Open(UiWindows::SingleItemOffer, Single(chest));
+        } else {
+            Open(UiWindows::RewardApply, Set(rewards));
+        }
+        RunFor(2);
+        ASSERT_EQ(Shown(window), "Skin");
+        EXPECT_TRUE(IsVisible(window + "/Reward/Skin/Picture/Pilot"));
+        const auto* pilot = Find(window + "/Reward/Skin/Picture").GetInChildren<PilotSkinnerUI>();
+        ASSERT_NE(pilot, nullptr);
+        for (const auto& part : skin.GetSkinPartDataItem()) {
+            const Image* limb = pilot->Limb(part.SkinPart);
+            if (!limb || part.Model.empty()) continue;
+            EXPECT_EQ(limb->GetSprite(), Sprite::Find(part.Model)) << EnumName(part.SkinPart);
+        }
+        TapKey(Key::Escape);
+        Settle();
+    }
 }
 
 TEST_F(RewardItemWindowsTest, TheSingleWindowClosesAtOnceWithNothingToShow) {

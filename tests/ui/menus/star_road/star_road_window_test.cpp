@@ -5,6 +5,8 @@
 #include "data/catalogue/reward_road_manager.h"
 #include "data/currency/currency_manager.h"
 #include "data/prefs/player_prefs.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "data/service/local_service.h"
 #include "engine/base/format.h"
 #include "engine/storage/preferences.h"
@@ -128,10 +130,12 @@ TEST_F(StarRoadWindowTest, APackStageOpensItsPackAndStoresTheCardsWithTheMark) {
     const auto cardsBefore = ProfileService().part_cards;
     TapStage(14);
     EXPECT_THAT(ProfileService().opened_stars_rewards, Contains(14));
-    // The pack is opened tap by tap, in the chest window.
+    // The pack is shown by the reward window, which drops its crate; the chest window is not the road's.
     RunFrames(2);
-    EXPECT_TRUE(IsOpen(UiWindows::ChestReward));
-    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    EXPECT_TRUE(IsOpen(UiWindows::RewardWindow));
+    EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
+    RunFor(0.4);
+    EXPECT_TRUE(IsVisible("RewardWindow/Crates/CrateSmall"));
     // Whatever the pack gave is stored, and the live progress shows the same counts.
     int gained = 0;
     for (const auto& card : ProfileService().part_cards) {
@@ -199,8 +203,9 @@ TEST_F(StarRoadWindowTest, LooksRight) {
     });
 }
 
-TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheStore) {
-    // The stage's mark and the pack's cards are one flush: when the pack fails, neither is stored.
+TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheStoreAndInTheGame) {
+    // The stage's mark and the pack's cards are one flush: when the pack fails, neither is stored, and the running
+    // game forgets the mark too, so that the stage can be claimed again without a restart.
     EarnStarsOnFirstPlanet(14);
     OpenRoad();
     ScrollRoadTo(*Manager().GetWindowByType<StarRoadWindow>(UiWindows::StarRoad), 14);
@@ -218,7 +223,9 @@ TEST_F(StarRoadWindowTest, APackThatCannotBeOpenedLeavesTheStageUnclaimedInTheSt
     Settle();
     EXPECT_THAT(ProfileService().opened_stars_rewards, Not(Contains(14)));
     EXPECT_EQ(ProfileService().part_cards.size(), cardsBefore.size());
-    EXPECT_FALSE(IsOpen(UiWindows::ChestReward));
+    EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+    EXPECT_THAT(Data::CoreData::BasicUserProgress().OpenedStarsRewards().Value(), Not(Contains(14)));
+    EXPECT_TRUE(Find<CustomButton>("StarRoad/Stage14/Free/Plate").IsInteractable());
 }
 
 }  // namespace
