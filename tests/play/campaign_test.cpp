@@ -153,10 +153,10 @@ const std::map<std::string, Plan>& Plans() {
           .upgrades = {{"part_terra_wheel_basic", 2}},
           .driver = {.boost = {{76, 96}, {126, 146}, {186, 208}, {280, 300}, {338, 358}, {402, 424}, {464, 486}}}}},
         {"l1_m7",
-         {.idea = "a ticking bomb and three pits: the gyroscope",
+         {.idea = "a ticking bomb and three pits",
           .rover = Gyroscoped(),
           .upgrades = {{"part_terra_gyroscope_basic", 0}},
-          .driver = {.boost = {{150, 200}, {330, 380}, {536, 578}}}}},
+          .driver = {.boost = {{120, 200}, {300, 380}, {506, 578}}}}},
         {"l1_m8",
          {.idea = "a fragile egg on a washboard, under a low arch",
           .rover = With(kFirstRover, {{"part_terra_battery_basic", {1.5f, 0}},
@@ -514,6 +514,11 @@ protected:
             TapKey(Key::Escape);
         }
         result.end = Engine::EnumName(State());
+        if (!result.won) {
+            WaitFor("RaceStats/RestartLose", 30);
+            RunFor(1.5);
+            result.end = TextOf("RaceStats/Reason");
+        }
         TapWhenReady(result.won ? "RaceStats/Continue" : "RaceStats/RestartLose", 30);
         WaitForState(IN_MAIN_MENU, 30);
         WaitUntilGone("LoadingScreen");
