@@ -1,6 +1,9 @@
 #include "rover/parts/gyro_platform.h"
 
+#include <algorithm>
+
 #include "engine/physics/body.h"
+#include "rover/rover_builder.h"
 #include "rover/rover_test.h"
 
 namespace Testing {
@@ -91,6 +94,40 @@ TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) 
     const auto& cut = Part<RoverPartGyroplatformSpecialPhysics>("platform");
     EXPECT_FALSE(cut.PlatformMuscle().IsMuscleEnabled());
     EXPECT_FALSE(cut.StickMuscle().IsMuscleEnabled());
+}
+
+TEST_F(GyroPlatformTest, AHeavyLoadOnAParkedRoverKeepsStill) {
+    // The muscles set their bodies' spin outright; too quick a spin for the load overshoots the angle each step,
+    // and the platform then thrashes hard enough to fling its load and shove the rover about.
+    const struct {
+        const char* name;
+        Construction loads;
+    } cases[] = {{"two batteries",
+                  {{"load", "part_terra_battery_basic", {0.5f, 1}}, {"load2", "part_terra_battery_basic", {1.5f, 1}}}},
+                 {"an egg", {{"load", "pp_egg", {1, 1.5f}}}}};
+    for (const auto& [name, loads] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        LayGround();
+        Construction rover = BasicRoverWith({{"platform", "part_speedpack_platform", {1, 0}}});
+        rover.insert(rover.end(), loads.begin(), loads.end());
+        Build(rover);
+        const auto& platform = Part<RoverPartGyroplatformSpecialPhysics>("platform");
+        const float held = platform.TotalConnectedMass();
+        ASSERT_GT(held, 25);
+        TapThrottle();
+        float fastest = 0;
+        for (int step = 0; step < 150; ++step) {
+            RunFrames();
+            for (const Body* body : RoverBuilder::Instance()->Owner().GetAllInChildren<Body>()) {
+                fastest = std::max(fastest, glm::length(body->Velocity()));
+            }
+        }
+        EXPECT_LT(fastest, 2);
+        EXPECT_FLOAT_EQ(platform.TotalConnectedMass(), held) << "it keeps its load";
+        EXPECT_NEAR(WorldAngle(*platform.PlatformMuscle().MuscleRigidbody()), platform.PlatformMuscle().TargetAngle(),
+                    1);
+    }
 }
 
 }  // namespace
