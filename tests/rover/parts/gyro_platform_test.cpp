@@ -70,7 +70,7 @@ TEST_F(GyroPlatformTest, ABrokenCrateOnItWeighsNoMoreWhicheverPartWasBuiltFirst)
     }
 }
 
-TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) {
+TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOffOrBroken) {
     struct Climb {
         bool cutOff;
         float rover = 0;
@@ -94,6 +94,16 @@ TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) 
     const auto& cut = Part<RoverPartGyroplatformSpecialPhysics>("platform");
     EXPECT_FALSE(cut.PlatformMuscle().IsMuscleEnabled());
     EXPECT_FALSE(cut.StickMuscle().IsMuscleEnabled());
+
+    Restart();
+    LayGround();
+    Build(PlatformRover());
+    TapThrottle();
+    Break("platform");
+    RunFor(0.1);
+    const auto& broken = Part<RoverPartGyroplatformSpecialPhysics>("platform");
+    EXPECT_FALSE(broken.PlatformMuscle().IsMuscleEnabled()) << "broken, it lets go too";
+    EXPECT_FALSE(broken.StickMuscle().IsMuscleEnabled());
 }
 
 TEST_F(GyroPlatformTest, AHeavyLoadOnAParkedRoverKeepsStill) {
