@@ -86,7 +86,7 @@ TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOffOr
         RunFor(4);
         climb.rover = WorldAngle(*RoverBlackBox::Instance()->BlackBoxRigidbody());
         climb.platform = WorldAngle(*Part("platform").Owner().Find("platform")->Get<Body>());
-        if (!climb.cutOff) Photograph("part_speedpack_platform_climbing", Position());
+        if (!climb.cutOff) Photograph("part_speedpack_platform_climbing", Position() + Vec2{0, 0.4f}, 3.4f);
     }
     ASSERT_GT(climbs[0].rover, 12) << "the rover climbs";
     EXPECT_NEAR(climbs[0].platform, 0, 3);
