@@ -13,7 +13,9 @@ namespace Quarn::Physics {
 /// or cut off, the platform hangs free.
 ///
 /// Its nodes: "stick" hinged on the part, and "platform" hinged on the stick; the settings "stick" and "platform" tune
-/// their muscles (`speed`: degrees a second by degrees off target).
+/// their muscles (`speed`: degrees a second by degrees off target, for each unit of the muscle's strength). A muscle
+/// sets its body's spin outright each step, and its strength runs to hundreds under a heavy load, so the curve stays
+/// small: a step must not turn the body past its angle, or the platform thrashes and flings what it carries.
 class RoverPartGyroplatformSpecialPhysics : public RoverPartBaseSpecialPhysics {
 public:
     static constexpr float kPowerFactor = 8;

@@ -1,6 +1,9 @@
 #include "rover/parts/gyro_platform.h"
 
+#include <algorithm>
+
 #include "engine/physics/body.h"
+#include "rover/rover_builder.h"
 #include "rover/rover_test.h"
 
 namespace Testing {
@@ -67,7 +70,7 @@ TEST_F(GyroPlatformTest, ABrokenCrateOnItWeighsNoMoreWhicheverPartWasBuiltFirst)
     }
 }
 
-TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) {
+TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOffOrBroken) {
     struct Climb {
         bool cutOff;
         float rover = 0;
@@ -83,7 +86,7 @@ TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) 
         RunFor(4);
         climb.rover = WorldAngle(*RoverBlackBox::Instance()->BlackBoxRigidbody());
         climb.platform = WorldAngle(*Part("platform").Owner().Find("platform")->Get<Body>());
-        if (!climb.cutOff) Photograph("part_speedpack_platform_climbing", Position());
+        if (!climb.cutOff) Photograph("part_speedpack_platform_climbing", Position() + Vec2{0, 0.4f}, 3.4f);
     }
     ASSERT_GT(climbs[0].rover, 12) << "the rover climbs";
     EXPECT_NEAR(climbs[0].platform, 0, 3);
@@ -91,6 +94,50 @@ TEST_F(GyroPlatformTest, UnderLoadItHoldsItsAngleUpAHillAndHangsFreeOnceCutOff) 
     const auto& cut = Part<RoverPartGyroplatformSpecialPhysics>("platform");
     EXPECT_FALSE(cut.PlatformMuscle().IsMuscleEnabled());
     EXPECT_FALSE(cut.StickMuscle().IsMuscleEnabled());
+
+    Restart();
+    LayGround();
+    Build(PlatformRover());
+    TapThrottle();
+    Break("platform");
+    RunFor(0.1);
+    const auto& broken = Part<RoverPartGyroplatformSpecialPhysics>("platform");
+    EXPECT_FALSE(broken.PlatformMuscle().IsMuscleEnabled()) << "broken, it lets go too";
+    EXPECT_FALSE(broken.StickMuscle().IsMuscleEnabled());
+}
+
+TEST_F(GyroPlatformTest, AHeavyLoadOnAParkedRoverKeepsStill) {
+    // The muscles set their bodies' spin outright; too quick a spin for the load overshoots the angle each step,
+    // and the platform then thrashes hard enough to fling its load and shove the rover about.
+    const struct {
+        const char* name;
+        Construction loads;
+    } cases[] = {{"two batteries",
+                  {{"load", "part_terra_battery_basic", {0.5f, 1}}, {"load2", "part_terra_battery_basic", {1.5f, 1}}}},
+                 {"an egg", {{"load", "pp_egg", {1, 1.5f}}}}};
+    for (const auto& [name, loads] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        LayGround();
+        Construction rover = BasicRoverWith({{"platform", "part_speedpack_platform", {1, 0}}});
+        rover.insert(rover.end(), loads.begin(), loads.end());
+        Build(rover);
+        const auto& platform = Part<RoverPartGyroplatformSpecialPhysics>("platform");
+        const float held = platform.TotalConnectedMass();
+        ASSERT_GT(held, 25);
+        TapThrottle();
+        float fastest = 0;
+        for (int step = 0; step < 150; ++step) {
+            RunFrames();
+            for (const Body* body : RoverBuilder::Instance()->Owner().GetAllInChildren<Body>()) {
+                fastest = std::max(fastest, glm::length(body->Velocity()));
+            }
+        }
+        EXPECT_LT(fastest, 2);
+        EXPECT_FLOAT_EQ(platform.TotalConnectedMass(), held) << "it keeps its load";
+        EXPECT_NEAR(WorldAngle(*platform.PlatformMuscle().MuscleRigidbody()), platform.PlatformMuscle().TargetAngle(),
+                    1);
+    }
 }
 
 }  // namespace

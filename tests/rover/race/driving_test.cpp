@@ -120,6 +120,7 @@ Construction RandomRover(std::uint64_t seed) {
         "part_terra_gyroscope_basic", "part_cave_track"};
     ids.insert(ids.end(), {"part_ice_nitro", "part_sand_propeller", "part_sand_exhaust", "part_acid_broom"});
     ids.insert(ids.end(), {"part_ice_chainsaw", "part_sand_damper", "part_acid_gravity", "part_ice_gyroturbine"});
+    ids.push_back("part_speedpack_platform");
     RandomSource random(seed);
     Construction rover = BasicRover();
     while (rover.size() < 20) {
