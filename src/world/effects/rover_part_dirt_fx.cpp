@@ -160,7 +160,8 @@ void RoverPartDirtFX::Blit() {
 }
 
 void RoverPartDirtFX::UpdateSpriteUV(const Sprite& sprite) {
-    if (!sprite) return;
+    // The rectangle places the mask on the main sprite, so that of another picture of the part would misplace it.
+    if (!sprite || (_mainSprite && _mainSprite->GetSprite() != sprite)) return;
     SetStain("_SpriteUV", GraphicsExt::GetAtlasedUV(sprite));
 }
 
