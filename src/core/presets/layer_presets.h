@@ -6,6 +6,8 @@ namespace Quarn::Presets::LayerPresets {
 inline constexpr int Default = 0;
 inline constexpr int TransparentFX = 1;
 inline constexpr int IgnoreRaycast = 2;
+/// What fluids cover, drawn only by the cameras that stain the rover's parts.
+inline constexpr int FluidMask = 3;
 inline constexpr int Water = 4;
 inline constexpr int UI = 5;
 inline constexpr int TerrainDust = 11;

@@ -23,6 +23,10 @@ Pixels Texture::Size() const {
     return _data ? _data->size : Pixels();
 }
 
+Texture::Format Texture::GetFormat() const {
+    return _data ? _data->format : Format::Rgba;
+}
+
 Texture::Wrap Texture::Wrapping() const {
     return _data ? _data->wrap : Wrap::Clamp;
 }

@@ -33,6 +33,7 @@ public:
     bool operator==(const Texture&) const = default;
     Pixels Size() const;
     Wrap Wrapping() const;
+    Format GetFormat() const;
 
     /// Replaces a rectangle with tightly packed rows. Throws when it does not fit the texture or the bytes.
     void Update(Pixels corner, Pixels size, std::span<const std::uint8_t> bytes);

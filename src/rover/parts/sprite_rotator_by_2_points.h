@@ -32,6 +32,7 @@ public:
     Engine::Curve spriteSizeXDeformationCurve = Engine::Curve::Constant(1);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -1,5 +1,6 @@
 #include "world/camera/background_parallax.h"
 
+#include "core/presets/layer_presets.h"
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/camera_blender.h"
@@ -24,7 +25,7 @@ float CoefficientOf(const std::vector<float>& coefficients, std::size_t layer) {
 
 BackgroundParallax& BackgroundParallax::Create(Camera& mainCamera) {
     Object& rig = mainCamera.Owner();
-    mainCamera.SetLayerMask(~MaskOf({kLayer}));
+    mainCamera.SetLayerMask(~MaskOf({kLayer, Presets::LayerPresets::FluidMask}));
 
     auto& camera = rig.AddChild("ParallaxCamera").Add<Camera>();
     camera.SetLayerMask(MaskOf({kLayer}));

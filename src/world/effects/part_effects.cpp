@@ -1,18 +1,24 @@
 #include "world/effects/part_effects.h"
 
+#include "core/presets/layer_presets.h"
 #include "core/presets/sorting_presets.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/light.h"
 #include "engine/draw/particle_system.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/layer_mask.h"
 #include "rover/templates/part_template.h"
 #include "world/decoration/snow_impact_particle_system.h"
 #include "world/effects/bound_fx.h"
 #include "world/effects/damage_text.h"
 #include "world/effects/part_damage_shine_fx.h"
 #include "world/effects/part_damage_spawner_fx.h"
+#include "world/effects/rover_light_object_fx.h"
 #include "world/effects/rover_part_broke_fx.h"
+#include "world/effects/rover_part_dirt_fx.h"
 #include "world/effects/wheel_sprays.h"
 
 namespace Quarn::FX {
@@ -132,6 +138,28 @@ Object& GatherLooks(Object& root) {
     return bound;
 }
 
+/// The picture that shows the part's stains: its body, or else the largest that has the part's shader.
+SpriteRenderer* MainSprite(const std::vector<Ref<SpriteRenderer>>& shaded) {
+    SpriteRenderer* largest = nullptr;
+    for (const Ref<SpriteRenderer>& sprite : shaded) {
+        if (sprite->Owner().Name() == "body") return sprite.Get();
+        const auto area = [](const SpriteRenderer& each) { return each.Size().x * each.Size().y; };
+        if (!largest || area(*sprite) > area(*largest)) largest = sprite.Get();
+    }
+    return largest;
+}
+
+void AddDirt(const PartTemplate& part, const std::vector<Ref<SpriteRenderer>>& shaded) {
+    SpriteRenderer* sprite = MainSprite(shaded);
+    if (!sprite) return;
+    Object& holder = sprite->Owner().AddChild("FluidCamera");
+    holder.SetActive(false);
+    auto& camera = holder.Add<Camera>();
+    camera.SetLayerMask(MaskOf({Presets::LayerPresets::FluidMask}));
+    camera.SetEnabled(false);
+    part.Root().Add<RoverPartDirtFX>(part.Element(), camera, *sprite, Material("dirt_mask", Blend::Opaque));
+}
+
 }  // namespace
 
 void PartEffects::AddEffects(const PartTemplate& part) {
@@ -142,10 +170,15 @@ void PartEffects::AddEffects(const PartTemplate& part) {
         if (!sprite || !sprite->GetMaterial().Shader().empty()) continue;
         Material material("rover_part", sprite->GetMaterial().BlendMode());
         material.SetLightingMode(sprite->GetMaterial().LightingMode());
-        sprite->SetMaterial(material.Set("_DamageShine", 0.0f));
+        // Every clean part has the same values, so that parts still share their draw calls.
+        sprite->SetMaterial(material.Set("_DamageShine", 0.0f).Set("_AcidPower", 0.0f).Set("_HitPos", Vec4(0)));
         shining.push_back(sprite);
     }
+    AddDirt(part, shining);
     root.Add<PartDamageShineFX>(part.Element(), std::move(shining));
+    for (Light* light : root.GetAllInChildren<Light>(Inactive::Include)) {
+        light->Owner().Add<RoverLightObjectFX>(*light);
+    }
     Object& bound = GatherLooks(root);
     bound.Add<BoundFX>(part.Element(), AddSystem(root, "HitChips", Chips()));
 

@@ -278,6 +278,10 @@ void AddPool(TrackBuilder& track, const JsonReader& entry) {
     buoyancy.flowAngle = -90;
     const float surfaceHeight = kSurfaceFactor * height;
     FluidObject::Effects effects = AddPoolEffects(pool, fluid, width, surfaceHeight);
+    Object& mask = pool.AddChild("FluidMask");
+    mask.SetLayer(LayerPresets::FluidMask);
+    effects.mask = mask.Add<MeshRenderer>();
+    effects.mask->SetMaterial(Material(Lighting::Unlit));
     pool.Add<FluidObject>(ReadFluid(fluid, width, height), std::move(effects), renderer, collider, buoyancy);
     track.KeepClear(left, left + width);
 }

@@ -115,6 +115,7 @@ void FluidObject::BuildMesh() {
     }
     _mesh = std::move(mesh);
     _mr->SetMesh(_mesh);
+    if (_effects.mask) _effects.mask->SetMesh(_mesh);
 }
 
 void FluidObject::SizeColliders() {
@@ -152,6 +153,7 @@ void FluidObject::MoveSurface() {
                    Noise(vertex.x + 1.3f, vertex.y + std::sin(t)) * _currentNoiseStrength;
     }
     _mr->SetMesh(_mesh);
+    if (_effects.mask) _effects.mask->SetMesh(_mesh);
     if (_effects.surfaceLine) {
         std::vector<Vec2> line;
         line.reserve(_topVertIDS.size());

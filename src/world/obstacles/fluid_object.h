@@ -75,6 +75,8 @@ public:
         Engine::Ref<Engine::ParticleSystem> acidGlow;
         /// The ink line along the surface, in the pool's own coordinates.
         Engine::Ref<Engine::LineRenderer> surfaceLine;
+        /// Draws the body of the pool once more as plain coverage, on the layer of fluid masks.
+        Engine::Ref<Engine::MeshRenderer> mask;
     };
 
     /// The renderer, the trigger and the effector are on the pool's own object.

@@ -5,6 +5,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/layer_mask.h"
 #include "world/camera/background_parallax.h"
+#include "world/effects/custom_shader_uv_setup.h"
 
 using namespace Engine;
 using Quarn::Presets::LayerPresets::TransparentFX;
@@ -23,9 +24,11 @@ IceBlockObstacle::IceBlockObstacle(SpriteRenderer& picture) : _sr(picture) {}
 void IceBlockObstacle::OnAttach() {
     _sr->Owner().SetLayer(TransparentFX);
     _sr->SetMaterial(Material("ice_block"));
+    Owner().Add<CustomShaderUVSetup>(*_sr);
     _camera = Owner().AddChild("IceCamera").Add<Camera>();
     _camera->SetEnabled(false);
-    _camera->SetLayerMask(~MaskOf({TransparentFX, CameraManagment::Parallax::BackgroundParallax::kLayer}));
+    _camera->SetLayerMask(~MaskOf(
+        {TransparentFX, Presets::LayerPresets::FluidMask, CameraManagment::Parallax::BackgroundParallax::kLayer}));
 }
 
 void IceBlockObstacle::OnStart() {
@@ -37,10 +40,8 @@ void IceBlockObstacle::OnStart() {
     _camera->SetSize(pixels.y / (2 * sprite.PixelsPerUnit()));
     _camera->SetTarget(Texture(kTextureSize));
 
-    const Rect& uv = sprite.Uv();
     _sr->EditMaterial()
         .Set("_CameraTex", _camera->Target())
-        .Set("_SpriteUV", Vec4(uv.min.x, uv.max.x, uv.min.y, uv.max.y))
         .Set("_VerticalOffset", kRefraction / scale.y)
         .Set("_Flip2", Vec4(_sr->FlipX(), _sr->FlipY(), 0, 0));
 }

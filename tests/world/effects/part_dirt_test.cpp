@@ -1,0 +1,176 @@
+#include "engine/draw/camera.h"
+#include "engine/draw/display.h"
+#include "engine/draw/light.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/draw/temporary_textures.h"
+#include "world/effects/part_effects.h"
+#include "world/effects/rover_part_dirt_fx.h"
+#include "world/obstacles/fluid_object.h"
+#include "world/track_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Quarn::FX::RoverPartDirtFX;
+using Quarn::GameObstacles::FluidObject;
+
+/// Three shallow pools, one of each fluid, with dry ground between them.
+constexpr char kPoolsTrack[] = R"({
+  "planet": "terra", "finish": 220,
+  "terrain": [{"ground": "grass", "path": ["-20 0, 14 0!, 15 -1.2!, 25 -1.2!, 26 0!, 44 0!, 45 -1.2!, 55 -1.2!",
+                                           "56 0!, 74 0!, 75 -1.2!, 85 -1.2!, 86 0!, 230 0"]}],
+  "objects": [
+    {"kind": "pool", "x": 14, "width": 12, "fluid": "swamp"},
+    {"kind": "pool", "x": 44, "width": 12, "fluid": "quicksand"},
+    {"kind": "pool", "x": 74, "width": 12, "fluid": "acid"}
+  ]
+})";
+
+/// A race rover with the game's own part effects.
+class PartDirtTest : public TrackTest {
+protected:
+    PartDirtTest() { Quarn::PartEffectsPort.Wire<Quarn::FX::PartEffects>(); }
+
+    static RoverPartDirtFX& Dirt(const std::string& part) { return *Ref(Part(part).Owner().Get<RoverPartDirtFX>()); }
+    static const SpriteRenderer& Body(const std::string& part) { return *Dirt(part).MainSprite(); }
+    /// The texels of a part's mask that fluid has covered; of all parts without a name.
+    static int Covered(const std::string& part = {}) {
+        if (part.empty()) {
+            int all = 0;
+            for (const auto& name : Attached()) all += Part(name).Owner().Get<RoverPartDirtFX>() ? Covered(name) : 0;
+            return all;
+        }
+        const Texture& mask = Dirt(part).FluidTexture();
+        if (!mask) return 0;
+        const Picture picture = mask.Read();
+        int covered = 0;
+        for (std::size_t i = 0; i < picture.bytes.size(); i += 4) covered += picture.bytes[i] > 0;
+        return covered;
+    }
+    /// Holds the gas until the rover has passed `x`, however slowly it goes, and draws every frame as the game does.
+    void CrawlTo(float x) {
+        world->gas = true;
+        EXPECT_TRUE(RunUntil(
+            [x] {
+                Display::Render();
+                return Position().x > x;
+            },
+            60))
+            << "stuck at " << Position().x;
+        world->gas = false;
+    }
+    void PhotographRover(const std::string& name) { Photograph(name, Position() + Vec2(0, 0.3f), 2.2f); }
+};
+
+// The rear frame rides low enough to dip into each pool. Its mask fills only while it is in a fluid, the stain stays
+// after it, and a part that no fluid has touched keeps the material that it shares with its twin.
+TEST_F(PartDirtTest, AFluidStainsOnlyWhileThePartIsInItAndTheStainStays) {
+    Choose("l1_m2");
+    Lay(kPoolsTrack);
+    Race();
+    EXPECT_EQ(Covered(), 0);
+    EXPECT_FALSE(Dirt("rear").IsStained());
+    EXPECT_EQ(Body("rear").GetMaterial(), Body("front").GetMaterial()) << "clean twins draw together";
+    ASSERT_TRUE(Dirt("rear").FluidCamera());
+    EXPECT_FALSE(Dirt("rear").FluidCamera()->IsRunning());
+
+    const struct {
+        float into;
+        float beyond;
+        const char* shot;
+    } pools[] = {{20, 34, "dirt_swamp"}, {50, 64, "dirt_quicksand"}, {80, 94, "dirt_acid"}};
+    int before = 0;
+    for (const auto& pool : pools) {
+        CrawlTo(pool.into);
+        EXPECT_TRUE(RunUntil([] { return Dirt("rear").FluidCamera()->IsRunning(); }, 3)) << pool.shot;
+        CrawlTo(pool.beyond);
+        EXPECT_FALSE(Dirt("rear").FluidCamera()->IsRunning()) << pool.shot;
+        const int after = Covered();
+        EXPECT_GT(after, before) << pool.shot << ": the masks did not fill";
+        CrawlTo(pool.beyond + 2);
+        EXPECT_EQ(Covered(), after) << pool.shot << ": a mask grew on dry ground";
+        EXPECT_TRUE(Dirt("rear").IsStained());
+        EXPECT_NE(Body("rear").GetMaterial().Find("_FluidTex"), nullptr);
+        PhotographRover(pool.shot);
+        before = after;
+    }
+    // The acid went for the parts that it met, where they met it.
+    EXPECT_GT(
+        Body("rear_wheel").GetMaterial().GetFloat("_AcidPower") + Body("rear").GetMaterial().GetFloat("_AcidPower"), 0);
+}
+
+TEST_F(PartDirtTest, AcidPowerStepsBySpeedOverFifteen) {
+    Choose("l5_m1");
+    LayFlat("");
+    Race();
+    RunFrames(2);
+    const struct {
+        const char* part;
+        float speed;
+        std::vector<float> powers;
+    } cases[] = {{"rear", 15, {1}}, {"front", 7.5f, {0.5f, 1}}, {"cargo", 30, {1}}, {"battery", 3, {0.2f, 0.4f}}};
+    for (const auto& each : cases) {
+        const Vec2 hit = Vec2(Part(each.part).Owner().Position()) - Vec2(0, 0.3f);
+        for (const float power : each.powers) {
+            Dirt(each.part).AcidPart(hit.x, hit.y, each.speed);
+            EXPECT_NEAR(Body(each.part).GetMaterial().GetFloat("_AcidPower"), power, 1e-5f) << each.part;
+        }
+        const Vec4 local = Body(each.part).GetMaterial().GetVector("_HitPos");
+        EXPECT_NEAR(local.y, -0.3f, 1e-3f) << each.part;
+    }
+    RunFrames(2);
+    PhotographRover("dirt_acid_bites");
+}
+
+TEST_F(PartDirtTest, FrostCoversAPartOnAnIcePlanetInThreeMinutes) {
+    Choose("l4_m1");
+    Lay(R"({"planet": "ice", "finish": 220, "terrain": [{"ground": "snow", "path": "0 0, 1 0"}], "objects": []})");
+    Race();
+    EXPECT_TRUE(Dirt("rear").IsFrozenActive());
+    const auto frost = [] { return Body("rear").GetMaterial().GetFloat("_FrozenPower"); };
+    RunFor(90);
+    EXPECT_NEAR(frost(), 0.5f, 0.01f);
+    EXPECT_EQ(Body("rear").GetMaterial(), Body("front").GetMaterial()) << "frost alone keeps the parts together";
+    RunFor(90);
+    EXPECT_NEAR(frost(), 1, 0.001f);
+    RunFor(30);
+    EXPECT_EQ(frost(), 1);
+    PhotographRover("dirt_frost");
+}
+
+TEST_F(PartDirtTest, ADeviceThatCannotDrawSingleChannelTexturesStainsNothing) {
+    TemporaryTextures::SetDrawable(Texture::Format::SingleChannel, false);
+    Choose("l1_m2");
+    Lay(kPoolsTrack);
+    Race();
+    EXPECT_FALSE(Dirt("rear").FluidTexture());
+    Dirt("rear").SetRenderEnabled(true);
+    RunFrames(2);
+    EXPECT_FALSE(Dirt("rear").FluidCamera()->IsRunning());
+    EXPECT_EQ(Body("rear").GetMaterial().Find("_FluidTex"), nullptr);
+    CrawlTo(30);
+    EXPECT_EQ(Body("rear").GetMaterial().Find("_FluidTex"), nullptr);
+    EXPECT_EQ(Camera::Main()->Owner().Name(), "MainCamera");
+}
+
+// The lamp's lights shine only at night, and stay off for a whole race by day.
+TEST_F(PartDirtTest, ALampShinesOnlyOnANightPlanet) {
+    const Construction rover = BasicRoverWith({{"lamp", "part_cave_lamp", {1.5f, 0}}});
+    for (const auto& [mission, planet, ground, day] :
+         {std::tuple("l1_m2", "terra", "grass", true), std::tuple("l3_m1", "cave", "moss", false)}) {
+        Choose(mission);
+        Lay(Format(R"({{"planet": "{0}", "finish": 220, "terrain": [{{"ground": "{1}", "path": "0 0, 1 0"}}],
+                        "objects": []}})",
+                   planet, ground));
+        Race(rover);
+        TapThrottle();
+        const auto lights = Part("lamp").Owner().GetAllInChildren<Light>(Inactive::Include);
+        ASSERT_FALSE(lights.empty());
+        RunFor(3);
+        for (const Light* light : lights) EXPECT_EQ(light->IsEnabled(), !day) << planet;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
