@@ -39,6 +39,7 @@ std::string Uncached(const std::string& url) {
 }
 
 /// Without a host there is nowhere to ask: the empty address is refused as no web address, a network error like any.
+/// No time-out of its own: the web layer's limits apply, and a tester can always close the panel and try again.
 Http::Request Get(const std::string& url) {
     return {.url = url.empty() ? std::string() : Uncached(url)};
 }

@@ -25,6 +25,19 @@ protected:
         for (int i = 0; i < taps; ++i) TapAt({0.03f * screen.x, 0.97f * screen.y});
     }
     static Cheat::CheatUI& Panel() { return *Engine::Scenes::Find<Cheat::CheatUI>(Engine::Inactive::Include); }
+    /// How bright the screen's strip left of the panel's frame is, on average.
+    static float LeftStripBrightness(const Engine::Picture& shot) {
+        float sum = 0;
+        int count = 0;
+        for (int y = 0; y < shot.size.y; y += 4) {
+            for (int x = 0; x < shot.size.x / 10; x += 4) {
+                const Engine::Color pixel = shot.At({x, y});
+                sum += pixel.r + pixel.g + pixel.b;
+                ++count;
+            }
+        }
+        return sum / static_cast<float>(3 * count);
+    }
     static std::string Toast() {
         auto& toast = Lumo::ToastGUI::Instance();
         return toast.IsPlaying() ? toast.TxtContent() : "";
@@ -59,11 +72,12 @@ TEST_F(TesterPanelPlay, ATesterGetsInByTapsAndAPasswordAndStaysOneAfterARestart)
     WaitForState(WAITING_RUN, 30);
     WaitUntilGone("WhiteCover");
     EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::COINS).count, 4321);
+    const float bare = LeftStripBrightness(Engine::Display::Capture());
     TapCorner(5);
     EXPECT_TRUE(Panel().IsOn());
     EXPECT_TRUE(IsVisible("ModifyView/CurrencyContent"));
-    Screenshot("tester_panel_over_the_race");
-    EXPECT_TRUE(IsVisible("CheatUI/Panel/Backdrop"));
+    // The game beside the frame must be dimmed, not merely have a layer over it that draws nothing.
+    EXPECT_LT(LeftStripBrightness(Screenshot("tester_panel_over_the_race")), 0.5f * bare);
 }
 
 }  // namespace
