@@ -63,9 +63,12 @@ protected:
     void PhotographRover(const std::string& name) { Photograph(name, Position() + Vec2(0, 0.3f), 2.2f); }
 };
 
+// Drawn frame by frame, as the masks need, so this drive through three pools takes a minute.
+using LongPartDirtTest = PartDirtTest;
+
 // The rear frame rides low enough to dip into each pool. Its mask fills only while it is in a fluid, the stain stays
 // after it, and a part that no fluid has touched keeps the material that it shares with its twin.
-TEST_F(PartDirtTest, AFluidStainsOnlyWhileThePartIsInItAndTheStainStays) {
+TEST_F(LongPartDirtTest, AFluidStainsOnlyWhileThePartIsInItAndTheStainStays) {
     Choose("l1_m2");
     Lay(kPoolsTrack);
     Race();
