@@ -1,6 +1,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/draw/light.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/temporary_textures.h"
 #include "world/effects/part_effects.h"
@@ -155,6 +156,86 @@ TEST_F(PartDirtTest, ADeviceThatCannotDrawSingleChannelTexturesStainsNothing) {
     CrawlTo(30);
     EXPECT_EQ(Body("rear").GetMaterial().Find("_FluidTex"), nullptr);
     EXPECT_EQ(Camera::Main()->Owner().Name(), "MainCamera");
+}
+
+// The planet of the mission picks the stain's colours; Sand has no acid turns, and planets without a fluid of their
+// own leave the material's colours as they are.
+TEST_F(PartDirtTest, ThePlanetPicksTheStainColours) {
+    const auto vector = [](Color colour) { return Vec4(colour.r, colour.g, colour.b, colour.a); };
+    const struct {
+        const char* mission;
+        const RoverPartDirtFX::Colours* look;
+        bool acidTurns;
+    } cases[] = {{"l1_m2", &RoverPartDirtFX::kSwamp, true},
+                 {"l2_m1", &RoverPartDirtFX::kQuicksand, false},
+                 {"l3_m1", nullptr, false},
+                 {"l5_m1", &RoverPartDirtFX::kAcid, true}};
+    for (const auto& each : cases) {
+        Choose(each.mission);
+        LayFlat("");
+        Race();
+        const Material before = Body("rear").GetMaterial();
+        Dirt("rear").SetRenderEnabled(true);
+        ASSERT_TRUE(Dirt("rear").IsStained()) << each.mission;
+        const Material& after = Body("rear").GetMaterial();
+        if (!each.look) {
+            for (const char* name : {"_FluidColor", "_FluidColorOutline", "_FrozenPower", "_AcidRotations"}) {
+                EXPECT_EQ(after.Find(name) != nullptr, before.Find(name) != nullptr) << each.mission << " " << name;
+                if (after.Find(name) && before.Find(name)) {
+                    EXPECT_TRUE(*after.Find(name) == *before.Find(name)) << each.mission << " " << name;
+                }
+            }
+            continue;
+        }
+        EXPECT_EQ(after.GetVector("_FluidColor"), vector(each.look->fill)) << each.mission;
+        EXPECT_EQ(after.GetVector("_FluidColorOutline"), vector(each.look->outline)) << each.mission;
+        const Vec4 turns = after.GetVector("_AcidRotations");
+        if (!each.acidTurns) {
+            EXPECT_EQ(before.Find("_AcidRotations") == nullptr, after.Find("_AcidRotations") == nullptr);
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(turns[i] >= 0 && turns[i] <= 360) << each.mission;
+        EXPECT_NE(turns.x, turns.y) << each.mission;
+        EXPECT_EQ(turns.w, 0) << each.mission;
+    }
+}
+
+// Disabling gives both masks back to the pool once and takes them off the material; enabling again takes the same
+// two back, wiped, so an old stain never shows on a part that was prepared anew.
+TEST_F(PartDirtTest, DisablingGivesTheMasksBackOnceAndEnablingWipesThem) {
+    Choose("l1_m2");
+    Lay(kPoolsTrack);
+    Race();
+    RoverPartDirtFX& dirt = Dirt("rear");
+    dirt.SetRenderEnabled(true);
+    const Texture fluid = dirt.FluidTexture();
+    const Texture complex = dirt.ComplexFluidTexture();
+    ASSERT_TRUE(fluid && complex);
+    for (const Texture& mask : {fluid, complex}) {
+        Painter soil(mask);
+        soil.Clear(Color::White());
+        soil.Flush();
+    }
+    ASSERT_GT(Covered("rear"), 0);
+
+    const std::size_t waiting = TemporaryTextures::Waiting();
+    dirt.SetEnabled(false);
+    EXPECT_EQ(TemporaryTextures::Waiting(), waiting + 2);
+    EXPECT_FALSE(dirt.FluidTexture() || dirt.ComplexFluidTexture());
+    EXPECT_FALSE(dirt.FluidCamera()->IsRunning());
+    for (const char* name : {"_FluidTex", "_ComplexFluidTex"}) {
+        const auto* value = Body("rear").GetMaterial().Find(name);
+        EXPECT_TRUE(!value || !std::get<Texture>(*value)) << name;
+    }
+    dirt.SetEnabled(false);
+    EXPECT_EQ(TemporaryTextures::Waiting(), waiting + 2);
+
+    dirt.SetEnabled(true);
+    EXPECT_EQ(TemporaryTextures::Waiting(), waiting);
+    EXPECT_TRUE((dirt.FluidTexture() == fluid && dirt.ComplexFluidTexture() == complex) ||
+                (dirt.FluidTexture() == complex && dirt.ComplexFluidTexture() == fluid));
+    EXPECT_EQ(Covered("rear"), 0);
+    EXPECT_EQ(dirt.ComplexFluidTexture().Read().bytes[0], 0);
 }
 
 // The lamp's lights shine only at night, and stay off for a whole race by day.
