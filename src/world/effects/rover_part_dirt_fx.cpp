@@ -86,7 +86,9 @@ void RoverPartDirtFX::ClearDirty() {
     clear.Render();
     clear.SetTarget({});
 
-    // Without a background what it draws builds up, so the stain stays where the fluid has been.
+    // Without a background what it draws builds up, so the stain stays where the fluid has been. The camera sits on
+    // the sprite's middle and sees just what the renderer draws of it, at the part's own scale, so that each texel of
+    // the mask lies on the part where the shader reads it.
     Camera& camera = *_fluidCamera;
     Object& holder = camera.Owner();
     holder.SetLocalPosition(Vec3(_mainSprite->ShapeBounds().Centre(), holder.LocalPosition().z));
