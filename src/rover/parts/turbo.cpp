@@ -10,6 +10,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/time.h"
 #include "rover/input/input_controller.h"
+#include "rover/parts/sprite_change_evt.h"
 #include "rover/ports.h"
 #include "rover/race/rover_black_box.h"
 #include "rover/templates/part_template.h"
@@ -60,13 +61,25 @@ ParticleSettings Smoke() {
             .alphaOverLife = Curve::Linear({{0, 1}, {1, 0}})};
 }
 
-/// Still with the flame out, or trembling with it lit.
-Animator& AddShaker(Object& shell) {
-    const auto rest = [](Object& object, float) {
+/// Shows `sprite` on the shell, when the shell has a second look, and tells whoever follows its picture at the frame
+/// where it changes.
+void ShowLook(Object& shell, const Sprite& sprite) {
+    auto* renderer = shell.Get<SpriteRenderer>();
+    auto* relay = shell.Get<SpriteChangeEvt>();
+    if (!sprite || !renderer || !relay || renderer->GetSprite() == sprite) return;
+    renderer->SetSprite(sprite);
+    relay->SpriteImageChanged(sprite);
+}
+
+/// Still with the flame out, or trembling with it lit. A shell with a `boost` look wears it while it trembles.
+Animator& AddShaker(Object& shell, const Sprite& calm, const Sprite& boost) {
+    const auto rest = [calm](Object& object, float) {
+        ShowLook(object, calm);
         object.SetLocalPosition(Vec3(0));
         if (Object* flame = object.Find("flame")) flame->SetActive(false);
     };
-    const auto shake = [](Object& object, float progress) {
+    const auto shake = [boost](Object& object, float progress) {
+        ShowLook(object, boost);
         const float turn = progress * 2 * kPi;
         object.SetLocalPosition({kShake * std::sin(turn * 3), kShake * std::cos(turn * 2), 0});
         if (Object* flame = object.Find("flame")) {
@@ -223,8 +236,15 @@ RoverPartTurboSpecialPhysics::RoverPartTurboSpecialPhysics(const PartTemplate& p
     _turbineSmokeParticles = nozzle.AddChild("Smoke").Add<ParticleSystem>(Smoke(), part.SortingLayer());
     _boostParticles->SetMaterial(Material(Lighting::Unlit));
     part.Get<SpriteRenderer>("flame").SetMaterial(Material(Lighting::Unlit));
-    _subPartAnimator = AddShaker(part.Node("body"));
     const JsonReader settings = part.Settings();
+    Object& body = part.Node("body");
+    Sprite boostLook;
+    if (settings["boostSprite"].IsPresent()) {
+        boostLook = part.Art(settings["boostSprite"].String());
+        _spriteChangeEvt = body.Add<SpriteChangeEvt>();
+    }
+    const auto* bodySprite = body.Get<SpriteRenderer>();
+    _subPartAnimator = AddShaker(body, bodySprite ? bodySprite->GetSprite() : Sprite(), boostLook);
     if (settings["aim"].IsPresent()) _rotatedPart = part.Node(settings["aim"].String());
     settings["deadRotationTorque"].Into(_deadRotationTorque);
     settings["deadDelay"].Into(_deadDelay);
@@ -247,6 +267,18 @@ void RoverPartTurboSpecialPhysics::Initialize() {
     RoverPartBaseSpecialPhysics::Initialize();
     _turboStrategy = std::make_unique<Connected>(_subPartAnimator.Get(), _boostParticles.Get(), *_rb, RPE().Owner(),
                                                  _rotatedPart.Get(), _power, _consumption);
+}
+
+void RoverPartTurboSpecialPhysics::OnEnable() {
+    // The stains are drawn in the body's picture, so they follow it when the boost changes its look.
+    IPartDirt* dirt = RPE().Owner().Get<IPartDirt>();
+    if (!_spriteChangeEvt || !dirt) return;
+    _followSprite += _spriteChangeEvt->OnSpriteImageChanged.Subscribe(
+        [dirt](const Sprite& sprite) { dirt->UpdateSpriteUV(sprite); });
+}
+
+void RoverPartTurboSpecialPhysics::OnDisable() {
+    _followSprite.Clear();
 }
 
 void RoverPartTurboSpecialPhysics::OnStart() {

@@ -6,6 +6,8 @@
 
 #include "rover/parts/part_behaviour.h"
 
+class SpriteChangeEvt;
+
 namespace Engine {
 class Animator;
 class ParticleSystem;
@@ -21,6 +23,7 @@ float ThrustBySpeed(float speed, float floor);
 /// it flies away as a runaway rocket, spins, and blows itself up after `_deadDelay` seconds.
 ///
 /// Its nodes: "body" shakes while it pushes and carries the flame "flame"; "nozzle" holds the particles at its mouth.
+/// The setting "boostSprite" names a second look of the body, worn while it pushes.
 /// The setting "aim" names a node that keeps its starting direction in the world however the rover turns; the thrust
 /// then follows that node instead of the part.
 class RoverPartTurboSpecialPhysics : public RoverPartBaseSpecialPhysics {
@@ -64,6 +67,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnFixedUpdate() override;
     void OnDestroy() override;
@@ -76,6 +81,10 @@ private:
     Engine::Ref<Engine::Object> _rotatedPart;
     Engine::Ref<Engine::Animator> _subPartAnimator;
     Engine::Ref<Engine::ParticleSystem> _turbineSmokeParticles;
+    /// Only on a turbo whose body has a second look.
+    Engine::Ref<SpriteChangeEvt> _spriteChangeEvt;
+    /// The dirt effect following the body's picture, while enabled.
+    Engine::Subscriptions _followSprite;
     float _consumption = 0;
     int _power = 0;
     bool _isRunaway = false;

@@ -1,5 +1,9 @@
 #include "rover/parts/turbo.h"
 
+#include "engine/draw/animator.h"
+#include "engine/draw/sprite_renderer.h"
+#include "rover/parts/sprite_change_evt.h"
+#include "rover/ports.h"
 #include "rover/rover_test.h"
 
 namespace Testing {
@@ -113,6 +117,62 @@ TEST_F(TurboTest, CutOffItFliesAwayAsARocketAndBlowsUp) {
     EXPECT_EQ(Part("turbo").ElementState, States::Broken);
     EXPECT_EQ(rover.RealEnergy.Value(), energy);
     EXPECT_EQ(world->audio->boosts, 0);
+}
+
+/// Stands in for the stains, noting each picture they are told to follow.
+class FollowingDirt : public Component, public Quarn::IPartDirt {
+public:
+    void SetRenderEnabled(bool) override {}
+    void UpdateSpriteUV(const Sprite& sprite) override { followed.push_back(sprite.Name()); }
+    void AcidPart(float, float, float) override {}
+    std::vector<std::string> followed;
+};
+
+TEST_F(TurboTest, ItsBodyChangesLookWhileItPushesAndTellsWhoListens) {
+    LayGround();
+    Build(TurboRover());
+    Object& body = *Part("turbo").Owner().Find("body");
+    auto& relay = *body.Get<SpriteChangeEvt>();
+    std::vector<std::string> heard;
+    Subscription listening = relay.OnSpriteImageChanged.Subscribe([&](const Sprite& s) { heard.push_back(s.Name()); });
+    world->gas = world->boost = true;
+    RunFor(0.3);
+    world->boost = false;
+    RunFor(0.3);
+    const std::vector<std::string> looks{"parts/terra_turbine_basic/body_boost", "parts/terra_turbine_basic/body"};
+    EXPECT_EQ(heard, looks);
+    EXPECT_EQ(body.Get<SpriteRenderer>()->GetSprite().Name(), looks.back());
+
+    listening.End();
+    relay.SpriteImageChanged(Sprite::Find(looks[0]));
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(TurboTest, ItsStainsFollowTheBodysLookOnlyWhileItIsEnabled) {
+    LayGround();
+    Build(TurboRover());
+    Object& part = Part("turbo").Owner();
+    auto& dirt = part.Add<FollowingDirt>();
+    auto& turbo = Part<RoverPartTurboSpecialPhysics>("turbo");
+    // The stains came after the turbo was enabled; enabling it again lets it find them.
+    turbo.SetEnabled(false);
+    turbo.SetEnabled(true);
+    world->gas = world->boost = true;
+    RunFor(0.3);
+    world->boost = false;
+    RunFor(0.3);
+    const std::vector<std::string> looks{"parts/terra_turbine_basic/body_boost", "parts/terra_turbine_basic/body"};
+    EXPECT_EQ(dirt.followed, looks);
+
+    // A disabled turbo pushes nothing, so its animation is driven by hand; the body still changes, the stains do not.
+    turbo.SetEnabled(false);
+    auto& animator = *part.Find("body")->Get<Animator>();
+    animator.SetTrigger("Impulse");
+    RunFor(0.1);
+    EXPECT_EQ(part.Find("body")->Get<SpriteRenderer>()->GetSprite().Name(), looks[0]);
+    animator.SetTrigger("StopShake");
+    RunFor(0.1);
+    EXPECT_EQ(dirt.followed, looks);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/tools/graphics_ext.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/draw/light.h"
@@ -236,6 +237,28 @@ TEST_F(PartDirtTest, DisablingGivesTheMasksBackOnceAndEnablingWipesThem) {
                 (dirt.FluidTexture() == complex && dirt.ComplexFluidTexture() == fluid));
     EXPECT_EQ(Covered("rear"), 0);
     EXPECT_EQ(dirt.ComplexFluidTexture().Read().bytes[0], 0);
+}
+
+// The turbo's body wears another picture while it boosts; the stains must sit on whichever picture is shown.
+TEST_F(PartDirtTest, TheTurbosStainsFollowItsBodyWhileItBoosts) {
+    Choose("l1_m2");
+    LayFlat("");
+    Race(BasicRoverWith({{"turbo", "part_terra_turbine_basic", {1.5f, 0}}}));
+    RunFrames(2);
+    // A dip puts the stain on the body's own material, where the picture's place can be read.
+    Dirt("turbo").SetRenderEnabled(true);
+    Dirt("turbo").SetRenderEnabled(false);
+    const auto shown = [] { return Body("turbo").GetMaterial().GetVector("_SpriteUV"); };
+    const Vec4 calm = Quarn::GraphicsExt::GetAtlasedUV(Sprite::Find("parts/terra_turbine_basic/body"));
+    const Vec4 boost = Quarn::GraphicsExt::GetAtlasedUV(Sprite::Find("parts/terra_turbine_basic/body_boost"));
+    ASSERT_NE(calm, boost);
+    EXPECT_EQ(shown(), calm);
+    world->gas = world->boost = true;
+    RunFor(0.3);
+    EXPECT_EQ(shown(), boost);
+    world->boost = false;
+    RunFor(0.3);
+    EXPECT_EQ(shown(), calm);
 }
 
 // The lamp's lights shine only at night, and stay off for a whole race by day.
