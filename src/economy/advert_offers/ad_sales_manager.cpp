@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/time/ntp.h"
 #include "data/config/game_config.h"
 #include "data/prefs/player_prefs.h"
 #include "data/progress/core_data.h"
@@ -12,6 +11,7 @@
 #include "data/service/local_service.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
+#include "economy/period_clock.h"
 #include "engine/base/log.h"
 #include "sdk/lumo_sdk_extension.h"
 #include "ui/windows/ui_manager.h"
@@ -19,15 +19,9 @@
 namespace Quarn {
 namespace {
 
+using PeriodClock::NowTimeStamp;
+
 namespace LocalService = Backend::LocalService;
-
-double NowTimeStamp() {
-    return NTP::Instance().NowTimeStamp();
-}
-
-std::int64_t WholeSeconds(double timeStamp) {
-    return static_cast<std::int64_t>(std::trunc(timeStamp));
-}
 
 Lumo::VideoScene ReasonOf(CurrencyTypes currency) {
     switch (currency) {
@@ -56,13 +50,7 @@ void AdSalesManager::CreateOrLoadData() {
         Write(_saveData);
         return;
     }
-    // A start ahead of the clock means that the clock has gone back since the draw, or was ahead then: the period
-    // would last longer than a day by as much. It keeps its counts and runs one period from now.
-    const double now = NowTimeStamp();
-    if (static_cast<double>(loaded->StartTimeStamp) > now) {
-        loaded->StartTimeStamp = WholeSeconds(now);
-        Write(*loaded);
-    }
+    if (PeriodClock::PullStartBackToNow(loaded->StartTimeStamp)) Write(*loaded);
     _saveData = *loaded;
 }
 
@@ -71,7 +59,7 @@ AdSaleSaveData AdSalesManager::ResetAdSales() {
     for (const auto& row : Tables::TableHelper::AllTables().adConfig.Data) rows.push_back(&row);
     std::ranges::stable_sort(rows, {}, &Tables::TableAdConfig::Priority);
     AdSaleSaveData data;
-    data.StartTimeStamp = WholeSeconds(NowTimeStamp());
+    data.StartTimeStamp = PeriodClock::WholeSecondsNow();
     for (const Tables::TableAdConfig* row : rows) {
         data.AdID.push_back(row->Id);
         data.WatchTimes.push_back(0);

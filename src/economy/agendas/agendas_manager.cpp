@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/time/ntp.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "data/config/game_config.h"
 #include "data/game_state/game_mode_manager.h"
@@ -15,6 +14,7 @@
 #include "data/reward_windows/reward_window_config.h"
 #include "data/service/local_service.h"
 #include "data/tables/table_helper.h"
+#include "economy/period_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "ui/windows/ui_manager.h"
@@ -24,13 +24,10 @@ namespace {
 
 namespace LocalService = Backend::LocalService;
 using Backend::ProfileAndRewardResponse;
+using PeriodClock::NowTimeStamp;
 
 Data::UserProgress& Progress() {
     return Data::CoreData::BasicUserProgress();
-}
-
-double NowTimeStamp() {
-    return NTP::Instance().NowTimeStamp();
 }
 
 template <class Range, class Value>
@@ -64,14 +61,7 @@ void AgendasManager::CreateOrLoadData() {
         _SaveData = ResetAgendas();
         return;
     }
-    // A start ahead of the clock means that the clock has gone back since the draw, or was ahead then: the period
-    // would last longer than a week by as much, years for a device that once booted in the future. It keeps its tasks
-    // and claims and runs one period from now.
-    const double now = NowTimeStamp();
-    if (static_cast<double>(loaded->StartTimeStamp) > now) {
-        loaded->StartTimeStamp = static_cast<std::int64_t>(std::trunc(now));
-        Write(*loaded);
-    }
+    if (PeriodClock::PullStartBackToNow(loaded->StartTimeStamp)) Write(*loaded);
     _SaveData = *loaded;
 }
 
@@ -102,7 +92,7 @@ AgendaSaveData AgendasManager::ResetAgendas() {
     candidates.resize(std::min<std::size_t>(candidates.size(), GameConfig::AGENDA_COUNT_EVERY_WEEK));
 
     AgendaSaveData data;
-    data.StartTimeStamp = static_cast<std::int64_t>(std::trunc(NowTimeStamp()));
+    data.StartTimeStamp = PeriodClock::WholeSecondsNow();
     for (const Tables::TableAgenda* row : candidates) data.Agendas.push_back(row->Id);
     data.AdgendaRewardID = RandomAgendaRewardID();
     Write(data);

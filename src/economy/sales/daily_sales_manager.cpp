@@ -5,7 +5,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/time/ntp.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/config/game_config.h"
@@ -17,6 +16,7 @@
 #include "data/service/local_service.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
+#include "economy/period_clock.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -25,17 +25,11 @@
 namespace Quarn {
 namespace {
 
+using PeriodClock::NowTimeStamp;
+
 namespace LocalService = Backend::LocalService;
 using Tables::EnumDailyRewardType;
 using Tables::TableDailySales;
-
-double NowTimeStamp() {
-    return NTP::Instance().NowTimeStamp();
-}
-
-std::int64_t WholeSecondsNow() {
-    return static_cast<std::int64_t>(std::trunc(NowTimeStamp()));
-}
 
 void Write(const DailySalesSaveData& data) {
     StringPlayerPref::Set(StringPrefKey::daily_sales_save_data, data.ToJson(), true);
@@ -89,13 +83,7 @@ void DailySalesManager::CreateOrLoadData() {
         Write(_saveData);
         return;
     }
-    // A start ahead of the clock means that the clock has gone back since the draw, or was ahead then: the day would
-    // last longer by as much, years for a device that once booted in the future. It keeps its sales and purchases and
-    // runs one period from now.
-    if (static_cast<double>(loaded->StartTimeStamp) > NowTimeStamp()) {
-        loaded->StartTimeStamp = WholeSecondsNow();
-        Write(*loaded);
-    }
+    if (PeriodClock::PullStartBackToNow(loaded->StartTimeStamp)) Write(*loaded);
     _saveData = *loaded;
 }
 
@@ -117,7 +105,7 @@ const std::map<int, std::vector<const TableDailySales*>>& DailySalesManager::Gro
 
 DailySalesSaveData DailySalesManager::ResetDailySales() {
     DailySalesSaveData data;
-    data.StartTimeStamp = WholeSecondsNow();
+    data.StartTimeStamp = PeriodClock::WholeSecondsNow();
     const auto& groups = Groups();
     if (_groupOrder.empty()) return data;
     const int group =
