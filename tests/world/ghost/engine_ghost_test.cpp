@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "rover/ports.h"
 #include "rover/rover_builder.h"
 #include "world/ghost/ghost_ports.h"
@@ -21,6 +23,29 @@ protected:
 
     static ReplayController& Replays() { return *ReplayController::Instance(); }
     static Object* Ghost() { return Replays().Owner().Find("ShadowPlayer"); }
+
+    /// Records a run on the gas: a second, then a second of boost, then two seconds more, with `noteAfterBoost` called
+    /// half a second after the boost.
+    void RecordABoost(const Construction& rover, const std::function<void()>& noteAfterBoost) {
+        Race(rover);
+        Replays().StartNewRecord(RoverBuilder::Instance()->GetRoverRealShadowItems());
+        world->gas = true;
+        RunFor(1);
+        world->boost = true;
+        RunFor(1);
+        world->boost = false;
+        RunFor(0.5);
+        noteAfterBoost();
+        RunFor(1.5);
+        Replays().StopRecording(true);
+    }
+    /// Races again with the recorded ghost ready beside the rover; false if it is not.
+    bool RaceTheGhost(const Construction& rover) {
+        Race(rover);
+        bool isReady = false;
+        Replays().InitNewPlayers([&] { isReady = true; });
+        return isReady && Ghost();
+    }
 };
 
 TEST_F(EngineGhostTest, TheGhostOfABoosterBurnsWhereTheRunBoosted) {
@@ -28,22 +53,9 @@ TEST_F(EngineGhostTest, TheGhostOfABoosterBurnsWhereTheRunBoosted) {
                                                {"ring", "part_ice_gyroturbine", {1.5f, 1}},
                                                {"jet", "part_acid_autoturbo", {-1, 0}},
                                                {"cargo", "pp_crate", {-1.5f, -1}}});
-    Race(rover);
-    Replays().StartNewRecord(RoverBuilder::Instance()->GetRoverRealShadowItems());
-    world->gas = true;
-    RunFor(1);
-    world->boost = true;
-    RunFor(1);
-    world->boost = false;
-    RunFor(0.5);
-    const Vec3 jet = Part("jet").Owner().Position();
-    RunFor(1.5);
-    Replays().StopRecording(true);
-
-    Race(rover);
-    bool isReady = false;
-    Replays().InitNewPlayers([&] { isReady = true; });
-    ASSERT_TRUE(isReady && Ghost());
+    Vec3 jet;
+    RecordABoost(rover, [&] { jet = Part("jet").Owner().Position(); });
+    ASSERT_TRUE(RaceTheGhost(rover));
     Object& flame = *Ghost()->Find("turbo")->Find("flame");
     Object& ringFlame = *Ghost()->Find("ring")->Find("flame");
     Replays().StartAppPlayers();
@@ -65,23 +77,13 @@ TEST_F(EngineGhostTest, TheGhostOfTheThrustersSpinsAndBurnsWhereTheRunDid) {
                                                {"propeller", "part_sand_propeller", {-2.5f, -1.5f}},
                                                {"nitro", "part_ice_nitro", {-1.5f, 0}},
                                                {"exhaust", "part_sand_exhaust", {-2.5f, 0}}});
-    Race(rover);
-    Replays().StartNewRecord(RoverBuilder::Instance()->GetRoverRealShadowItems());
-    world->gas = true;
-    RunFor(1);
-    world->boost = true;
-    RunFor(1);
-    world->boost = false;
-    RunFor(0.5);
-    const Vec3 bottle = Part("nitro").Owner().Position();
-    const Vec3 pipes = Part("exhaust").Owner().Position();
-    RunFor(1.5);
-    Replays().StopRecording(true);
-
-    Race(rover);
-    bool isReady = false;
-    Replays().InitNewPlayers([&] { isReady = true; });
-    ASSERT_TRUE(isReady && Ghost());
+    Vec3 bottle;
+    Vec3 pipes;
+    RecordABoost(rover, [&] {
+        bottle = Part("nitro").Owner().Position();
+        pipes = Part("exhaust").Owner().Position();
+    });
+    ASSERT_TRUE(RaceTheGhost(rover));
     Object& flame = *Ghost()->Find("broom")->Find("flame");
     Object& blades = *Ghost()->Find("propeller")->Find("blades");
     Replays().StartAppPlayers();
