@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "engine/draw/camera.h"
 #include "engine/physics/body.h"
 #include "engine/storage/content.h"
+#include "play/campaign/plan.h"
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
 #include "rover/race/rover_black_box.h"
@@ -38,136 +40,17 @@ using Engine::Key;
 using Engine::Vec2;
 using Physics::RoverBlackBox;
 
-// How a mission is won: the rover to build for it, what the player buys first, and how to drive it.
-
-/// A part on the garage's grid, by the cell of its centre: x forward and y up, from the grid's middle.
-struct Placed {
-    std::string id;
-    Vec2 cell;
-};
-
-/// The rover of the first profile, without its cargo, as the garage holds it.
-const std::vector<Placed> kFirstRover = {
-    {"part_terra_frame_basic", {-1.5f, -2}},  {"part_terra_frame_basic", {1.5f, -2}},
-    {"part_terra_wheel_basic", {-1.5f, -3}},  {"part_terra_wheel_basic", {1.5f, -3}},
-    {"part_terra_battery_basic", {1.5f, -1}},
-};
-/// Where the first rover carries its cargo.
-constexpr Vec2 kFirstCargo{-1.5f, -1};
-
-/// What the driver sees of the rover, once a tick.
-struct Ride {
-    float x = 0;
-    /// Degrees, nose up.
-    float pitch = 0;
-    /// km/h.
-    float speed = 0;
-    /// Of the full charge.
-    float energy = 1;
-};
-
-/// The race's three controls.
-struct Pedals {
-    bool gas = false;
-    bool brake = false;
-    bool boost = false;
-    bool operator==(const Pedals&) const = default;
-};
-
-/// A stretch of the track, in metres of x.
-struct Stretch {
-    float from;
-    float to;
-    bool Holds(float x) const { return x >= from && x < to; }
-};
-
-/// A simple driver: full gas, off the gas when the nose rises past `tilt` and on the brake well past it, no faster than
-/// `slow` km/h on its stretches, and the boost held on its own.
-struct Driver {
-    float tilt = 35;
-    std::vector<Stretch> boost;
-    std::vector<std::pair<Stretch, float>> slow;
-
-    Pedals Decide(const Ride& ride) const {
-        Pedals pedals{.gas = true};
-        for (const auto& [stretch, limit] : slow) {
-            if (stretch.Holds(ride.x) && ride.speed > limit) pedals = {.brake = ride.speed > limit + 8};
-        }
-        if (ride.pitch > tilt) pedals = {.brake = ride.pitch > tilt + 20};
-        if (ride.pitch < -tilt) pedals = {.gas = true};
-        for (const Stretch& stretch : boost) pedals.boost = pedals.boost || stretch.Holds(ride.x);
-        return pedals;
-    }
-};
-
-std::vector<Placed> With(std::vector<Placed> rover, const std::vector<Placed>& more) {
-    rover.insert(rover.end(), more.begin(), more.end());
-    return rover;
-}
-
-/// The first rover with a second battery, and a turbine on a frame at the back.
-std::vector<Placed> Boosted() {
-    return With(kFirstRover, {{"part_terra_battery_basic", {1.5f, 0}},
-                              {"part_terra_frame_basic", {-2.5f, -2}},
-                              {"part_terra_turbine_basic", {-2.5f, -1}}});
-}
-
-/// Three wheels, the turbine, and a gyroscope beside the batteries.
-std::vector<Placed> Gyroscoped() {
-    return With(Boosted(), {{"part_terra_wheel_basic", {-2.5f, -3}}, {"part_terra_gyroscope_basic", {2.5f, -1}}});
-}
-
-struct Plan {
-    /// For the table: what the mission asks of the player.
-    std::string idea;
-    /// Empty for the first rover.
-    std::vector<Placed> rover;
-    Vec2 cargo = kFirstCargo;
-    /// Where the first rover carries it.
-    Vec2 firstCargo = kFirstCargo;
-    /// Parts raised to these levels in the garage first, in order.
-    std::vector<std::pair<std::string, int>> upgrades;
-    Driver driver;
-};
+using CampaignPlans::Driver;
+using CampaignPlans::kFirstRover;
+using CampaignPlans::Pedals;
+using CampaignPlans::Placed;
+using CampaignPlans::Plan;
+using CampaignPlans::Ride;
+using CampaignPlans::Stretch;
 
 /// Every mission that has a track, in the campaign's order. A mission without a plan fails the test.
-const std::map<std::string, Plan>& Plans() {
-    static const std::map<std::string, Plan> plans = {
-        {"l1_m1", {.idea = "rolling meadow, first race"}},
-        {"l1_m2", {.idea = "dirt washboard and a ridge"}},
-        {"l1_m3", {.idea = "two jumps and a low arch"}},
-        {"l1_m4",
-         {.idea = "a long dry stretch: a second battery",
-          .rover = With(kFirstRover, {{"part_terra_battery_basic", {1.5f, 0}}}),
-          .cargo = {-2.5f, -1},
-          .firstCargo = {-2.5f, -1},
-          .upgrades = {{"part_terra_battery_basic", 1}}}},
-        {"l1_m5",
-         {.idea = "three steep climbs: the turbine",
-          .rover = Boosted(),
-          .upgrades = {{"part_terra_turbine_basic", 0}},
-          .driver = {.boost = {{84, 118}, {238, 272}, {412, 440}}}}},
-        {"l1_m6",
-         {.idea = "a heavy safe over steep humps: the turbine, on three wheels",
-          .rover = With(Boosted(), {{"part_terra_wheel_basic", {-2.5f, -3}}}),
-          .upgrades = {{"part_terra_wheel_basic", 2}},
-          .driver = {.boost = {{76, 96}, {126, 146}, {186, 208}, {280, 300}, {338, 358}, {402, 424}, {464, 486}}}}},
-        {"l1_m7",
-         {.idea = "a ticking bomb, three pits and a wall to climb",
-          .rover = Gyroscoped(),
-          .upgrades = {{"part_terra_gyroscope_basic", 0}},
-          .driver = {.boost = {{120, 200}, {300, 380}, {404, 434}, {506, 578}}}}},
-        {"l1_m8",
-         {.idea = "a fragile egg on a washboard, under a low arch",
-          .rover = With(kFirstRover, {{"part_terra_battery_basic", {1.5f, 0}},
-                                      {"part_terra_frame_basic", {-2.5f, -2}},
-                                      {"part_terra_wheel_basic", {-2.5f, -3}},
-                                      {"part_terra_gyroscope_basic", {2.5f, -1}}}),
-          .cargo = {-2, -0.5f},
-          .firstCargo = {2, 0.5f},
-          .driver = {.slow = {{{70, 112}, 20}, {{200, 240}, 18}, {{400, 432}, 20}, {{530, 560}, 20}}}}},
-    };
-    return plans;
+const CampaignPlans::Plans& Plans() {
+    return CampaignPlans::All();
 }
 
 /// One race, as the harness measured it.
@@ -527,13 +410,12 @@ protected:
     }
 };
 
-/// The missions that have a track, in the order of their planets.
+/// The missions that have a track, in the order of their planets. Once the campaign is whole, that is every mission.
 std::vector<std::string> MissionsWithTracks() {
     std::vector<std::string> ids;
     for (const auto* location : Data::GameLocationsManager::Instance().GetAllSortedLocations()) {
         for (const auto* mission : location->CompanyMissions()) {
-            if (!Engine::Content::Exists("tracks/" + mission->PrefabName())) return ids;
-            ids.push_back(mission->ID());
+            if (Engine::Content::Exists("tracks/" + mission->PrefabName())) ids.push_back(mission->ID());
         }
     }
     return ids;
@@ -555,8 +437,32 @@ TEST_F(Campaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
     const std::vector<std::string> missions = MissionsWithTracks();
     ASSERT_FALSE(missions.empty());
 
+    // To work on a later planet, CAMPAIGN_FROM=l3 (or a mission's id) gives the missions before it as won with every
+    // star and a share of coins, after the first race. Only the whole campaign proves anything.
+    const char* from = std::getenv("CAMPAIGN_FROM");
+    bool skipping = from != nullptr && *from != 0;
+    bool skipped = false;
+
     for (const std::string& mission : missions) {
         SCOPED_TRACE(mission);
+        if (skipping && mission.starts_with(from)) skipping = false;
+        if (skipping && mission != missions.front()) {
+            constexpr int kCoinsOfASkippedMission = 150;
+            Progress().UnlockMissions({mission});
+            Data::UserProgress::ById<int> stars;
+            stars.Add(mission, 3);
+            Progress().SetMissionStar(stars);
+            Progress().SetCurrency({Coins() + kCoinsOfASkippedMission, CurrencyTypes::COINS});
+            skipped = true;
+            continue;
+        }
+        if (skipped) {
+            Progress().UnlockMissions({mission});
+            Restart();
+            WaitForState(IN_MAIN_MENU, 30);
+            WaitUntilGone("LoadingScreen");
+            skipped = false;
+        }
         ASSERT_TRUE(Plans().contains(mission)) << mission << " has no plan";
         const Plan& plan = Plans().at(mission);
         Row row{.mission = mission};
@@ -607,6 +513,7 @@ TEST_F(Campaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
 
     // Building matters: the first rover, unchanged but for its cargo, wins the first three missions, and most of the
     // missions that were planned with another rover are beyond it.
+    if (from != nullptr && *from != 0) return;
     for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
         EXPECT_TRUE(Plans().at(rows[i].mission).rover.empty()) << rows[i].mission;
     }
