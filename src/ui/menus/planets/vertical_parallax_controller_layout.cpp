@@ -19,18 +19,25 @@ constexpr float kDrop = -1.7f;
 constexpr float kReach = 160;
 /// How far the sky's first and last colours are continued.
 constexpr float kSkirt = 60;
-/// How far a strip's last colour is continued, first solid and then fading out, so that a planet far behind shows as a
-/// band of ridges and not as a block. The nearest ground fills the foot of the screen while its planet is in front.
+/// How far a strip's last colour is continued, first solid and then fading out, so that the ridges end without an edge.
+/// The nearest ground fills the foot of the screen while its planet is in front, and the lower part of its ball while
+/// it stands far behind.
 struct Skirt {
     float solid;
     float fading;
 };
 constexpr Skirt kRidgeSkirt{0, 6};
-constexpr Skirt kGroundSkirt{2, 6};
+constexpr Skirt kGroundSkirt{12, 6};
 /// The fading part of a skirt is cut in this many bands, whose opacity eases out, so that it ends without an edge.
 constexpr int kFadeBands = 6;
 /// Where a planet's sky runs from its zenith colour to its horizon colour.
 constexpr float kSkyHalfHeight = 6.5f;
+/// The ball that a planet far behind is cut to, in the layer: its landscape crosses the upper part, above the ground
+/// that fills the rest, and the sky of its own shows above the ridges.
+constexpr Vec2 kGlobeCentre{0, -8.8f};
+constexpr float kGlobeRadius = 8;
+/// How many slices of its height the ball's mesh has.
+constexpr int kGlobeSlices = 48;
 /// The planet whose strips the planet in development borrows, drawn in steel.
 constexpr char kInDevelopLook[] = "ice";
 constexpr Color kInDevelopSteel = Color::Hex(0x8493b0);
@@ -59,6 +66,7 @@ public:
 
         VerticalParallaxLayer::Parts parts;
         AddSky(root, stops, biome == BiomeType::InDevelop);
+        AddGlobe(root, stops, biome == BiomeType::InDevelop, parts);
         Object& objects = root.AddChild("Objects");
         parts.objectsParent = &objects;
         // The far ridges settle as the layer draws away, so that the distant planet reads as one low band.
@@ -123,6 +131,54 @@ private:
         _sky->SetMaterial(Material(Lighting::Unlit));
     }
 
+    /// The planet's ball, coloured top to bottom as its sky is, which its landscape is laid over.
+    void AddGlobe(Object& root, const std::vector<JsonReader>& stops, bool steel, VerticalParallaxLayer::Parts& parts) {
+        std::vector<std::pair<float, Color>> sky;
+        for (const JsonReader& stop : stops) {
+            const std::vector<JsonReader> pair = stop.Items();
+            Color colour = pair.at(1).Colour();
+            if (steel) colour = Mix(colour, kInDevelopSteel, 0.75f);
+            sky.emplace_back(kDrop + kSkyHalfHeight * (1 - 2 * pair.at(0).Float()), colour);
+        }
+        const auto colour_at = [&](float y) {
+            if (y >= sky.front().first) return sky.front().second;
+            for (std::size_t i = 1; i < sky.size(); ++i) {
+                const auto& [top, upper] = sky[i - 1];
+                const auto& [bottom, lower] = sky[i];
+                if (y >= bottom) return Mix(upper, lower, top > bottom ? (top - y) / (top - bottom) : 1);
+            }
+            return sky.back().second;
+        };
+        const auto vertex = [&](float x, float y) {
+            return Vertex{kGlobeCentre + Vec2(x, y), {}, colour_at(kGlobeCentre.y + y)};
+        };
+        // Slices across the ball; the cut of the shader rounds their ends off cleanly.
+        Mesh mesh;
+        const auto half_width = [](float y) { return std::sqrt(std::max(0.0f, kGlobeRadius * kGlobeRadius - y * y)); };
+        for (int slice = 0; slice < kGlobeSlices; ++slice) {
+            const float top = kGlobeRadius * (1 - 2 * static_cast<float>(slice) / kGlobeSlices);
+            const float bottom = kGlobeRadius * (1 - 2 * static_cast<float>(slice + 1) / kGlobeSlices);
+            const float reach = std::max(half_width(top), half_width(bottom)) + 0.2f;
+            AddQuad(mesh, {vertex(-reach, top), vertex(reach, top), vertex(reach, bottom), vertex(-reach, bottom)});
+        }
+        auto& globe = root.AddChild("Globe").Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)));
+        globe.SetSorting(VerticalParallaxLayer::kForegroundLayer, 0);
+        globe.SetMaterial(PlainLayerMaterial());
+        globe.SetAlpha(0);
+        _renderers.push_back(&globe);
+        parts.globe = &globe;
+        parts.globeCentre = kGlobeCentre;
+        parts.globeRadius = kGlobeRadius;
+    }
+
+    /// The layer's material for what carries its colour in its tint or its vertices, which the air does not flatten.
+    static Material PlainLayerMaterial() {
+        Material material("planet_layer");
+        material.SetLightingMode(Lighting::Unlit);
+        material.Set("_AtmosphereColor", Color{});
+        return material;
+    }
+
     void AddProp(Object& parent, const JsonReader& entry) {
         Object& prop = parent.AddChild(entry["sprite"].String());
         prop.SetLocalPosition(entry["at"].Vector());
@@ -168,7 +224,7 @@ private:
         renderer.SetSize({2 * kReach, 12});
         renderer.SetTint(_horizon.WithAlpha(0));
         renderer.SetSorting(VerticalParallaxLayer::kForegroundLayer, _order++);
-        renderer.SetMaterial(Material(Lighting::Unlit));
+        renderer.SetMaterial(PlainLayerMaterial());
         parts.foregroundAtmosphere.push_back(&renderer);
         _renderers.push_back(&renderer);
     }

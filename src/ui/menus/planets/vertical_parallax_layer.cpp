@@ -18,7 +18,10 @@ VerticalParallaxLayer::VerticalParallaxLayer(const Parts& parts)
     : _foreground(parts.foreground),
       _objectsParent(parts.objectsParent),
       _moveObjectsParentCurve(parts.objectsParentCurve),
-      _inDevelopText(parts.inDevelopText) {
+      _inDevelopText(parts.inDevelopText),
+      _globe(parts.globe),
+      _globeCentre(parts.globeCentre),
+      _globeRadius(parts.globeRadius) {
     for (SpriteRenderer* haze : parts.foregroundAtmosphere) _foregroundAtmosphere.emplace_back(haze);
     for (Object* object : parts.parallaxObjects) _parallaxObjects.emplace_back(object);
     for (Renderer* renderer : parts.renderers) _renderers.emplace_back(renderer);
@@ -77,6 +80,7 @@ void VerticalParallaxLayer::SetState(LayerState state, float coef) {
     SetMaterialFloat(kBlendColor, tint * tint * tint);
     SetMaterialFloat(kBackgroundAtmosphere, lerp(row.backHazeFrom, row.backHazeTo));
     SetFrontHaze(lerp(row.frontHazeFrom, row.frontHazeTo));
+    SetGlobe(tint * tint * tint);
     if (_objectsParent) {
         const Vec3 at = _objectsParent->LocalPosition();
         _objectsParent->SetLocalPosition(
@@ -122,6 +126,22 @@ float VerticalParallaxLayer::MaterialFloat(const std::string& name) const {
 void VerticalParallaxLayer::SetFrontHaze(float alpha) {
     for (const Ref<SpriteRenderer>& haze : _foregroundAtmosphere) {
         if (haze) haze->SetAlpha(alpha);
+    }
+    if (_globe) _globe->SetAlpha(alpha);
+}
+
+void VerticalParallaxLayer::SetGlobe(float distance) {
+    float radius = 0;
+    Vec2 centre{};
+    // Far behind, the cut is the ball itself; nearer, the ball grows faster than the layer, until it leaves the screen.
+    if (_globeRadius > 0 && distance > 1e-3f) {
+        centre = Owner().TransformPoint(_globeCentre);
+        radius = glm::distance(centre, Owner().TransformPoint(_globeCentre + Vec2(_globeRadius, 0))) / distance;
+    }
+    for (const Ref<Renderer>& renderer : _renderers) {
+        if (!renderer) continue;
+        renderer->EditMaterial().Set(kGlobeCentre, Vec4(centre, 0, 0));
+        renderer->EditMaterial().Set(kGlobeRadius, radius);
     }
 }
 

@@ -41,6 +41,12 @@ public:
         Engine::Curve objectsParentCurve;
         /// The notice of a planet that is not ready yet; absent on the others.
         Engine::WorldText* inDevelopText = nullptr;
+        /// The ball of the planet, drawn behind its landscape, and where it is in the layer. While the layer stands
+        /// far behind, its landscape is cut to this ball, so that it reads as a planet and not as a band across the
+        /// sky; the cut opens as the layer comes forward.
+        Engine::Renderer* globe = nullptr;
+        Engine::Vec2 globeCentre{};
+        float globeRadius = 0;
     };
 
     explicit VerticalParallaxLayer(const Parts& parts);
@@ -75,6 +81,9 @@ public:
     static constexpr const char* kBackgroundToHideLayer = Presets::SortingPresets::kMenuPlanetBackgroundToHide;
     static constexpr char kBlendColor[] = "_BlendColorIntensive";
     static constexpr char kBackgroundAtmosphere[] = "_BackgroundAtmosphereIntensive";
+    /// The ball that the landscape is cut to, in the world; a radius of 0 cuts nothing.
+    static constexpr char kGlobeCentre[] = "_GlobeCentre";
+    static constexpr char kGlobeRadius[] = "_GlobeRadius";
 
 private:
     void OnCreate() override;
@@ -82,6 +91,8 @@ private:
     void SetSortingLayer(const std::string& layer);
     void SetMaterialFloat(const std::string& name, float value);
     void SetFrontHaze(float alpha);
+    /// Cuts the landscape to its ball by how far the layer has gone into the distance (0 in front, 1 far behind).
+    void SetGlobe(float distance);
 
     Engine::Ref<Engine::Object> _foreground;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _foregroundAtmosphere;
@@ -91,6 +102,9 @@ private:
     Engine::Curve _moveObjectsParentCurve;
     Engine::Ref<Engine::WorldText> _inDevelopText;
     Engine::Ref<Engine::Renderer> _sky;
+    Engine::Ref<Engine::Renderer> _globe;
+    Engine::Vec2 _globeCentre{};
+    float _globeRadius = 0;
     std::vector<Engine::Vec3> _parallaxStartPositions;
     Engine::Vec3 _foregroundStartPosition{};
     const Data::DataItem::GameLocationDataItem* _location = nullptr;

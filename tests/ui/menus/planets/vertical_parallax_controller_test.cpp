@@ -318,6 +318,24 @@ TEST_F(PlanetSelectorTest, EachStateMovesTheLayerBetweenItsEnds) {
     }
 }
 
+// A planet far behind is cut to its ball, which opens as the planet comes forward, and nothing is cut in front.
+TEST_F(PlanetSelectorTest, APlanetFarBehindIsCutToItsBallWhichOpensAsItComesForward) {
+    Selector().Init(Planets());
+    VerticalParallaxLayer& layer = *Selector().CurrentLayer();
+    const auto radius = [&] { return layer.MaterialFloat(VerticalParallaxLayer::kGlobeRadius); };
+    layer.SetState(LayerState::ForegroundFromBackground, 0);
+    const float far = radius();
+    ASSERT_GT(far, 0);
+    layer.SetState(LayerState::ForegroundFromBackground, 0.3f);
+    EXPECT_GT(radius(), far / 0.2f * 0.44f);
+    layer.SetState(LayerState::ForegroundFromBackground, 1);
+    EXPECT_EQ(radius(), 0);
+    layer.SetState(LayerState::HideFromForeground, 0.5f);
+    EXPECT_EQ(radius(), 0);
+    layer.SetState(LayerState::BackgroundFromForeground, 1);
+    EXPECT_NEAR(radius(), far, 1e-3f);
+}
+
 TEST_F(PlanetSelectorTest, InitNeedsThePlanetOfTheCurrentMission) {
     EXPECT_THROW(Selector().Init({}), std::invalid_argument);
     EXPECT_THROW(Selector().Init({Planets()[1], Planets()[2]}), std::invalid_argument);
