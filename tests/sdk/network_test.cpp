@@ -132,7 +132,7 @@ TEST_F(SdkNetworkTest, OverseasTheSitesAreAskedInTurnForTheirDate) {
 }
 
 TEST_F(SdkNetworkTest, UdpTimeCountsFrom1900) {
-    Settings::Override("sdk.timeServer", "localhost");
+    Settings::Override("sdk.timeServer", "127.0.0.1");
     // 3,958,545,600 seconds and a half.
     UdpServer time(std::string(40, '\0') + std::string("\xEB\xF2\x9C\xC0\x80\0\0\0", 8));
     EXPECT_EQ(AWS::NTP::GetNetworkTime(time.Port()), sys_seconds(1749556800s) + 500ms);

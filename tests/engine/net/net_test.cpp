@@ -92,7 +92,7 @@ TEST_F(HttpTest, AnEndedTokenIsNeverAnswered) {
 }
 
 TEST(Udp, ExchangesOneDatagramOrThrows) {
-    const Udp::Ipv4Address local = Udp::Resolve("localhost");
+    const Udp::Ipv4Address local = Udp::Resolve("127.0.0.1");
     Testing::UdpServer answering("pong");
     EXPECT_EQ(Udp::Exchange(local, answering.Port(), "ping", 10s), "pong");
     EXPECT_EQ(answering.Request(), "ping");
