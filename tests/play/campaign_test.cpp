@@ -200,6 +200,12 @@ protected:
             OpenParts();
             OpenTab(part);
             TapWhenReady("PartsView/" + part);
+            RunFor(0.5);
+            // The first tap on a card that is marked new only takes the mark away.
+            if (!CanTap("PartProgression/Upgrade")) {
+                TapWhenReady("PartsView/" + part);
+                RunFor(0.5);
+            }
             const int before = level_of();
             TapWhenReady("PartProgression/Upgrade");
             RunFor(1);
@@ -343,7 +349,8 @@ protected:
         constexpr double kTick = 0.05;
         constexpr double kLimit = 180;
         double still = 0;
-        float best = 0;
+        // Where the rover stood when it last made headway.
+        float mark = 0;
         int shot = 0;
         for (double t = 0; t < kLimit; t += kTick) {
             const auto state = State();
@@ -375,9 +382,14 @@ protected:
             }
             if (all > 0) result.wear = 1 - static_cast<float>(intact) / static_cast<float>(all);
             result.farthest = std::max(result.farthest, ride.x);
-            // Stuck, or out of energy and rolling to a stop: the player gives up.
-            still = ride.x > best + 0.5f ? 0 : still + kTick;
-            best = std::max(best, ride.x);
+            // Stuck, or out of energy and rolling to a stop: 8 s without half a metre of headway, and the player gives
+            // up.
+            if (ride.x > mark + 0.5f) {
+                mark = ride.x;
+                still = 0;
+            } else {
+                still += kTick;
+            }
             if (still > 8) break;
             if (shots && shot < 3 && ride.x > length * (0.25f + 0.25f * shot)) {
                 Screenshot(Engine::Format("campaign_{0}_{1}", mission, ++shot));
@@ -410,12 +422,13 @@ protected:
     }
 };
 
-/// The missions that have a track, in the order of their planets. Once the campaign is whole, that is every mission.
-std::vector<std::string> MissionsWithTracks() {
+/// The missions, in the order of their planets: all of them, or only those that have a track. Once the campaign is
+/// whole, that is every mission.
+std::vector<std::string> Missions(bool withTracks) {
     std::vector<std::string> ids;
     for (const auto* location : Data::GameLocationsManager::Instance().GetAllSortedLocations()) {
         for (const auto* mission : location->CompanyMissions()) {
-            if (Engine::Content::Exists("tracks/" + mission->PrefabName())) ids.push_back(mission->ID());
+            if (!withTracks || Engine::Content::Exists("tracks/" + mission->PrefabName())) ids.push_back(mission->ID());
         }
     }
     return ids;
@@ -434,18 +447,20 @@ TEST_F(Campaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
     std::vector<Row> rows;
     // The first race skips the garage, and the catalogue is loaded by then.
     WaitForState(WAITING_RUN);
-    const std::vector<std::string> missions = MissionsWithTracks();
-    ASSERT_FALSE(missions.empty());
-
     // To work on a later planet, CAMPAIGN_FROM=l3 (or a mission's id) gives the missions before it as won with every
-    // star and a share of coins, after the first race. Only the whole campaign proves anything.
+    // star and a share of coins, after the first race, whether they have tracks yet or not. Only the whole campaign
+    // proves anything.
     const char* from = std::getenv("CAMPAIGN_FROM");
     bool skipping = from != nullptr && *from != 0;
     bool skipped = false;
+    const std::vector<std::string> missions = Missions(!skipping);
+    const std::vector<std::string> tracked = Missions(true);
+    ASSERT_FALSE(tracked.empty());
 
     for (const std::string& mission : missions) {
         SCOPED_TRACE(mission);
         if (skipping && mission.starts_with(from)) skipping = false;
+        if (!skipping && std::ranges::find(tracked, mission) == tracked.end()) continue;
         if (skipping && mission != missions.front()) {
             constexpr int kCoinsOfASkippedMission = 150;
             Progress().UnlockMissions({mission});

@@ -33,6 +33,16 @@ struct Font {
     Engine::HorizontalAlign horizontal = Engine::HorizontalAlign::Centre;
     Engine::VerticalAlign vertical = Engine::VerticalAlign::Middle;
 
+private:
+    // Defined before its callers, so that every compiler can evaluate them as constants.
+    template <class T>
+    constexpr Font With(T Font::* field, T value) const {
+        Font changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr Font Sized(float newSize) const { return With(&Font::size, newSize); }
     constexpr Font In(Engine::Color newColor) const { return With(&Font::color, newColor); }
     constexpr Font Left() const { return With(&Font::horizontal, Engine::HorizontalAlign::Left); }
@@ -49,14 +59,6 @@ struct Font {
                 .horizontal = horizontal,
                 .vertical = vertical,
                 .wrap = wraps};
-    }
-
-private:
-    template <class T>
-    constexpr Font With(T Font::* field, T value) const {
-        Font changed = *this;
-        changed.*field = value;
-        return changed;
     }
 };
 
