@@ -51,6 +51,16 @@ Plans Ochra() {
           .rover = With(Damped(), {{"part_sand_exhaust", {-3.5f, -1}}}),
           .cargo = {-1.5f, 0},
           .upgrades = {{"part_sand_wheel_big", 1}, {"part_sand_damper", 1}, {"part_sand_exhaust", 0}}}},
+        {"l2_m6",
+         {.idea = "a ticking bomb, two long jumps and bridges that drop into quicksand: the propeller",
+          .rover = With(Damped(), {{"part_sand_exhaust", {-3.5f, -1}},
+                                   {"part_sand_propeller", {-2.5f, 0.5f}},
+                                   {"part_sand_battery_solar", {1, 0}}}),
+          .cargo = {-1.5f, 0},
+          .upgrades = {{"part_sand_wheel_big", 1},
+                       {"part_sand_damper", 1},
+                       {"part_sand_battery_solar", 0},
+                       {"part_sand_propeller", 0}}}},
     };
 }
 
