@@ -20,6 +20,17 @@ std::vector<Placed> BigWheeled(const std::string& rear = "part_terra_frame_basic
     };
 }
 
+/// A low rover for low roofs: the first rover on three small wheels, with a turbine on a frame at each end and the
+/// solar battery over the cockpit.
+std::vector<Placed> Low() {
+    return With(kFirstRover, {{"part_terra_frame_basic", {-2.5f, -2}},
+                              {"part_terra_frame_basic", {2.5f, -2}},
+                              {"part_terra_wheel_basic", {-2.5f, -3}},
+                              {"part_terra_turbine_basic", {-2.5f, -1}},
+                              {"part_terra_turbine_basic", {2.5f, -1}},
+                              {"part_sand_battery_solar", {1, 0}}});
+}
+
 /// The big wheels hung from dampers, which soften the blows of steps and landings.
 std::vector<Placed> Damped() {
     return BigWheeled("part_sand_damper", "part_sand_damper");
@@ -53,6 +64,26 @@ Plans Ochra() {
           .upgrades = {{"part_sand_wheel_big", 1}, {"part_sand_damper", 1}, {"part_sand_exhaust", 0}}}},
         {"l2_m6",
          {.idea = "a ticking bomb, two long jumps and bridges that drop into quicksand: the propeller",
+          .rover = With(Damped(), {{"part_sand_exhaust", {-3.5f, -1}},
+                                   {"part_sand_propeller", {-2.5f, 0.5f}},
+                                   {"part_sand_battery_solar", {1, 0}}}),
+          .cargo = {-1.5f, 0},
+          .upgrades = {{"part_sand_wheel_big", 1},
+                       {"part_sand_damper", 1},
+                       {"part_sand_battery_solar", 0},
+                       {"part_sand_propeller", 0}}}},
+        {"l2_m7",
+         {.idea = "a sapling up steep ramps under a low roof, where rocks fall: two turbines on a low rover",
+          .rover = Low(),
+          .cargo = {-1.5f, -0.5f},
+          .firstCargo = {-1.5f, -0.5f},
+          .upgrades = {{"part_terra_frame_basic", 1},
+                       {"part_terra_wheel_basic", 2},
+                       {"part_sand_battery_solar", 0},
+                       {"part_terra_turbine_basic", 2}},
+          .driver = {.boost = {{80, 110}, {230, 260}, {390, 420}}}}},
+        {"l2_m8",
+         {.idea = "a safe across the whole desert: quicksand, ledges, a jump, a dropping bridge and a long dry climb",
           .rover = With(Damped(), {{"part_sand_exhaust", {-3.5f, -1}},
                                    {"part_sand_propeller", {-2.5f, 0.5f}},
                                    {"part_sand_battery_solar", {1, 0}}}),
