@@ -5,7 +5,7 @@ namespace Testing::CampaignPlans {
 namespace {
 
 /// Two big wheels under a frame a row up, at each end of the first rover: the wheels are two cells tall and take the
-/// bottom rows, so the rover rides high and long.
+/// bottom rows, so the rover is long and its wheels roll over rock steps.
 std::vector<Placed> BigWheeled(const std::string& rear = "part_terra_frame_basic",
                                const std::string& front = "part_terra_frame_basic") {
     return {
