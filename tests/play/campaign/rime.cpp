@@ -32,6 +32,36 @@ std::vector<Placed> ThreeSpikes() {
                            {"part_ice_wheel_spiked", {-2.5f, -3}}});
 }
 
+/// Three spiked wheels with the turbine above the hindmost, to haul a heavy load up the ice.
+std::vector<Placed> Hauling() {
+    return With(ThreeSpikes(), {{"part_terra_turbine_basic", {-2.5f, -1}}});
+}
+
+/// The ring turbine at the front, whose thrust stays level however the rover pitches in the air, and room for the egg
+/// low at the back.
+std::vector<Placed> RingTurbine() {
+    return With(Spiked(), {{"part_terra_battery_basic", {1.5f, 0}},
+                           {"part_terra_frame_basic", {-2.5f, -2}},
+                           {"part_terra_frame_basic", {2.5f, -2}},
+                           {"part_ice_gyroturbine", {2.5f, -1}}});
+}
+
+/// The saw on a rover that carries the crystal battery, for a long way without a charge.
+std::vector<Placed> Enduring() {
+    return {
+        {"part_terra_frame_basic", {-1.5f, -2}},      {"part_terra_frame_basic", {1.5f, -2}},
+        {"part_ice_wheel_spiked", {-1.5f, -3}},       {"part_ice_wheel_spiked", {1.5f, -3}},
+        {"part_cave_battery_crystal", {1.5f, -0.5f}}, {"part_ice_chainsaw", {3, -2}},
+    };
+}
+
+/// Everything Rime has asked for: spikes, the saw, and the turbine on a second battery, with the reactor at the back.
+std::vector<Placed> AllOfRime() {
+    return With(Sawing(), {{"part_terra_battery_basic", {1.5f, 0}},
+                           {"part_terra_turbine_basic", {1.5f, 1}},
+                           {"part_terra_frame_basic", {-2.5f, -2}}});
+}
+
 }  // namespace
 
 // Rime, the ice planet: l4_m1 to l4_m8.
@@ -54,6 +84,32 @@ Plans Rime() {
          {.idea = "frozen lakes strewn with ice blocks: three spiked wheels",
           .rover = ThreeSpikes(),
           .upgrades = {{"part_ice_wheel_spiked", 1}, {"part_terra_battery_basic", 1}}}},
+        {"l4_m5",
+         {.idea = "a heavy safe up three long icy climbs: the turbine on three spikes",
+          .rover = Hauling(),
+          .upgrades = {{"part_ice_wheel_spiked", 2}, {"part_terra_battery_basic", 1}, {"part_terra_turbine_basic", 0}},
+          .driver = {.boost = {{80, 118}, {228, 268}, {394, 436}}}}},
+        {"l4_m6",
+         {.idea = "a fragile egg over three pits: the ring turbine",
+          .rover = RingTurbine(),
+          .cargo = {-2, -0.5f},
+          .firstCargo = {2, 0.5f},
+          .upgrades = {{"part_ice_wheel_spiked", 0}, {"part_terra_battery_basic", 1}, {"part_ice_gyroturbine", 0}},
+          .driver = {.boost = {{112, 146}, {248, 282}, {384, 418}}}}},
+        {"l4_m7",
+         {.idea = "a long road through four ice walls: the saw, on the crystal battery",
+          .rover = Enduring(),
+          .upgrades = {{"part_ice_wheel_spiked", 0}, {"part_ice_chainsaw", 0}, {"part_cave_battery_crystal", 0}}}},
+        {"l4_m8",
+         {.idea = "a ticking reactor over climbs, walls and pits: all of it",
+          .rover = AllOfRime(),
+          .cargo = {-2, -1},
+          .firstCargo = {-2, -1},
+          .upgrades = {{"part_ice_wheel_spiked", 2},
+                       {"part_ice_chainsaw", 0},
+                       {"part_terra_battery_basic", 1},
+                       {"part_terra_turbine_basic", 0}},
+          .driver = {.boost = {{80, 114}, {160, 188}, {376, 412}, {556, 584}}}}},
     };
 }
 
