@@ -68,7 +68,9 @@ std::vector<Placed> AllOfRime() {
 Plans Rime() {
     return {
         {"l4_m1",
-         {.idea = "three icy climbs: spiked wheels", .rover = Spiked(), .upgrades = {{"part_ice_wheel_spiked", 0}}}},
+         {.idea = "a long climb up a glacier: spiked wheels",
+          .rover = Spiked(),
+          .upgrades = {{"part_ice_wheel_spiked", 0}}}},
         {"l4_m2",
          {.idea = "ice walls across the road: the saw",
           .rover = Sawing(),
@@ -81,7 +83,7 @@ Plans Rime() {
           .upgrades = {{"part_ice_wheel_spiked", 0}, {"part_terra_battery_basic", 1}, {"part_terra_turbine_basic", 0}},
           .driver = {.boost = {{104, 142}, {226, 262}, {356, 394}}}}},
         {"l4_m4",
-         {.idea = "frozen lakes strewn with ice blocks: three spiked wheels",
+         {.idea = "frozen lakes strewn with ice blocks, and a glacier out: three spiked wheels",
           .rover = ThreeSpikes(),
           .upgrades = {{"part_ice_wheel_spiked", 1}, {"part_terra_battery_basic", 1}}}},
         {"l4_m5",
