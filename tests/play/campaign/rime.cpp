@@ -25,14 +25,15 @@ std::vector<Placed> Leaping() {
                            {"part_terra_turbine_basic", {-2.5f, -1}}});
 }
 
-/// The spiked rover on three wheels, so that an ice block never lifts it off its driven wheels.
+/// The spiked rover on three wheels and two batteries.
 std::vector<Placed> ThreeSpikes() {
     return With(Spiked(), {{"part_terra_battery_basic", {1.5f, 0}},
                            {"part_terra_frame_basic", {-2.5f, -2}},
                            {"part_ice_wheel_spiked", {-2.5f, -3}}});
 }
 
-/// Three spiked wheels with the turbine above the hindmost, to haul a heavy load up the ice.
+/// Three spiked wheels with the turbine above the hindmost, to haul a heavy load up the ice: without the turbine the
+/// safe stops it on the second climb.
 std::vector<Placed> Hauling() {
     return With(ThreeSpikes(), {{"part_terra_turbine_basic", {-2.5f, -1}}});
 }
@@ -83,9 +84,9 @@ Plans Rime() {
           .upgrades = {{"part_ice_wheel_spiked", 1}, {"part_terra_battery_basic", 1}, {"part_terra_turbine_basic", 0}},
           .driver = {.boost = {{100, 164}, {228, 284}, {358, 416}}}}},
         {"l4_m4",
-         {.idea = "frozen lakes strewn with ice blocks, and a glacier out: three spiked wheels",
-          .rover = ThreeSpikes(),
-          .upgrades = {{"part_ice_wheel_spiked", 1}, {"part_terra_battery_basic", 1}}}},
+         {.idea = "frozen lakes strewn with ice blocks, and a glacier out: spiked wheels",
+          .rover = Spiked(),
+          .upgrades = {{"part_ice_wheel_spiked", 0}}}},
         {"l4_m5",
          {.idea = "a heavy safe up three long icy climbs: the turbine on three spikes",
           .rover = Hauling(),
