@@ -2,9 +2,53 @@
 
 namespace Testing::CampaignPlans {
 
+namespace {
+
+/// The first rover on marsh striders, which float where other wheels sink.
+std::vector<Placed> Striding() {
+    return {{"part_terra_frame_basic", {-1.5f, -2}},
+            {"part_terra_frame_basic", {1.5f, -2}},
+            {"part_acid_wheel_multi", {-2, -3}},
+            {"part_acid_wheel_multi", {2, -3}},
+            {"part_terra_battery_basic", {1.5f, -1}}};
+}
+
+/// Striders under armour plates, which the acid eats far more slowly than frames.
+std::vector<Placed> Armoured() {
+    return {{"part_acid_frame_armor", {-1.5f, -2}},
+            {"part_acid_frame_armor", {1.5f, -2}},
+            {"part_acid_wheel_multi", {-2, -3}},
+            {"part_acid_wheel_multi", {2, -3}},
+            {"part_terra_battery_basic", {1.5f, -1}}};
+}
+
+}  // namespace
+
 // Vitriol, the acid planet: l5_m1 to l5_m8.
 Plans Vitriol() {
-    return {};
+    return {
+        {"l5_m1", {.idea = "slime banks and the first acid puddles"}},
+        {"l5_m2",
+         {.idea = "deep acid pools: the marsh striders",
+          .rover = Striding(),
+          .upgrades = {{"part_acid_wheel_multi", 0}}}},
+        {"l5_m3",
+         {.idea = "a long acid soak: armour plates", .rover = Armoured(), .upgrades = {{"part_acid_frame_armor", 0}}}},
+        {"l5_m4",
+         {.idea = "steep slime climbs out of the acid: the two-way jet",
+          .rover = With(Armoured(), {{"part_terra_battery_basic", {2.5f, -2}}, {"part_acid_autoturbo", {2, 0}}}),
+          .upgrades = {{"part_terra_battery_basic", 1}, {"part_acid_autoturbo", 0}}}},
+        {"l5_m5",
+         {.idea = "deep acid pools: the jet pushes a floating rover across",
+          .rover = With(Armoured(), {{"part_acid_autoturbo", {2, 0}}}),
+          .upgrades = {{"part_acid_autoturbo", 0}}}},
+        {"l5_m6",
+         {.idea = "acid pits to leap: the turbo broom",
+          .rover = With(Armoured(), {{"part_terra_frame_basic", {-2.5f, -2}}, {"part_acid_broom", {-2.5f, -1}}}),
+          .cargo = {1.5f, 0},
+          .upgrades = {{"part_acid_broom", 0}},
+          .driver = {.boost = {{70, 106}, {214, 248}, {350, 390}, {492, 532}}}}},
+    };
 }
 
 }  // namespace Testing::CampaignPlans
