@@ -44,10 +44,10 @@ Plans Vitriol() {
           .upgrades = {{"part_acid_autoturbo", 0}}}},
         {"l5_m6",
          {.idea = "acid pits to leap: the turbo broom",
-          .rover = With(Armoured(), {{"part_terra_frame_basic", {-2.5f, -2}}, {"part_acid_broom", {-2.5f, -1}}}),
+          .rover = With(Striding(), {{"part_terra_frame_basic", {-2.5f, -2}}, {"part_acid_broom", {-2.5f, -1}}}),
           .cargo = {1.5f, 0},
           .upgrades = {{"part_acid_broom", 0}},
-          .driver = {.boost = {{70, 106}, {214, 248}, {350, 390}, {492, 532}}}}},
+          .driver = {.boost = {{70, 116}, {206, 254}, {350, 400}, {462, 516}}}}},
     };
 }
 
