@@ -48,6 +48,14 @@ Plans Vitriol() {
           .cargo = {1.5f, 0},
           .upgrades = {{"part_acid_broom", 0}},
           .driver = {.boost = {{70, 116}, {206, 254}, {350, 400}, {462, 516}}}}},
+        {"l5_m7",
+         {.idea = "geysers, bushes and four wide acid pools: the jet on two batteries",
+          .rover = With(Armoured(), {{"part_terra_battery_basic", {2.5f, -2}}, {"part_acid_autoturbo", {2, 0}}, {"part_terra_frame_basic", {-1.5f, -1}}}),
+          .cargo = {-1.5f, 0},
+          .upgrades = {{"part_acid_wheel_multi", 0},
+                       {"part_acid_frame_armor", 0},
+                       {"part_terra_battery_basic", 1},
+                       {"part_acid_autoturbo", 0}}}},
     };
 }
 
