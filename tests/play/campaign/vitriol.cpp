@@ -56,6 +56,18 @@ Plans Vitriol() {
                        {"part_acid_frame_armor", 0},
                        {"part_terra_battery_basic", 1},
                        {"part_acid_autoturbo", 0}}}},
+        {"l5_m8",
+         {.idea = "the finale: pits, climbs, pools and geysers with a fragile egg",
+          .rover = With(Striding(), {{"part_terra_frame_basic", {-2.5f, -2}},
+                                     {"part_acid_broom", {-2.5f, -1}},
+                                     {"part_terra_battery_basic", {2.5f, -2}},
+                                     {"part_acid_autoturbo", {3, -1}}}),
+          .cargo = {1.5f, 0},
+          .upgrades = {{"part_acid_wheel_multi", 0},
+                       {"part_terra_battery_basic", 1},
+                       {"part_acid_autoturbo", 0},
+                       {"part_acid_broom", 0}},
+          .driver = {.boost = {{64, 104}, {400, 442}, {664, 708}}}}},
     };
 }
 
