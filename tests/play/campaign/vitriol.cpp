@@ -4,7 +4,7 @@ namespace Testing::CampaignPlans {
 
 namespace {
 
-/// The first rover on marsh striders, which float where other wheels sink.
+/// The first rover on marsh striders, whose grip climbs the slime banks that plain wheels slide back down.
 std::vector<Placed> Striding() {
     return {{"part_terra_frame_basic", {-1.5f, -2}},
             {"part_terra_frame_basic", {1.5f, -2}},
@@ -13,7 +13,8 @@ std::vector<Placed> Striding() {
             {"part_terra_battery_basic", {1.5f, -1}}};
 }
 
-/// Striders under armour plates, which the acid eats far more slowly than frames.
+/// Striders under armour plates, heavy enough to keep the wheels on the floor of a shallow pool, and slow for the
+/// acid to eat.
 std::vector<Placed> Armoured() {
     return {{"part_acid_frame_armor", {-1.5f, -2}},
             {"part_acid_frame_armor", {1.5f, -2}},
@@ -29,11 +30,13 @@ Plans Vitriol() {
     return {
         {"l5_m1", {.idea = "slime banks and the first acid puddles"}},
         {"l5_m2",
-         {.idea = "deep acid pools: the marsh striders",
+         {.idea = "steep slime banks out of acid pools: the marsh striders",
           .rover = Striding(),
           .upgrades = {{"part_acid_wheel_multi", 0}}}},
         {"l5_m3",
-         {.idea = "a long acid soak: armour plates", .rover = Armoured(), .upgrades = {{"part_acid_frame_armor", 0}}}},
+         {.idea = "a long acid channel: armour plates weigh the striders down",
+          .rover = Armoured(),
+          .upgrades = {{"part_acid_frame_armor", 0}}}},
         {"l5_m4",
          {.idea = "steep slime climbs out of the acid: the two-way jet",
           .rover = With(Armoured(), {{"part_terra_battery_basic", {2.5f, -2}}, {"part_acid_autoturbo", {2, 0}}}),
@@ -50,7 +53,9 @@ Plans Vitriol() {
           .driver = {.boost = {{70, 116}, {206, 254}, {350, 400}, {462, 516}}}}},
         {"l5_m7",
          {.idea = "geysers, bushes and four wide acid pools: the jet on two batteries",
-          .rover = With(Armoured(), {{"part_terra_battery_basic", {2.5f, -2}}, {"part_acid_autoturbo", {2, 0}}, {"part_terra_frame_basic", {-1.5f, -1}}}),
+          .rover = With(Armoured(), {{"part_terra_battery_basic", {2.5f, -2}},
+                                     {"part_acid_autoturbo", {2, 0}},
+                                     {"part_terra_frame_basic", {-1.5f, -1}}}),
           .cargo = {-1.5f, 0},
           .upgrades = {{"part_acid_wheel_multi", 0},
                        {"part_acid_frame_armor", 0},
