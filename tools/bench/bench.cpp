@@ -26,6 +26,7 @@
 #include "data/service/local_service.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/sprite.h"
@@ -39,7 +40,9 @@
 #include "rover/garage/rover_constructor.h"
 #include "rover/race/rover_black_box.h"
 #include "support/folders.h"
+#include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/windows/ui_manager.h"
+#include "world/camera/camera_manager.h"
 #include "world/track_test.h"
 
 namespace Testing {
@@ -204,6 +207,7 @@ TEST(Rasteriser, FourLayersAndAThousandSprites) {
         frames.Add(Milliseconds(Clock::now() - start));
     }
     Report("Rasteriser alone: four full-screen blended layers and 1,000 sprites", Ms(frames.Median()), "about 5.5 ms");
+    Report("  peak memory of that program (VmHWM)", fmt::format("{0:.0f} MB", StatusMb("VmHWM")), "about 100 MB");
 }
 
 class Bench : public Player {
@@ -250,10 +254,17 @@ protected:
 
     /// From the garage's Play until the loading screen has gone, in real time: the loading's own work, since the
     /// fades take virtual time only, and their undrawn frames cost a fraction of a millisecond each.
-    double PlayAndTimeTheLoading() {
+    double PlayAndTimeTheLoading(bool mayFail = false) {
         const auto start = Clock::now();
-        Tap("Play");
+        // A greeting that opens as the garage settles may take the first tap.
+        for (int attempt = 0; attempt < 3 && State() == IN_MAIN_MENU; ++attempt) {
+            PutAwayAGreeting();
+            TapWhenReady("Play");
+            std::ignore = RunUntil([] { return State() != IN_MAIN_MENU; }, 5);
+        }
+        if (State() == IN_MAIN_MENU) Screenshot("bench_play_refused");
         std::ignore = RunUntil([] { return State() == WAITING_RUN || State() == FAIL; }, 30);
+        if (State() == FAIL && mayFail) return 0;
         if (State() == FAIL) {
             RunFor(2);
             Screenshot("bench_failed_start");
@@ -263,6 +274,20 @@ protected:
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         RunFor(0.5);
         return seconds;
+    }
+
+    /// Drags the mission's cargo onto the grid at the heavy rover's back, if it is not there yet.
+    void LoadTheCargo() {
+        auto& constructor = *RoverConstructor::Instance();
+        using enum RoverConstructor::PlayAvailableStatus;
+        for (int i = 0; i < 3 && (constructor.IsRaceAvailable() == MissingCargo ||
+                                  constructor.IsRaceAvailable() == MissingPackage);
+             ++i) {
+            const Engine::Vec2 cell = constructor.Owner().TransformPoint(Engine::Vec2(-2, -0.5f));
+            const Engine::Vec2 point = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(cell);
+            Drag(Find<UI::TaskPartMoverUI>("Cargo"), point, 0.4);
+            RunFor(1.5);
+        }
     }
 
     /// Pauses, and goes back to the garage.
@@ -291,6 +316,7 @@ TEST_F(Bench, FirstMission) {
     Report("  the game's work without drawing, median", Ms(undrawn.Median()), "-");
     Report("  its draw phase before the rasteriser's deferred work, median", Ms(run.draws.Median()), "-");
     Report("  draw calls, median", fmt::format("{0}", run.drawCalls.Median()), "-");
+    Report("  peak memory (VmHWM)", fmt::format("{0:.0f} MB", StatusMb("VmHWM")), "-");
 }
 
 // The heaviest mission
@@ -451,12 +477,21 @@ TEST_F(Heaviest, MemoryOverTwoHundredRacesAndMissionChanges) {
             WaitUntilGone("LoadingScreen");
             Settle();
         }
-        Settle();
-        PlayAndTimeTheLoading();
-        PressKey(Key::D);
-        RunFor(3);
-        ReleaseKey(Key::D);
-        LeaveTheRace();
+        // Another mission's cargo may not sit where the heavy rover carries it, and break at the start: a race all
+        // the same, which ends in its results.
+        LoadTheCargo();
+        PlayAndTimeTheLoading(true);
+        if (State() == FAIL) {
+            TapWhenReady("RaceStats/RestartLose", 30);
+            WaitForState(IN_MAIN_MENU, 30);
+            WaitUntilGone("LoadingScreen");
+            RunFor(0.5);
+        } else {
+            PressKey(Key::D);
+            RunFor(3);
+            ReleaseKey(Key::D);
+            LeaveTheRace();
+        }
         if (race + 1 == kWarmUp) settled = StatusMb("VmRSS");
     }
     const double grown = StatusMb("VmRSS") - settled;
