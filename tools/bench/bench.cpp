@@ -153,7 +153,10 @@ TEST(Launch, ToTheFirstRace) {
     // A new player on a warm disk, on the real clock, with the window drawn in every frame: from nothing to the first
     // race's start. The first launch warms the disk and the caches; the median of the later ones is the figure.
     Samples launches;
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    Samples undrawn;
+    for (int attempt = 0; attempt < 7; ++attempt) {
+        // The later ones alternate with launches that open no window, which tell the drawing's share.
+        const bool drawn = attempt % 2 == 1 || attempt == 0;
         TemporaryFolder saves;
         const auto start = Clock::now();
         {
@@ -162,7 +165,7 @@ TEST(Launch, ToTheFirstRace) {
                                      .dataFolder = saves.Path(),
                                      .seed = 1});
             Engine::Preferences::Open();
-            Engine::Display::Open("Brassmoor", false);
+            if (drawn) Engine::Display::Open("Brassmoor", false);
             Brassmoor::StartGame({});
             auto previous = Clock::now();
             auto due = previous;
@@ -175,11 +178,13 @@ TEST(Launch, ToTheFirstRace) {
                 std::this_thread::sleep_until(due);
                 ASSERT_LT(Clock::now() - start, std::chrono::seconds(30)) << "the first race never came";
             }
-            if (attempt > 0) launches.Add(std::chrono::duration<double>(Clock::now() - start).count());
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (attempt > 0) (drawn ? launches : undrawn).Add(seconds);
         }
     }
     Report("Launch to WAITING_RUN in the first mission, warm disk", fmt::format("{0:.2f} s", launches.Median()),
            "1.5 s");
+    Report("  the same without a window", fmt::format("{0:.2f} s", undrawn.Median()), "-");
 }
 
 // What the rasteriser alone costs: four full-screen blended layers and 1,000 sprites, drawn without the game. It says
