@@ -170,16 +170,24 @@ TEST(Launch, ToTheFirstRace) {
             auto previous = Clock::now();
             auto due = previous;
             const auto period = Clock::duration(std::chrono::seconds(1)) / Engine::Time::TargetFrameRate();
+            Samples frames;
             while (GameModes::GameModeManager::Instance()->State() != WAITING_RUN) {
                 const auto now = Clock::now();
                 runtime.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
                 FinishDrawing();
+                frames.Add(Milliseconds(Clock::now() - now));
                 due = std::max(due + period, Clock::now() - period);
                 std::this_thread::sleep_until(due);
                 ASSERT_LT(Clock::now() - start, std::chrono::seconds(30)) << "the first race never came";
             }
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             if (attempt > 0) (drawn ? launches : undrawn).Add(seconds);
+            if (attempt > 0 && drawn) {
+                double total = 0;
+                for (const double frame : frames.values) total += frame;
+                std::printf("  a drawn launch: %zu frames, %.0f ms of work in them, the longest %.0f ms\n",
+                            frames.values.size(), total, frames.Quantile(1));
+            }
         }
     }
     Report("Launch to WAITING_RUN in the first mission, warm disk", fmt::format("{0:.2f} s", launches.Median()),
