@@ -558,8 +558,15 @@ protected:
 };
 
 TEST_F(TrackLength, FourKilometresAgainstFourHundredMetres) {
-    const double shortTrack = FramesOn(400).Median();
-    const double longTrack = FramesOn(4000).Median();
+    // In turns, so that a change in the machine's load falls on both alike.
+    Samples shortFrames;
+    Samples longFrames;
+    for (int turn = 0; turn < 2; ++turn) {
+        for (const double frame : FramesOn(400).values) shortFrames.Add(frame);
+        for (const double frame : FramesOn(4000).values) longFrames.Add(frame);
+    }
+    const double shortTrack = shortFrames.Median();
+    const double longTrack = longFrames.Median();
     Report("A frame on a 4 km track, median", Ms(longTrack), "-");
     Report("  on a 400 m track of the same density, median", Ms(shortTrack), "-");
     Report("  ratio", fmt::format("{0:.2f}x", longTrack / shortTrack), "1.1x");

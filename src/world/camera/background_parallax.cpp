@@ -11,6 +11,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/layer_mask.h"
 #include "world/layout/ground_fill.h"
+#include "world/layout/terrain_piece.h"
 
 using namespace Engine;
 
@@ -131,7 +132,9 @@ void BackgroundParallax::TrimPicture() {
     // A turned camera sees the ground aslant, and the picture would have to be cut along a slope.
     if (std::abs(std::remainder(_mainCamera->Owner().Angle(), 360.0f)) < kUpright) {
         const Rect view = _mainCamera->VisibleArea();
-        if (const auto below = Track::GroundFill::HidesBelow(view.min.x, view.max.x)) {
+        const auto below = Track::GroundFill::HidesBelow(view.min.x, view.max.x);
+        // The strata end at the floor, and a view that reaches below it sees past them.
+        if (below && view.min.y >= Track::TerrainPiece::kFloor) {
             hidden = std::clamp((*below - view.min.y) / view.Height() - kTrimMargin, 0.0f, kMostTrimmed);
         }
     }
