@@ -74,6 +74,7 @@ Rect Camera::VisibleArea() const {
 int Camera::Render() {
     if (!_target) throw std::logic_error("Camera: " + Name() + " has no texture to draw into");
     Painter painter(_target);
+    if (_drawnPart) painter.LimitTo({_drawnPart->min * TargetSize(), _drawnPart->max * TargetSize()});
     Paint(painter);
     painter.Flush();
     Rendered.Raise();

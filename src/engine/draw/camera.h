@@ -43,6 +43,9 @@ public:
     /// Empty for the screen. The camera must not see anything that shows its own target.
     const Texture& Target() const { return _target; }
     void SetTarget(Texture target) { _target = std::move(target); }
+    /// The part of the target texture that it draws, in shares of its size from the lower left corner; the rest keeps
+    /// what it held. All of it when unset.
+    void SetDrawnPart(std::optional<Rect> part) { _drawnPart = part; }
 
     /// The screen is counted in pixels of the target, from its lower left corner.
     Vec2 WorldToScreen(Vec2 world) const;
@@ -72,6 +75,7 @@ private:
     std::optional<Color> _background = Color::Black();
     int _order = 0;
     Texture _target;
+    std::optional<Rect> _drawnPart;
     Transient<Texture> _lightMap;
 };
 

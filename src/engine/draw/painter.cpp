@@ -77,7 +77,7 @@ struct Painter::State {
         if (shape.tint.a <= 0 && material.BlendMode() != Blend::Opaque) return {};
         const std::size_t first = list.vertices.size();
         const Rect bounds = AddVertices(shape);
-        const Rect shown = Intersection(bounds, clips.back());
+        const Rect shown = Limited(Intersection(bounds, clips.back()));
         if (!(shown.Width() > 0 && shown.Height() > 0)) {
             list.vertices.resize(first);
             return {};
@@ -113,7 +113,7 @@ struct Painter::State {
 
     DrawStyle StyleOf(const Shape& shape, const Rect& bounds, const Rect& shown) const {
         DrawStyle style{shape.texture, shape.ramp.has_value(), material, lightMap, masks.back()};
-        if (shown != Intersection(bounds, clips.front())) style.clip = clips.back();
+        if (shown != Limited(Intersection(bounds, clips.front()))) style.clip = clips.back();
         // The camera has turned this into the light already, so it must not keep shapes apart.
         style.material.SetLightingMode(Lighting::Full);
         const bool hidesAll =
@@ -123,8 +123,11 @@ struct Painter::State {
         return style;
     }
 
+    Rect Limited(const Rect& area) const { return limit ? Intersection(area, *limit) : area; }
+
     Texture target;
     DrawList list;
+    std::optional<Rect> limit;
     int drawCalls = 0;
 
     Affine view;
@@ -151,14 +154,19 @@ Vec2 Painter::TargetSize() const {
 }
 
 void Painter::Clear(Color color) {
-    _state->list = {.background = color};
+    _state->list = {.background = color, .limit = _state->limit};
 }
 
 void Painter::Flush() {
-    const DrawList list = std::exchange(_state->list, {});
+    const DrawList list = std::exchange(_state->list, {.limit = _state->limit});
     if (list.batches.empty() && !list.background) return;
     PerRun<Pipeline>().Draw(list, _state->target, TargetSize(), _state->view.Inverse());
     _state->drawCalls += static_cast<int>(list.batches.size());
+}
+
+void Painter::LimitTo(const Rect& pixels) {
+    _state->limit = _state->Limited(pixels);
+    _state->list.limit = _state->limit;
 }
 
 int Painter::DrawCalls() const {

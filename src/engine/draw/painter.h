@@ -34,8 +34,11 @@ public:
 
     /// In pixels.
     Vec2 TargetSize() const;
-    /// Drops what was drawn so far and fills the target, whatever the clip.
+    /// Drops what was drawn so far and fills the target, whatever the clip, but within the limit.
     void Clear(Color color);
+    /// Draws nothing outside this rectangle of pixels from here on, whatever the clips, and leaves the rest of the
+    /// target as it was. For a target that is only partly seen.
+    void LimitTo(const Rect& pixels);
     /// Sends what was drawn. Nothing appears without it.
     void Flush();
     /// How many were sent so far.

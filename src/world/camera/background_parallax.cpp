@@ -1,5 +1,8 @@
 #include "world/camera/background_parallax.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/presets/layer_presets.h"
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/camera.h"
@@ -7,6 +10,8 @@
 #include "engine/draw/display.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/layer_mask.h"
+#include "world/layout/ground_fill.h"
+#include "world/layout/terrain_piece.h"
 
 using namespace Engine;
 
@@ -16,6 +21,12 @@ namespace {
 constexpr int kTilesInLayer = 5;
 /// Before the cameras that see its picture.
 constexpr int kCameraOrder = -10;
+/// The picture stops this share of the screen below the top of the ground that hides the rest of it, so that no seam
+/// can show.
+constexpr float kTrimMargin = 0.01f;
+constexpr float kMostTrimmed = 0.95f;
+/// Degrees of the camera's turn that still count as none.
+constexpr float kUpright = 1e-3f;
 
 float CoefficientOf(const std::vector<float>& coefficients, std::size_t layer) {
     return layer < coefficients.size() ? coefficients[layer] : 0;
@@ -100,7 +111,7 @@ void BackgroundParallax::FollowCamera() {
     const float size = _mainCamera->Size();
     _parallaxCamera->SetSize(size);
     _parallaxCamera->SetAspect(_mainCamera->Aspect());
-    _picture->SetSize(Vec2(_mainCamera->Aspect(), 1) * (2 * size));
+    TrimPicture();
     if (!_isActive || !_bgTransform) return;
 
     _bgTransform->SetLocalScale(Vec2(size / Track::BackgroundContainer::kBackdropSize));
@@ -114,6 +125,35 @@ void BackgroundParallax::FollowCamera() {
     }
 }
 
+void BackgroundParallax::TrimPicture() {
+    const Texture& texture = _parallaxCamera->Target();
+    if (!texture) return;
+    float hidden = 0;
+    // A turned camera sees the ground aslant, and the picture would have to be cut along a slope.
+    if (std::abs(std::remainder(_mainCamera->Owner().Angle(), 360.0f)) < kUpright) {
+        const Rect view = _mainCamera->VisibleArea();
+        const auto below = Track::GroundFill::HidesBelow(view.min.x, view.max.x);
+        // The strata end at the floor, and a view that reaches below it sees past them.
+        if (below && view.min.y >= Track::TerrainPiece::kFloor) {
+            hidden = std::clamp((*below - view.min.y) / view.Height() - kTrimMargin, 0.0f, kMostTrimmed);
+        }
+    }
+    // In whole rows of the picture, so that a rover that bobs up and down does not change it in every frame.
+    const float rows = static_cast<float>(texture.Size().y);
+    hidden = std::floor(hidden * rows) / rows;
+    const Vec2 size = Vec2(_mainCamera->Aspect(), 1) * (2 * _mainCamera->Size()) * Vec2(1, 1 - hidden);
+    if (hidden != _hiddenShare) {
+        _hiddenShare = hidden;
+        // Its camera leaves those rows alone too: the bilinear filter reads no further than the margin below the cut.
+        _parallaxCamera->SetDrawnPart(hidden > 0 ? std::optional(Rect{{0, hidden}, {1, 1}}) : std::nullopt);
+        _picture->SetSprite(Sprite({.page = texture,
+                                    .uv = {{0, hidden}, {1, 1}},
+                                    .size = Vec2(texture.Size()) * Vec2(1, 1 - hidden),
+                                    .pivot = {0.5f, (0.5f - hidden) / (1 - hidden)}}));
+    }
+    _picture->SetSize(size);
+}
+
 void BackgroundParallax::FitPictureToScreen() {
     const Pixels size = glm::max(Pixels(Display::Size()) / 2, 1);
     if (_parallaxCamera->Target() && _parallaxCamera->Target().Size() == size) return;
@@ -121,6 +161,8 @@ void BackgroundParallax::FitPictureToScreen() {
     _parallaxCamera->SetTarget(texture);
     _parallaxCamera->SetEnabled(true);
     _picture->SetSprite(Sprite(texture));
+    _parallaxCamera->SetDrawnPart(std::nullopt);
+    _hiddenShare = 0;
     Material::SetGlobal("_ParallaxBackgroundTexture", texture);
 }
 

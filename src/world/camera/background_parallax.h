@@ -15,7 +15,7 @@ namespace Quarn::CameraManagment::Parallax {
 
 /// Scrolls the planet's background, which is instantiated as a child of this object. The object rides on the main
 /// camera. A camera of its own draws the background at half the screen's resolution, and that picture stands behind the
-/// track.
+/// track, without the part that the ground hides.
 class BackgroundParallax : public CoreToolkit::MBSingleton<BackgroundParallax> {
 public:
     /// The object layer that only the background's camera sees.
@@ -48,6 +48,9 @@ private:
 
     void FollowCamera();
     void FitPictureToScreen();
+    /// Leaves out the lower part of the picture, and of what its camera draws, where the ground's strata will cover all
+    /// of it: on a software rasteriser the picture alone costs as much as a pass over the whole screen.
+    void TrimPicture();
     void Scroll(Layer& layer, float distance) const;
 
     Engine::Ref<Engine::Camera> _mainCamera;
@@ -59,6 +62,8 @@ private:
     std::vector<float> _layersAltitudeCoeff;
     float _bounds = 0;
     float _prevXPosition = 0;
+    /// Of the screen's height, from the bottom.
+    float _hiddenShare = 0;
     bool _isActive = false;
 };
 

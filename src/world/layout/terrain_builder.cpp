@@ -3,6 +3,7 @@
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/physics/collider.h"
+#include "world/layout/ground_fill.h"
 #include "world/layout/planet_look.h"
 
 using namespace Engine;
@@ -42,12 +43,20 @@ public:
         }
     }
 
-    void MoveTo(Object& parent) {
+    /// Returns the renderers, each with the stretch of x that it covers.
+    std::vector<GroundFill::Chunk> MoveTo(Object& parent) {
+        std::vector<GroundFill::Chunk> made;
         for (auto& [place, mesh] : _meshes) {
+            const auto [least, most] =
+                std::ranges::minmax(mesh.vertices, {}, [](const Vertex& v) { return v.position.x; });
+            const float left = least.position.x;
+            const float right = most.position.x;
             auto& renderer = parent.Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)), _texture);
             renderer.SetSorting(Presets::SortingPresets::kTerrain, _order);
             renderer.SetMaterial(Material(_blend));
+            made.push_back({renderer, left, right});
         }
+        return made;
     }
 
 private:
@@ -137,8 +146,19 @@ void DrawSoil(Object& parent, const TerrainPiece& piece, const PlanetLook& plane
     Chunks fill(planet.fill.Page(), TerrainOrder::kFill, Blend::Opaque);
     Chunks topsoil(planet.topsoil.Page(), TerrainOrder::kTopsoil);
     (piece.GetKind() == Kind::Island ? AddIsland : AddSlab)(fill, topsoil, piece, planet);
-    fill.MoveTo(parent);
+    std::vector<GroundFill::Chunk> strata = fill.MoveTo(parent);
     topsoil.MoveTo(parent);
+    if (piece.GetKind() != Kind::Ground) return;
+    // The face is straight between its points, so its lowest over a stretch lies at one of them or at an end.
+    for (GroundFill::Chunk& chunk : strata) {
+        chunk.lowestFace = std::min(piece.HeightAt(chunk.left), piece.HeightAt(chunk.right));
+        for (const TerrainPoint& point : piece.Face()) {
+            if (point.position.x > chunk.left && point.position.x < chunk.right) {
+                chunk.lowestFace = std::min(chunk.lowestFace, point.position.y);
+            }
+        }
+    }
+    parent.Add<GroundFill>(std::move(strata));
 }
 
 bool IsSteep(Vec2 direction) {

@@ -161,6 +161,31 @@ TEST_F(RendererTest, ATextureCameraDrawsBeforeTheScreenAndCanBuildUpAPicture) {
     EXPECT_EQ(renders, 2);
 }
 
+TEST_F(RendererTest, ATextureCameraDrawsOnlyItsPartAndLeavesTheRestAsItWas) {
+    const Texture target({32, 32});
+    auto& spy = Object::Create("Spy").Add<Camera>();
+    spy.SetEnabled(false);
+    spy.SetTarget(target);
+    spy.Owner().SetPosition(Vec2(100, 0));
+    spy.SetBackground(kGreen);
+    spy.Render();
+
+    // A square across the line between the halves, and a new background.
+    AddSquare(kWhite, nullptr, 4).Owner().SetPosition(Vec2(100, 0));
+    spy.SetBackground(kRed);
+    spy.SetDrawnPart(Rect{{0, 0.5f}, {1, 1}});
+    spy.Render();
+    const Picture upper = target.Read();
+    EXPECT_THAT(upper.At({2, 28}), LooksLike(kRed));
+    EXPECT_THAT(upper.At({16, 18}), LooksLike(kWhite));
+    EXPECT_THAT(upper.At({16, 13}), LooksLike(kGreen));
+    EXPECT_THAT(upper.At({2, 3}), LooksLike(kGreen));
+
+    spy.SetDrawnPart(std::nullopt);
+    spy.Render();
+    EXPECT_THAT(target.Read().At({16, 13}), LooksLike(kWhite));
+}
+
 TEST_F(RendererTest, LinesKeepTheirWidthAroundCornersAndMeshesAreChecked) {
     auto& line = Object::Create("Line").Add<LineRenderer>(Sprite(), 1.0f);
     line.SetPoints({{-3, -3}, {3, -3}, {3, 3}, {-3, 3}});

@@ -2,10 +2,15 @@
 
 #include "data/catalogue/game_mission_data_item.h"
 #include "engine/draw/camera_blender.h"
+#include "engine/draw/display.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/draw/virtual_camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/ui_rect.h"
 #include "rover/garage/rover_constructor.h"
 #include "world/camera/background_parallax.h"
+#include "world/layout/ground_fill.h"
 #include "world/track_test.h"
 
 namespace Testing {
@@ -117,6 +122,55 @@ TEST_F(RaceCameraTest, TheBackgroundScrollsByLayerAndNeverRunsOut) {
         EXPECT_LE(std::abs(tiles()[2]), 40);
         EXPECT_NEAR(tiles().back() - tiles().front(), 160, 0.01f);
     }
+}
+
+/// The largest difference of a channel between two pictures of the same size, in steps of 1/255.
+int LargestDifference(const Picture& a, const Picture& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.bytes.size(); ++i) largest = std::max(largest, std::abs(a.bytes[i] - b.bytes[i]));
+    return largest;
+}
+
+// The background's picture stops where the ground hides the rest of it, which the screen must not show: the picture
+// with and without that cut looks the same, on level ground and over a pit, whose floor the camera sees.
+TEST_F(RaceCameraTest, TheBackgroundStopsBehindTheGroundWithoutAVisibleChange) {
+    const auto& picture = *Scenes::FindObject("ParallaxPicture")->Get<SpriteRenderer>();
+    const auto pictureBottom = [&] { return picture.Bounds().min.y; };
+    const auto withoutTheCut = [&] {
+        std::vector<Quarn::Track::GroundFill*> fills;
+        for (Object* object : Scenes::TopObjects()) {
+            for (auto* fill : object->GetAllInChildren<Quarn::Track::GroundFill>()) fills.push_back(fill);
+        }
+        for (auto* fill : fills) fill->SetEnabled(false);
+        RunFrames();
+        const float bottom = pictureBottom();
+        const Picture whole = Display::Capture();
+        for (auto* fill : fills) fill->SetEnabled(true);
+        RunFrames();
+        return std::pair(bottom, whole);
+    };
+    const std::string pit = R"({"planet": "terra", "finish": 220, "terrain": [
+        {"ground": "grass", "path": "-40 0, 4 0"}, {"ground": "grass", "path": "7 0, 260 0"}]})";
+    for (const std::string& track : {std::string(), pit}) {
+        SCOPED_TRACE(track.empty() ? "level" : "pit");
+        if (!track.empty()) Lay(track);
+        Race();
+        RunFor(1);
+        // Held still, so that the two pictures differ by the cut alone.
+        Time::SetScale(0);
+        RunFrames();
+        const float bottom = pictureBottom();
+        const Picture cut = Display::Capture();
+        const auto [wholeBottom, whole] = withoutTheCut();
+        if (track.empty()) {
+            EXPECT_GT(bottom, wholeBottom + 1) << "the picture goes on behind the ground";
+        } else {
+            EXPECT_NEAR(bottom, wholeBottom, 1e-3f) << "the pit's floor is open";
+        }
+        EXPECT_LE(LargestDifference(cut, whole), 2);
+        Time::SetScale(1);
+    }
+    Screenshot("background_behind_the_ground");
 }
 
 }  // namespace

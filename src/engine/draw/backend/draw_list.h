@@ -63,6 +63,8 @@ struct DrawList {
     Batch& BatchFor(DrawStyle style, const Rect& bounds);
 
     std::optional<Color> background;
+    /// In pixels: nothing outside it is drawn, the background included.
+    std::optional<Rect> limit;
     std::vector<PackedVertex> vertices;
     std::vector<Batch> batches;
 };

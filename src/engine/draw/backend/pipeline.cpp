@@ -30,6 +30,13 @@ void SetBlend(Blend blend) {
     glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// A batch's own clip within the list's limit.
+std::optional<Rect> Within(const std::optional<Rect>& clip, const std::optional<Rect>& limit) {
+    if (!clip || !limit) return clip ? clip : limit;
+    const Vec2 min = glm::max(clip->min, limit->min);
+    return Rect{min, glm::max(min, glm::min(clip->max, limit->max))};
+}
+
 void SetClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const Pixels corner(glm::round(clip->min));
@@ -66,7 +73,7 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, Vec2 targetSize
     }
     glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
     if (const auto& color = list.background) {
-        SetClip({});
+        SetClip(list.limit);
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -77,7 +84,7 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, Vec2 targetSize
         if (const Program* program = ProgramFor(batch.style)) {
             program->Use(batch, targetSize, pixelsToWorld, _white);
             SetBlend(batch.style.material.BlendMode());
-            SetClip(batch.style.clip);
+            SetClip(Within(batch.style.clip, list.limit));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            BufferOffset(first * sizeof(std::uint32_t)));
         }
