@@ -32,7 +32,9 @@ Plans Vitriol() {
         {"l5_m2",
          {.idea = "steep slime banks out of acid pools: the marsh striders",
           .rover = Striding(),
-          .upgrades = {{"part_acid_wheel_multi", 0}}}},
+          .upgrades = {{"part_acid_wheel_multi", 0}},
+          // The banks rise at about 50°: the player keeps the gas down on them, where the usual driver lets go at 35°.
+          .driver = {.tilt = 60}}},
         {"l5_m3",
          {.idea = "a long acid channel: armour plates weigh the striders down",
           .rover = Armoured(),
