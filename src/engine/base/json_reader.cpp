@@ -120,7 +120,10 @@ std::int64_t JsonReader::Int64(std::int64_t fallback) const {
 float JsonReader::Float(float fallback) const {
     if (!_value) return fallback;
     if (!_value->is_number()) Fail("expected a number");
-    return _value->get<float>();
+    // Narrowing a double beyond the float's range is undefined.
+    const auto number = _value->get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) Fail("expected a number of a float's range");
+    return static_cast<float>(number);
 }
 
 std::string JsonReader::String(std::string fallback) const {
