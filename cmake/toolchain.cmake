@@ -14,11 +14,26 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
         -Wno-stringop-overread)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Newer clang reports g++ 12's standard library for a helper that its own std::stable_sort calls.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 option(BRASSMOOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(BRASSMOOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The readers' fuzz target, built with clang. Every library gets the fuzzer's coverage marks and the sanitizers, so a
+# fault deep under a reader is found as well; only the target itself links the fuzzer's own main().
+option(BRASSMOOR_FUZZ "Build the readers' fuzz target (clang only)" OFF)
+if(BRASSMOOR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzz target needs clang: configure it with the fuzz preset")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

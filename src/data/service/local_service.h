@@ -64,7 +64,8 @@ private:
 /// Stores the reward, and edits it to say what was stored: each part and currency once, and the cards that a full part
 /// refused moved to `part_cards_over` and paid as coins.
 void AddRewardToProfile(Reward& reward, Reason reason, bool save);
-/// Reads pieces such as "r_coins 10-c_terra_wheel_basic 2-m_l2_m1". Throws for a missing or malformed amount.
+/// Reads pieces such as "r_coins 10-c_terra_wheel_basic 2-m_l2_m1". Throws `std::invalid_argument` for a missing or
+/// malformed amount, and for amounts of one thing that add up beyond an int.
 Reward PaseToRewards(std::string_view text);
 
 // Missions

@@ -1,5 +1,9 @@
 // The one step by which every reward is stored, and the text form of a reward.
 
+#include <cstdint>
+#include <map>
+#include <utility>
+
 #include "data/catalogue/game_missions_manager.h"
 #include "data/catalogue/part_packs_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
@@ -51,6 +55,19 @@ std::pair<std::string, int> ReadNameAndAmount(const std::string& piece) {
     return {tokens[0], APIExtension::ParseAmount(tokens[1])};
 }
 
+/// The pieces of one id are added up wherever the reward is stored or shown, so every sum along the way must be an
+/// int too. The currencies add up by name in any letter case, as the bundle reads them.
+void RequireSumsFit(const Reward& reward) {
+    std::map<std::string, std::int64_t> sums;
+    const auto add = [&](const std::string& key, int amount) {
+        if (!std::in_range<int>(sums[key] += amount)) {
+            throw std::invalid_argument("The amounts of " + key + " in a reward add up beyond a whole number");
+        }
+    };
+    for (const SubclassCurrency& currency : reward.currencies) add("r_" + ToLower(currency.ID), currency.count);
+    for (const SubclassCardInfo& cards : reward.part_cards) add(cards.ID, cards.count);
+}
+
 }  // namespace
 
 void AddRewardToProfile(Reward& reward, Reason reason, bool save) {
@@ -86,9 +103,13 @@ Reward PaseToRewards(std::string_view text) {
         } else if (piece.starts_with(Tokens::PartPack)) {
             reward.part_packs.push_back(after(Tokens::PartPack));
         } else if (piece.starts_with(Tokens::Cards)) {
-            reward.cards += ReadNameAndAmount(piece).second;
+            const std::int64_t cards = std::int64_t{reward.cards} + ReadNameAndAmount(piece).second;
+            if (!std::in_range<int>(cards))
+                throw std::invalid_argument("The cards of a reward add up beyond a whole number");
+            reward.cards = static_cast<int>(cards);
         }
     }
+    RequireSumsFit(reward);
     return reward;
 }
 

@@ -7,11 +7,14 @@
 
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
+#include "engine/base/json_numbers.h"
 
 namespace Quarn {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using Engine::JsonNumbers::Whole;
+using Engine::JsonNumbers::Wholes;
 
 }  // namespace
 
@@ -28,9 +31,9 @@ std::optional<AdSaleSaveData> AdSaleSaveData::FromJson(std::string_view text) {
     if (!document.is_object()) return std::nullopt;
     AdSaleSaveData data;
     try {
-        data.StartTimeStamp = document.at("StartTimeStamp").get<std::int64_t>();
-        data.AdID = document.at("AdID").get<std::vector<int>>();
-        data.WatchTimes = document.at("WatchTimes").get<std::vector<int>>();
+        data.StartTimeStamp = Whole<std::int64_t>(document.at("StartTimeStamp"));
+        data.AdID = Wholes<int>(document.at("AdID"));
+        data.WatchTimes = Wholes<int>(document.at("WatchTimes"));
     } catch (const Json::exception&) {
         return std::nullopt;
     }

@@ -6,11 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "data/tables/table_helper.h"
+#include "engine/base/json_numbers.h"
 
 namespace Quarn::Agenda {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using Engine::JsonNumbers::Whole;
+using Engine::JsonNumbers::Wholes;
 
 /// The medals at which each of a period's gifts opens, in the order of the gift row's links.
 constexpr int kGiftMedals[] = {50, 100, 150, 200, 250, 300};
@@ -52,12 +55,12 @@ std::optional<AgendaSaveData> AgendaSaveData::FromJson(std::string_view text) {
     if (!document.is_object()) return std::nullopt;
     AgendaSaveData data;
     try {
-        data.StartTimeStamp = document.value("StartTimeStamp", std::int64_t{0});
-        data.Agendas = document.value("Agendas", std::vector<int>{});
-        data.Complete = document.value("Complete", std::vector<int>{});
-        data.TaskClaims = document.value("TaskClaims", std::vector<int>{});
-        data.GiftClaims = document.value("GiftClaims", std::vector<int>{});
-        data.AdgendaRewardID = document.value("AdgendaRewardID", 0);
+        data.StartTimeStamp = Whole<std::int64_t>(document.value("StartTimeStamp", Json(0)));
+        data.Agendas = Wholes<int>(document.value("Agendas", Json::array()));
+        data.Complete = Wholes<int>(document.value("Complete", Json::array()));
+        data.TaskClaims = Wholes<int>(document.value("TaskClaims", Json::array()));
+        data.GiftClaims = Wholes<int>(document.value("GiftClaims", Json::array()));
+        data.AdgendaRewardID = Whole<int>(document.value("AdgendaRewardID", Json(0)));
     } catch (const Json::exception&) {
         return std::nullopt;
     }

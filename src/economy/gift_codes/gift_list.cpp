@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/catalogue/rover_parts_manager.h"
+#include "engine/base/json_numbers.h"
 #include "engine/base/log.h"
 
 namespace Quarn {
@@ -32,7 +33,7 @@ std::optional<TableListGiftList> TableListGiftList::Parse(std::string_view text)
             row.Code = entry.at("Code").get<std::string>();
             for (const Json& gift : entry.value("GiftItem", Json::array())) {
                 TableItemGiftItem item{gift.at("ItemType").get<std::string>(), gift.at("ItemName").get<std::string>(),
-                                       gift.at("Count").get<int>()};
+                                       Engine::JsonNumbers::Whole<int>(gift.at("Count"))};
                 if (IsGrantable(item)) {
                     row.GiftItem.push_back(std::move(item));
                 } else {

@@ -5,11 +5,13 @@
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
+#include "engine/base/json_numbers.h"
 
 namespace Quarn {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using Engine::JsonNumbers::Whole;
 using Tables::EnumDailyRewardType;
 
 bool IsKnown(const DailySalesItemData& item) {
@@ -53,15 +55,15 @@ std::optional<DailySalesSaveData> DailySalesSaveData::FromJson(std::string_view 
     if (!document.is_object()) return std::nullopt;
     DailySalesSaveData data;
     try {
-        data.StartTimeStamp = document.at("StartTimeStamp").get<std::int64_t>();
+        data.StartTimeStamp = Whole<std::int64_t>(document.at("StartTimeStamp"));
         for (const Json& entry : document.value("SaleItems", Json::array())) {
             DailySalesItemData item;
-            item.ID = entry.at("ID").get<int>();
+            item.ID = Whole<int>(entry.at("ID"));
             const Json& part = entry.value("PartId", Json(nullptr));
             if (!part.is_null()) item.PartId = part.get<std::string>();
-            item.PartCount = entry.value("PartCount", 0);
-            item.CostId = entry.at("CostId").get<int>();
-            item.BuyCount = entry.value("BuyCount", 0);
+            item.PartCount = Whole<int>(entry.value("PartCount", Json(0)));
+            item.CostId = Whole<int>(entry.at("CostId"));
+            item.BuyCount = Whole<int>(entry.value("BuyCount", Json(0)));
             item.IsBuy = entry.value("IsBuy", false);
             data.SaleItems.push_back(std::move(item));
         }

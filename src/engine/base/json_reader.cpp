@@ -114,13 +114,20 @@ int JsonReader::Int(int fallback) const {
 std::int64_t JsonReader::Int64(std::int64_t fallback) const {
     if (!_value) return fallback;
     if (!_value->is_number_integer()) Fail("expected a whole number");
+    // The document keeps what lies beyond the signed range as unsigned, which would wrap round to a negative.
+    if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
+        Fail("expected a whole number of 8 bytes");
+    }
     return _value->get<std::int64_t>();
 }
 
 float JsonReader::Float(float fallback) const {
     if (!_value) return fallback;
     if (!_value->is_number()) Fail("expected a number");
-    return _value->get<float>();
+    // Narrowing a double beyond the float's range is undefined.
+    const auto number = _value->get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) Fail("expected a number of a float's range");
+    return static_cast<float>(number);
 }
 
 std::string JsonReader::String(std::string fallback) const {

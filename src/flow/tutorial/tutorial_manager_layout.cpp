@@ -26,9 +26,6 @@ struct Arrow {
 constexpr Arrow Down(float along = 0.5f) {
     return {{along, 0}, {0, -1}};
 }
-constexpr Arrow Up(float along = 0.5f) {
-    return {{along, 1}, {0, 1}};
-}
 constexpr Arrow kLeft{{0, 0.5f}, {-1, 0}};
 
 /// The bubble's object stands at the tip of its arrow.

@@ -69,7 +69,7 @@ inline constexpr Font kHeading{48};
 inline constexpr Font kLabel{40};
 inline constexpr Font kSmall{30};
 // Pale and plain: for a panel.
-inline constexpr Font kBody = Font{42, kPale, false}.Wrapped();
+inline constexpr Font kBody{.size = 42, .color = kPale, .outlined = false, .wraps = true};
 inline constexpr Font kCaption{34, kPale, false};
 
 /// What a text says at first: a string as it stands, or a tag, which is looked up each time the text is switched on.

@@ -33,6 +33,8 @@ constexpr float kFenceAfter = 70;
 constexpr float kGroundBeyondFence = 40;
 /// A pit kills this far below its lower lip.
 constexpr float kDeadlyDepth = 6;
+/// As far as the points of a path may lie. The ground is laid on to the finish, so a finish beyond would never end.
+constexpr float kFarthestFinish = 10000;
 constexpr float kFlatness = 0.02f;
 constexpr float kFlatnessStep = 0.5f;
 
@@ -68,6 +70,7 @@ TrackBuilder::TrackBuilder(Object& root, const JsonReader& document)
       }()) {
     const JsonReader finish = document["finish"].Required();
     if (finish.Float() <= kStartRight) finish.Fail("must lie beyond the start");
+    if (finish.Float() > kFarthestFinish) finish.Fail(Format("must lie within {0} m of the start", kFarthestFinish));
     ReadTerrain(document["terrain"].Required(), finish.Float());
     AddPitsAndFences(finish.Float());
     if (RequireFlat(kStartLeft, kStartRight, document["terrain"]) != 0) {

@@ -49,7 +49,8 @@ TEST(ProfileJson, AbsentAndNullFieldsTakeTheirDefaults) {
 }
 
 TEST(ProfileJson, RefusesWhatIsNoProfile) {
-    for (const char* text : {"", "null", "[]", "{\"ID\":", R"({"wallet":7})", R"({"wallet":[{"count":"many"}]})"}) {
+    for (const char* text : {"", "null", "[]", "{\"ID\":", R"({"wallet":7})", R"({"wallet":[{"count":"many"}]})",
+                             R"({"company_missions":[{"seed":9223372036854775808}]})"}) {
         EXPECT_THROW(ProfileJson::Read(text, "bad"), DocumentError) << text;
     }
 }

@@ -41,7 +41,11 @@ TEST_F(LocalServiceTest, ReadsARewardText) {
         PaseToRewards("r_coins 10--c_wheel 2-co_wheel 9-m_l2_m1-ps_a_helm-pp_part_pack_x-cards 3-cards 1-what");
     EXPECT_EQ(reward,
               (Reward{"", {"l2_m1"}, {{COINS, 10}}, 4, 0, {"a_helm"}, {"part_pack_x"}, {}, {{"part_wheel", 2}}}));
-    for (const char* text : {"r_coins", "r_coins ten", "c_wheel"}) EXPECT_ANY_THROW(PaseToRewards(text)) << text;
+    // Without an amount, and with amounts of one thing that no int can hold once they are added up.
+    for (const char* text : {"r_coins", "r_coins ten", "c_wheel", "cards 2147483647-cards 1",
+                             "r_coins 2000000000-r_COINS 2000000000", "c_wheel -2147483648-c_wheel -1"}) {
+        EXPECT_THROW(PaseToRewards(text), std::invalid_argument) << text;
+    }
 }
 
 TEST_F(LocalServiceTest, MergesARewardAndPaysCoinsForTheCardsThatDoNotFit) {

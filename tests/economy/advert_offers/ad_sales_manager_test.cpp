@@ -118,7 +118,10 @@ TEST_F(AdSalesTest, ASaveThatCannotBeUsedGivesANewPeriodInsteadOfFailingTheShop)
                  {document("[1,99]", "[0,0]"), false},
                  {document("[1,1]", "[0,0]"), false},
                  {document("[1,2]", "[0,-3]"), false},
-                 {document("\"1\"", "[0]"), false}};
+                 {document("\"1\"", "[0]"), false},
+                 {document("[1,2]", "[0,1e30]"), false},
+                 {document("[1,2.5]", "[0,0]"), false},
+                 {R"({"StartTimeStamp":-1e300,"AdID":[2,1],"WatchTimes":[1,2]})", false}};
     for (const auto& [text, kept] : cases) {
         SCOPED_TRACE(text);
         Store(text);

@@ -119,7 +119,12 @@ TEST_F(AgendasTest, ASaveThatCannotBeUsedGivesANewPeriod) {
                  {document("[111]", "[99999]", 5), false},
                  {document("[111]", "[7]", 5), false},
                  {R"({"StartTimeStamp":)" + now + R"(,"Agendas":[111],"TaskClaims":[112],"AdgendaRewardID":5})", false},
-                 {document("[111]", "[]", 99999), false}};
+                 {document("[111]", "[]", 99999), false},
+                 // Numbers that no whole number of the save could be: a fraction, and one far beyond an int.
+                 {document("[111,112.5]", "[]", 5), false},
+                 {document("[111,1.3e21]", "[]", 5), false},
+                 {document("[111,4294967407]", "[]", 5), false},
+                 {R"({"StartTimeStamp":1e300,"Agendas":[111,112],"AdgendaRewardID":5})", false}};
     for (const auto& [text, isKept] : cases) {
         SCOPED_TRACE(text);
         StringPlayerPref::Set(StringPrefKey::agenda_save_data, text, true);

@@ -82,8 +82,14 @@ TEST_F(GiftCodesTest, AListThatCannotBeHadIsANetworkErrorAndIsAskedForAgain) {
         const char* name;
         HttpServer::Reply reply;
     };
-    for (const Case& c : {Case{"malformed", {R"({"Data":[{"Code":7}]})"}}, Case{"not a document", {"<html>"}},
-                          Case{"empty", {""}}, Case{"refused", {"", 503}}}) {
+    const Case cases[] = {
+        {"malformed", {R"({"Data":[{"Code":7}]})"}},
+        {"a count beyond any whole number",
+         {R"({"Data":[{"Code":"BRASS27","GiftItem":[{"ItemType":"res","ItemName":"coin","Count":1e40}]}]})"}},
+        {"not a document", {"<html>"}},
+        {"empty", {""}},
+        {"refused", {"", 503}}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         server.Serve(kListPath, c.reply);
         const std::size_t asked = server.Requests().size();

@@ -104,7 +104,10 @@ TEST_F(DailySalesTest, ASaveThatCannotBeUsedGivesANewDay) {
          {std::string("{not json"), std::string(R"({"StartTimeStamp":"soon"})"),
           std::string(R"({"StartTimeStamp":0,"SaleItems":[{"ID":999,"CostId":1}]})"),
           std::string(R"({"StartTimeStamp":0,"SaleItems":[{"ID":6,"CostId":4,"PartId":"part_gone","PartCount":5}]})"),
-          std::string(R"({"StartTimeStamp":0,"SaleItems":[{"ID":1,"CostId":77}]})")}) {
+          std::string(R"({"StartTimeStamp":0,"SaleItems":[{"ID":1,"CostId":77}]})"),
+          std::string(R"({"StartTimeStamp":0,"SaleItems":[{"ID":1,"CostId":1,"BuyCount":1e40}]})"),
+          std::string(R"({"StartTimeStamp":0,"SaleItems":[{"ID":1.5,"CostId":1}]})"),
+          std::string(R"({"StartTimeStamp":9.3e18,"SaleItems":[]})")}) {
         SCOPED_TRACE(stored);
         StringPlayerPref::Set(StringPrefKey::daily_sales_save_data, stored, true);
         Restart();
