@@ -1,10 +1,10 @@
 // The game killed outright in the middle of what the player pays for or earns, and started again on the same saves.
 //
 // Each trial plays one operation in a process of its own, through the real game and its real input: a race's finish,
-// a part's upgrade, a star road stage and its chest, a coin pack from the shop. Just before the operation it notes
-// what is stored and signals; the harness kills it with SIGKILL after a random delay within the operation's usual
-// length, and starts a second process on the same folder. That one compares what it finds stored with what was
-// stored before the operation and after it, then starts the game, which must come up with its live balances
+// a part's upgrade, a star road stage and its chest, a coin pack from the shop, an agenda's task. Just before the
+// operation it notes what is stored and signals; the harness kills it with SIGKILL after a random delay within the
+// operation's usual length, and starts a second process on the same folder. That one compares what it finds stored with
+// what was stored before the operation and after it, then starts the game, which must come up with its live balances
 // agreeing with the stored ones.
 //
 // BRASSMOOR_KILLS sets how many trials run (none by default: scripts/kill runs them) and BRASSMOOR_KILL_SEED the seed.
@@ -30,7 +30,9 @@
 #include "data/currency/currency_item.h"
 #include "data/currency/currency_manager.h"
 #include "data/prefs/player_prefs.h"
+#include "data/progress_test.h"
 #include "data/service/local_service.h"
+#include "economy/agendas/agenda_save_data.h"
 #include "economy/shop/shop_test.h"
 #include "economy/shop/shop_window.h"
 #include "engine/base/strings.h"
@@ -60,9 +62,12 @@ constexpr const char* kSignal = "BRASSMOOR_KILL_SIGNAL";
 /// How far from a change of the store an aimed kill may fall, in seconds: a few frames of the game under test.
 constexpr double kAim = 0.004;
 
-enum class Operation { Finish, Upgrade, StarRoadChest, CoinPack };
+enum class Operation { Finish, Upgrade, StarRoadChest, CoinPack, AgendaClaim };
 constexpr Operation kOperations[] = {Operation::Finish, Operation::Upgrade, Operation::StarRoadChest,
-                                     Operation::CoinPack};
+                                     Operation::CoinPack, Operation::AgendaClaim};
+
+/// The agenda's task of winning the first mission, done and waiting to be claimed.
+constexpr int kDoneTask = 111;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -164,7 +169,8 @@ protected:
     }
 
     void BeforeLaunch() override {
-        if (Environment(kRole) != "check" || checked) return;
+        if (Environment(kRole) == "act") return PrepareWeek();
+        if (checked) return;
         checked = true;
         const auto notes = journal.Read();
         ASSERT_TRUE(notes.contains("before")) << "the stopped run noted what was stored before its operation";
@@ -213,10 +219,25 @@ protected:
         while (steady_clock::now() < until) RunFrames();
     }
 
-    void OpenTheGarage() {
+    /// A week of the first planet's tasks, one of them done, drawn before the first start.
+    static void PrepareWeek() {
+        const auto operation = kOperations[std::stoi(Environment(kOperation))];
+        if (operation != Operation::AgendaClaim || !StringPlayerPref::Get(StringPrefKey::agenda_save_data).empty()) {
+            return;
+        }
+        Agenda::AgendaSaveData week;
+        // A start ahead of the clock is moved to the clock's now when the week loads.
+        week.StartTimeStamp = std::int64_t{1} << 40;
+        week.Agendas = {111, 112, 121, 123, 131, 132, 141, 143, 151, 152, 161, 163, 171, 172, 181};
+        week.Complete = {kDoneTask};
+        week.AdgendaRewardID = 1;
+        StringPlayerPref::Set(StringPrefKey::agenda_save_data, week.ToJson(), true);
+    }
+
+    void OpenTheGarage(const std::string& until = "TopPanel/StarRoadButton") {
         WaitForState(IN_MAIN_MENU, 30);
         WaitUntilGone("LoadingScreen");
-        for (int i = 0; i < 40 && !CanTap("TopPanel/StarRoadButton"); ++i) {
+        for (int i = 0; i < 40 && !CanTap(until); ++i) {
             PutAwayAGreeting();
             RunFor(0.5);
         }
@@ -305,6 +326,22 @@ void SuddenStopRun::Play(Operation operation) {
             Begin();
             TapWhenReady("PopUpApplyBuyCoins/Apply");
             RunFor(0.6);
+            CloseTheRewardWindow();
+            return End();
+        }
+        case Operation::AgendaClaim: {
+            // The tasks open once the fifth mission is won.
+            WinTheFirstMissionOnTheThrottle();
+            FollowTheWheelLesson();
+            for (const char* mission : {"l1_m2", "l1_m3", "l1_m4", "l1_m5"}) WinMission(mission);
+            Restart();
+            OpenTheGarage("AgendasButton");
+            TapWhenReady("AgendasButton");
+            const auto* agendas = UIManager::Instance()->GetWindowByType(UiWindows::DailyActivities);
+            WaitFor([&] { return agendas->IsActive(); });
+            RunFor(1);
+            Begin();
+            TapWhenReady("DailyActivities/Agenda" + std::to_string(kDoneTask) + "/Claim");
             CloseTheRewardWindow();
             return End();
         }
