@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reactive/event.h"
+
 /// The player's saved values. Changes are seen at once, and reach the disk at the next flush or when the game quits.
 /// A key holds one value of one type; reading it as another type gives the fallback.
 namespace Engine::Preferences {
@@ -26,6 +28,8 @@ void DeleteAll();
 
 /// Writes all changes, whole or not at all. A failure is logged, and the next flush tries again.
 void Flush();
+/// Raised when a flush fails after one that worked, as when the disk has filled up: the moment to tell the player.
+const Event<>& SavingFailed();
 
 /// Makes one operation one flush: those asked for while it lives happen together when the outermost scope ends. When
 /// an exception leaves it, all that was set or deleted inside it is undone. Never keep one across frames.

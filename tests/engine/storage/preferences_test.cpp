@@ -123,28 +123,43 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
                   damages[i]);
     }
 
-    log.ExpectError("the backup is damaged");
+    // With both damaged, one message says so, and the backup is kept aside before the next one can take its place.
+    log.ExpectError("its backup is damaged too");
+    const std::string damagedBackup(7000, 'b');
     Files::WriteAtomically(StoreFile(), damages[0]);
-    Files::WriteAtomically(dataFolder.Path() / "preferences.backup.db", damages[0]);
+    Files::WriteAtomically(dataFolder.Path() / "preferences.backup.db", damagedBackup);
     RestartEngine();
     EXPECT_FALSE(Has("profile"));
+    RenewBackup();
+    EXPECT_EQ(log.Count("Preferences:"), 4);
+    EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.backup.damaged-1.db"), damagedBackup);
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtTheNextFlush) {
-    SetString("profile", std::string(200000, 'p'));
+// A full disk: each flush fails until there is room again, and then all that was kept is stored. The player hears of
+// it once for the whole spell.
+TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
+    int told = 0;
+    Subscription heard = SavingFailed().Subscribe([&] { ++told; });
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit fullDisk{100000, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &fullDisk);
-    Flush();
+    for (int round = 0; round < 3; ++round) {
+        SetString("profile", std::string(200000 + round, 'p'));
+        Flush();
+    }
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
     log.ExpectError("saving failed");
+    EXPECT_EQ(log.Count("saving failed:"), 1);
+    EXPECT_EQ(told, 1);
 
     Flush();
+    EXPECT_EQ(log.Count("saving works again"), 1);
+    heard.End();
     Crash();
-    EXPECT_EQ(GetString("profile").size(), 200000u);
+    EXPECT_EQ(GetString("profile").size(), 200002u);
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {

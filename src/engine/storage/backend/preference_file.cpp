@@ -1,5 +1,6 @@
 #include "engine/storage/backend/preference_file.h"
 
+#include <cstring>
 #include <limits>
 
 #include <sqlite3.h>
@@ -123,7 +124,14 @@ void PreferenceFile::Execute(const char* sql) {
 
 int PreferenceFile::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-    const std::string message = _file.string() + ": " + sqlite3_errmsg(_database.get());
+    std::string message = _file.string() + ": " + sqlite3_errmsg(_database.get());
+    // What the system said, such as that the disk is full, tells the player more than SQLite's "disk I/O error".
+    const int kind = status & 0xff;
+    const bool systems =
+        kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY;
+    if (const int reason = sqlite3_system_errno(_database.get()); systems && reason != 0) {
+        message += std::string(" (") + std::strerror(reason) + ")";
+    }
     // The statements are fixed, so a plain error means that the file lacks the table or has an unknown format.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw Damaged(message);
     throw std::runtime_error(message);
