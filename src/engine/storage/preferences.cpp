@@ -60,7 +60,9 @@ public:
         try {
             if (!_unsaved.empty()) _file->Write(_unsaved, _values);
             _unsaved.clear();
-            if (std::exchange(_backupWanted, false)) PreferenceFile::Create(BackupPath(), _values);
+            // Cleared only once made, so that a backup that failed is tried again.
+            if (_backupWanted) PreferenceFile::Create(BackupPath(), _values);
+            _backupWanted = false;
             if (std::exchange(_failing, false)) Log::Info("Preferences: saving works again");
         } catch (const std::exception& error) {
             // Said once for each spell of failures, as a full disk would otherwise fill the log at every flush.

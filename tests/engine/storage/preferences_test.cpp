@@ -135,8 +135,8 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
     EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.backup.damaged-1.db"), damagedBackup);
 }
 
-// A full disk: each flush fails until there is room again, and then all that was kept is stored. The player hears of
-// it once for the whole spell.
+// A full disk: each flush fails until there is room again, and then all that was kept is stored, the backup that was
+// asked for too. A failed backup leaves no draft to take up room. The player hears of it once for the whole spell.
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
     int told = 0;
     Subscription heard = SavingFailed().Subscribe([&] { ++told; });
@@ -144,7 +144,11 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit fullDisk{100000, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    SetString("profile", std::string(200000, 'p'));
+    Flush();
     setrlimit(RLIMIT_FSIZE, &fullDisk);
+    RenewBackup();
+    EXPECT_FALSE(fs::exists(dataFolder.Path() / "preferences.backup.db.new"));
     for (int round = 0; round < 3; ++round) {
         SetString("profile", std::string(200000 + round, 'p'));
         Flush();
@@ -157,6 +161,7 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
 
     Flush();
     EXPECT_EQ(log.Count("saving works again"), 1);
+    EXPECT_EQ(GetStringFromBackup("profile").value_or("").size(), 200002u);
     heard.End();
     Crash();
     EXPECT_EQ(GetString("profile").size(), 200002u);

@@ -59,8 +59,8 @@ private:
 void PreferenceFile::Create(const fs::path& file, const PreferenceValues& values) {
     const fs::path draft = file.string() + ".new";
     RemoveJournals(draft);
-    Files::WriteAtomically(draft, "");
-    {
+    try {
+        Files::WriteAtomically(draft, "");
         std::set<std::string> keys;
         for (const auto& entry : values) keys.insert(entry.first);
         PreferenceFile fresh(draft);
@@ -68,6 +68,12 @@ void PreferenceFile::Create(const fs::path& file, const PreferenceValues& values
         fresh.Execute("PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
         fresh.Write(keys, values);
         fresh.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const std::exception&) {
+        // A half-made draft would only hold on to the room that a full disk lacks.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        RemoveJournals(draft);
+        throw;
     }
     RemoveJournals(file);
     fs::rename(draft, file);
