@@ -2,10 +2,10 @@
 //
 // Each trial plays one operation in a process of its own, through the real game and its real input: a race's finish,
 // a part's upgrade, a star road stage and its chest, a coin pack from the shop, an agenda's task. Just before the
-// operation it notes what is stored and signals; the harness kills it with SIGKILL after a random delay within the
-// operation's usual length, and starts a second process on the same folder. That one compares what it finds stored with
-// what was stored before the operation and after it, then starts the game, which must come up with its live balances
-// agreeing with the stored ones.
+// operation it notes what is stored and signals; the harness kills it with SIGKILL after a random delay, anywhere in
+// the operation or close to a moment at which it changed the store, and starts a second process on the same folder.
+// That one compares what it finds stored with what was stored before the operation and after it, then starts the game,
+// which must come up with its live balances agreeing with the stored ones.
 //
 // BRASSMOOR_KILLS sets how many trials run (none by default: scripts/kill runs them) and BRASSMOOR_KILL_SEED the seed.
 
