@@ -27,16 +27,28 @@ using namespace Quarn;
 
 namespace {
 
-/// Long enough to read twice: the player should not miss that progress is at risk.
-constexpr float kSavingFailedToastSeconds = 6;
+/// Long enough to read twice: the player should not miss what happened to their progress.
+constexpr float kSavesNoticeSeconds = 8;
+
+void TellAboutSaves(std::string_view text) {
+    Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kSavesNoticeSeconds);
+}
 
 /// Tells the player when their progress stops reaching the disk. The store says so once for each spell of failures.
 struct SavingFailedNotice {
-    Engine::Subscription failed = Engine::Preferences::SavingFailed().Subscribe([] {
-        Lumo::LumoSdk::Instance().ShowToast(Translate("无法保存：磁盘已满或不可写入。进度暂时保留。"), false,
-                                            kSavingFailedToastSeconds);
-    });
+    Engine::Subscription failed = Engine::Preferences::SavingFailed().Subscribe(
+        [] { TellAboutSaves("无法保存：磁盘已满或不可写入。进度暂时保留。"); });
 };
+
+/// A store found damaged has been set aside by now; the player should know why their progress went back.
+void TellAboutDamagedSaves() {
+    using Engine::Preferences::Found;
+    switch (Engine::Preferences::HowFound()) {
+        case Found::Whole: return;
+        case Found::Backup: return TellAboutSaves("损坏的存档已另存，改用上次正常启动时的备份。");
+        case Found::Afresh: return TellAboutSaves("损坏的存档和备份已另存，游戏重新开始。");
+    }
+}
 
 void WirePorts() {
     WireSdk();
@@ -61,6 +73,7 @@ void StartGame(const LaunchOptions& options) {
     Data::ShippedDocuments::LoadTexts();
     RegisterScenes();
     Engine::PerRun<SavingFailedNotice>();
+    TellAboutDamagedSaves();
     Engine::Scenes::Load(SceneNames::kSplash, Engine::Scenes::LoadMode::Alone);
 }
 

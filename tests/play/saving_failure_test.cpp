@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "play/player.h"
 
@@ -10,7 +11,14 @@ namespace {
 
 using enum Quarn::GameModes::GameModeState;
 
-using SavingFailurePlay = Player;
+class SavingFailurePlay : public Player {
+protected:
+    void BeforeOpeningSaves() override {
+        if (damage) Engine::Files::WriteAtomically(dataFolder.Path() / "preferences.db", std::string(5000, 'x'));
+    }
+
+    bool damage = false;
+};
 
 // The disk fills up while the player plays: the game tells them once, however often it tries to save, and what they
 // did is stored once there is room again.
@@ -42,6 +50,23 @@ TEST_F(SavingFailurePlay, AFullDiskIsToldOnceAndWhatWasDoneIsStoredLater) {
     Restart();
     WaitForState(WAITING_RUN);
     EXPECT_EQ(Progress().PlayerName().Value(), name + "2");
+}
+
+// The store is found damaged at a start: the game says so, and goes on from the last good start, with the player's
+// win in it.
+TEST_F(SavingFailurePlay, DamagedSavesAreToldAndTheLastGoodStartIsUsed) {
+    WinTheFirstMissionOnTheThrottle();
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    damage = true;
+    log.ExpectError("the store is damaged");
+    Restart();
+    RunFor(0.5);
+    EXPECT_TRUE(ShowsText("Damaged saves were set aside"));
+    ExpectTextsFit();
+    Screenshot("damaged_saves_toast");
+    WaitForState(IN_MAIN_MENU, 30);
+    EXPECT_TRUE(Progress().CompanyMissions().Value().at("l1_m1")->IsCompleted);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ public:
     ~Store() { Flush(); }
 
     const PreferenceValues& Values() const { return _values; }
+    Found HowFound() const { return _found; }
 
     /// No value deletes the key.
     void Change(std::string key, std::optional<PreferenceValue> value) {
@@ -142,12 +143,14 @@ private:
         const fs::path aside = Aside(StorePath(), "preferences.damaged-{}.db");
         std::string message =
             fmt::format("Preferences: the store is damaged ({}). It is kept as {}", reason, aside.filename().string());
+        _found = Found::Afresh;
         try {
             if (!fs::exists(BackupPath())) {
                 message += ", and as there is no backup, the game starts afresh.";
             } else {
                 PreferenceFile(BackupPath()).ReadAll();
                 message += ", and the backup from the last good start is used.";
+                _found = Found::Backup;
             }
         } catch (const PreferenceFile::Damaged& damage) {
             const fs::path backup = Aside(BackupPath(), "preferences.backup.damaged-{}.db");
@@ -176,6 +179,7 @@ private:
     bool _flushHeld = false;
     bool _backupWanted = false;
     bool _failing = false;
+    Found _found = Found::Whole;
 };
 
 template <class T>
@@ -189,6 +193,10 @@ std::optional<T> Find(const PreferenceValues& values, std::string_view key) {
 
 void Open() {
     PerRun<Store>();
+}
+
+Found HowFound() {
+    return PerRun<Store>().HowFound();
 }
 
 const Event<>& SavingFailed() {

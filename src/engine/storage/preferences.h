@@ -16,6 +16,11 @@ namespace Engine::Preferences {
 /// another name, and the backup takes its place.
 void Open();
 
+/// How this run found the store: whole, or damaged and set aside for the backup, or for nothing when the backup was
+/// damaged too or missing.
+enum class Found { Whole, Backup, Afresh };
+Found HowFound();
+
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

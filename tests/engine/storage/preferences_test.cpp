@@ -103,6 +103,7 @@ TEST_F(PreferencesTest, AnExceptionUndoesOnlyItsOwnScope) {
 
 TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
     EXPECT_EQ(GetStringFromBackup("profile"), std::nullopt);
+    EXPECT_EQ(HowFound(), Found::Whole);
     SetString("profile", "good");
     RenewBackup();
     SetString("profile", "newer");
@@ -116,6 +117,7 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
         Files::WriteAtomically(StoreFile(), damage);
         RestartEngine();
         EXPECT_EQ(GetString("profile"), "good");
+        EXPECT_EQ(HowFound(), Found::Backup);
         StopEngine();
     }
     for (std::size_t i = 0; i < damages.size(); ++i) {
@@ -130,6 +132,7 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
     Files::WriteAtomically(dataFolder.Path() / "preferences.backup.db", damagedBackup);
     RestartEngine();
     EXPECT_FALSE(Has("profile"));
+    EXPECT_EQ(HowFound(), Found::Afresh);
     RenewBackup();
     EXPECT_EQ(log.Count("Preferences:"), 4);
     EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.backup.damaged-1.db"), damagedBackup);
