@@ -59,8 +59,9 @@ constexpr const char* kRole = "BRASSMOOR_KILL_ROLE";
 constexpr const char* kFolder = "BRASSMOOR_KILL_FOLDER";
 constexpr const char* kOperation = "BRASSMOOR_KILL_OPERATION";
 constexpr const char* kSignal = "BRASSMOOR_KILL_SIGNAL";
-/// How far from a change of the store an aimed kill may fall, in seconds: a few frames of the game under test.
-constexpr double kAim = 0.004;
+/// How long before a change of the store is noted an aimed kill may fall, in seconds: a change is noted at the end of
+/// the frame that made it, so the flushes that made it lie within the frame or two before.
+constexpr double kAim = 0.003;
 
 enum class Operation { Finish, Upgrade, StarRoadChest, CoinPack, AgendaClaim };
 constexpr Operation kOperations[] = {Operation::Finish, Operation::Upgrade, Operation::StarRoadChest,
@@ -416,7 +417,7 @@ TEST(SuddenStop, EachOperationIsWholeOrAbsentAfterAKill) {
 
     // The first run of each operation goes uninterrupted: it tells how long the operation takes, when it changes the
     // store, and what a whole one stores. After that, each run is killed after a random delay: half of them anywhere
-    // within that length, half within a few milliseconds of one of those changes.
+    // within that length, half within the few milliseconds before one of those changes.
     std::map<int, std::map<std::string, std::string>> references;
     std::map<int, std::vector<double>> changes;
     std::map<std::string, int> outcomes;
@@ -430,7 +431,7 @@ TEST(SuddenStop, EachOperationIsWholeOrAbsentAfterAKill) {
         const bool aimed = !reference && !changes[operation].empty() && random() % 2 == 0;
         if (aimed) {
             const double change = changes[operation][random() % changes[operation].size()];
-            delay = std::max(0.0, change + std::uniform_real_distribution<double>(-kAim, kAim)(random));
+            delay = std::max(0.0, change - std::uniform_real_distribution<double>(0, kAim)(random));
         }
         SCOPED_TRACE(fmt::format("seed {}, trial {}: operation {} {}", seed, trial, operation,
                                  reference ? "uninterrupted" : fmt::format("killed after {:.4f} s", delay)));
