@@ -4,13 +4,17 @@
 #include "core/port.h"
 #include "core/presets/sorting_presets.h"
 #include "core/settings.h"
+#include "core/texts/translate.h"
 #include "data/documents/shipped_documents.h"
 #include "data/wiring.h"
 #include "debug/wiring.h"
 #include "economy/wiring.h"
+#include "engine/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/preferences.h"
 #include "flow/loading/scene_names.h"
 #include "flow/wiring.h"
+#include "sdk/lumo_sdk.h"
 #include "sdk/wiring.h"
 #include "ui/menus/wiring.h"
 #include "ui/race/wiring.h"
@@ -22,6 +26,29 @@ namespace Brassmoor {
 using namespace Quarn;
 
 namespace {
+
+/// Long enough to read twice: the player should not miss what happened to their progress.
+constexpr float kSavesNoticeSeconds = 8;
+
+void TellAboutSaves(std::string_view text) {
+    Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kSavesNoticeSeconds);
+}
+
+/// Tells the player when their progress stops reaching the disk. The store says so once for each spell of failures.
+struct SavingFailedNotice {
+    Engine::Subscription failed = Engine::Preferences::SavingFailed().Subscribe(
+        [] { TellAboutSaves("无法保存：磁盘已满或不可写入。进度暂时保留。"); });
+};
+
+/// A store found damaged has been set aside by now; the player should know why their progress went back.
+void TellAboutDamagedSaves() {
+    using Engine::Preferences::Found;
+    switch (Engine::Preferences::HowFound()) {
+        case Found::Whole: return;
+        case Found::Backup: return TellAboutSaves("损坏的存档已另存，改用上次正常启动时的备份。");
+        case Found::Afresh: return TellAboutSaves("损坏的存档和备份已另存，游戏重新开始。");
+    }
+}
 
 void WirePorts() {
     WireSdk();
@@ -45,6 +72,8 @@ void StartGame(const LaunchOptions& options) {
     // Start-up loads them again, but the splash and the windows' layouts come before that.
     Data::ShippedDocuments::LoadTexts();
     RegisterScenes();
+    Engine::PerRun<SavingFailedNotice>();
+    TellAboutDamagedSaves();
     Engine::Scenes::Load(SceneNames::kSplash, Engine::Scenes::LoadMode::Alone);
 }
 

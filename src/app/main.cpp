@@ -85,7 +85,11 @@ int main(int argc, char** argv) try {
     DescribeFlags(parser, line);
     CLI11_PARSE(parser, argc, argv);
     Play(line);
+} catch (const Application::Stopped& fault) {
+    ShowError(kNameAndVersion, fault.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     Log::Error(error.what());
+    ShowError(kNameAndVersion, error.what());
     return EXIT_FAILURE;
 }

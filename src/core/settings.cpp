@@ -8,6 +8,7 @@
 
 #include "engine/base/json.h"
 #include "engine/runtime.h"
+#include "engine/storage/content.h"
 
 namespace Quarn::Settings {
 
@@ -41,6 +42,7 @@ void Flatten(const Json& section, const std::string& prefix, Values& values) {
 }
 
 Values Read(const std::filesystem::path& file) {
+    if (!std::filesystem::is_regular_file(file)) throw Engine::Content::Missing(file);
     try {
         std::ifstream stream(file);
         if (!stream) throw std::runtime_error("it cannot be opened");

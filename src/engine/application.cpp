@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <SDL_events.h>
+#include <SDL_messagebox.h>
 
 #include "engine/base/log.h"
 #include "engine/draw/backend/window_events.h"
@@ -69,12 +70,17 @@ void Application::Run() {
         HandleEvents();
         const Clock::time_point now = Clock::now();
         runtime.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+        if (std::optional<std::string> fault = Log::TakeFatal()) throw Stopped(*fault);
 
         // Counted from when the frame was due, so that oversleeping does not add up; but a stall is not made up for.
         const auto period = Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate();
         due = std::max(due + period, Clock::now() - period);
         std::this_thread::sleep_until(due);
     }
+}
+
+void ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/draw/display.h"
 
 namespace Engine {
@@ -25,7 +26,17 @@ public:
     ~Application();
 
     /// Runs frames at `Time::TargetFrameRate` until the window is closed, a signal comes or the game asks to quit.
+    /// Throws `Stopped` at the end of a frame in which a callback met a `Log::Fatal`.
     void Run();
+
+    /// A `Log::Fatal` that the log has already.
+    struct Stopped : Log::Fatal {
+        using Log::Fatal::Fatal;
+    };
 };
+
+/// Tells the player in a window of the system's own, and returns once it is closed. Where there is no screen to show
+/// one on, it does nothing: the log has the message.
+void ShowError(const std::string& title, const std::string& message);
 
 }  // namespace Engine

@@ -17,6 +17,8 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     if (current) throw std::logic_error("Runtime: the engine is already running");
     current = this;
+    // A fault of an earlier run in this process is not this one's.
+    Log::TakeFatal();
     // Made first, so that they outlive every other value.
     PerRun<FrameClock>();
     PerRun<RoutineScheduler>();

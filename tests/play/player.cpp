@@ -14,6 +14,7 @@ void Player::Launch() {
     // A text that the tables lack shows its tag to the player.
     log.CountAsError("not found tag");
     setenv("LANGUAGE", locale.c_str(), 1);
+    BeforeOpeningSaves();
     Engine::Preferences::Open();
     BeforeLaunch();
     Brassmoor::StartGame(launchOptions);

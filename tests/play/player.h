@@ -15,6 +15,8 @@ protected:
     void SetUp() override { Launch(); }
     /// Runs in each new run just before the game starts: the place to override settings or to prepare saves.
     virtual void BeforeLaunch() {}
+    /// Runs in each new run before the store is opened: the place to change its files.
+    virtual void BeforeOpeningSaves() {}
 
     /// Quits as closing the window does, lets `away` pass on the device's clock, and starts again on the same folder.
     void Restart(std::chrono::seconds away = {});

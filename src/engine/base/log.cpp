@@ -2,6 +2,7 @@
 
 #include <array>
 #include <mutex>
+#include <utility>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -17,6 +18,7 @@ struct Output {
     std::recursive_mutex mutex;
     spdlog::logger printer{"game", std::make_shared<spdlog::sinks::stderr_sink_st>()};
     Event<Level, const std::string&> written;
+    std::optional<std::string> fatal;
 };
 
 Output& TheOutput() {
@@ -50,6 +52,20 @@ Subscription Listen(std::function<void(Level, const std::string&)> listener) {
         const std::scoped_lock endLock(TheOutput().mutex);
         inner->End();
     });
+}
+
+void Stop(const Fatal& fault) {
+    Output& output = TheOutput();
+    const std::scoped_lock lock(output.mutex);
+    // The same fault often reaches several callbacks of one frame; the player needs to hear of it once.
+    if (output.fatal) return;
+    output.fatal = fault.what();
+    Error(fault.what());
+}
+
+std::optional<std::string> TakeFatal() {
+    const std::scoped_lock lock(TheOutput().mutex);
+    return std::exchange(TheOutput().fatal, std::nullopt);
 }
 
 }  // namespace Engine::Log

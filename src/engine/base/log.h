@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -30,11 +32,25 @@ void SetPrintLevel(Level level);
 /// Hears every line, printed or not, on the thread that wrote it.
 [[nodiscard]] Subscription Listen(std::function<void(Level, const std::string&)> listener);
 
-/// Runs a callback of the game. An exception that leaves it is logged as an error, and the game goes on.
+/// A fault that leaves the game unable to go on, such as a file missing from the installation. Its message is for the
+/// player, and says what to do.
+struct Fatal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Logs the fault once, and keeps the first for `TakeFatal`: a frame runs on to its end, and the application stops.
+void Stop(const Fatal& fault);
+/// The first fault that `Stop` kept since the last call, if any.
+std::optional<std::string> TakeFatal();
+
+/// Runs a callback of the game. An exception that leaves it is logged as an error, and the game goes on, unless it is
+/// `Fatal`.
 template <class Callback>
 void Guard(Callback&& callback) {
     try {
         callback();
+    } catch (const Fatal& fault) {
+        Stop(fault);
     } catch (const std::exception& error) {
         Error(std::string("Exception: ") + error.what());
     } catch (...) {

@@ -46,12 +46,19 @@ void RequireInstalled(const std::vector<std::string>& labels) {
         }
         for (const Json& entry : known[label]) {
             const std::filesystem::path path = PathOf(entry.get<std::string>(), "");
-            if (!exists(path)) throw std::runtime_error(fmt::format("{} is missing", path.string()));
+            if (!exists(path)) throw Missing(path);
         }
     }
 }
 
 }  // namespace
+
+Log::Fatal Missing(const std::filesystem::path& file) {
+    return Log::Fatal(
+        fmt::format("The game's files are incomplete: {} is missing. Installing the game again mends "
+                    "this, and keeps the saves.",
+                    file.string()));
+}
 
 std::filesystem::path PathOf(std::string_view key, std::string_view extension) {
     return Files::Inside(Runtime::Current().Options().contentFolder, std::string(key).append(extension));
@@ -64,7 +71,7 @@ bool Exists(std::string_view key, std::string_view extension) {
 std::string ReadText(std::string_view key, std::string_view extension) {
     const std::filesystem::path file = PathOf(key, extension);
     std::optional<std::string> text = Files::Read(file);
-    if (!text) throw std::runtime_error(fmt::format("{} is missing", file.string()));
+    if (!text) throw Missing(file);
     return std::move(*text);
 }
 

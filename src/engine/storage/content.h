@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/scene/operation.h"
 
 namespace Engine {
@@ -16,9 +17,12 @@ class Object;
 }
 
 /// What ships with the game, by key. A key is a path below the content folder without its extension: the document
-/// "Config/profile" is content/Config/profile.json. Failures throw `std::runtime_error` and name the file.
+/// "Config/profile" is content/Config/profile.json. Failures throw `std::runtime_error` and name the file; a missing
+/// file throws `Log::Fatal`.
 namespace Engine::Content {
 
+/// What to throw for a shipped file that is not there: without it the game cannot go on.
+Log::Fatal Missing(const std::filesystem::path& file);
 /// Throws for a key that would leave the content folder.
 std::filesystem::path PathOf(std::string_view key, std::string_view extension = ".json");
 bool Exists(std::string_view key, std::string_view extension = ".json");

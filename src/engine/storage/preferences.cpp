@@ -18,22 +18,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Failures {
+    Event<> saving;
+};
+
 /// The values in memory, what of them is not on disk yet, and the files behind them.
 class Store {
 public:
     Store() : _folder(Runtime::Current().Options().dataFolder) {
         if (_folder.empty()) return;
-        LockFolder();
         try {
-            Load();
-        } catch (const PreferenceFile::Damaged& damage) {
-            SetAside(damage.what());
-            Load();
+            LockFolder();
+            try {
+                Load();
+            } catch (const PreferenceFile::Damaged& damage) {
+                SetAside(damage.what());
+                Load();
+            }
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("The saves in {} cannot be used: {}. They are left as they are.",
+                                                 _folder.string(), error.what()));
         }
     }
     ~Store() { Flush(); }
 
     const PreferenceValues& Values() const { return _values; }
+    Found HowFound() const { return _found; }
 
     /// No value deletes the key.
     void Change(std::string key, std::optional<PreferenceValue> value) {
@@ -51,9 +61,21 @@ public:
         try {
             if (!_unsaved.empty()) _file->Write(_unsaved, _values);
             _unsaved.clear();
-            if (std::exchange(_backupWanted, false)) PreferenceFile::Create(BackupPath(), _values);
+            // Cleared only once made, so that a backup that failed is tried again.
+            if (_backupWanted) PreferenceFile::Create(BackupPath(), _values);
+            _backupWanted = false;
+            if (std::exchange(_failing, false)) Log::Info("Preferences: saving works again");
         } catch (const std::exception& error) {
-            Log::Error(fmt::format("Preferences: saving failed: {}", error.what()));
+            // Said once for each spell of failures, as a full disk would otherwise fill the log at every flush.
+            if (std::exchange(_failing, true)) {
+                Log::Debug(fmt::format("Preferences: saving failed again: {}", error.what()));
+            } else {
+                Log::Error(
+                    fmt::format("Preferences: saving failed: {}. The changes are kept, and saved when it "
+                                "works again.",
+                                error.what()));
+                PerRun<Failures>().saving.Raise();
+            }
         }
     }
 
@@ -106,8 +128,7 @@ private:
         fs::create_directories(_folder);
         _lock.emplace(open((_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
         if (_lock->IsOpen() && flock(_lock->Number(), LOCK_EX | LOCK_NB) == 0) return;
-        const std::string reason = errno == EWOULDBLOCK ? "the game is already running on it" : std::strerror(errno);
-        throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", _folder.string(), reason));
+        throw std::runtime_error(errno == EWOULDBLOCK ? "the game is already running on it" : std::strerror(errno));
     }
 
     void Load() {
@@ -115,15 +136,37 @@ private:
         _values = _file.emplace(StorePath()).ReadAll();
     }
 
+    /// Moves the damaged store out of the way, and its backup too when that is damaged as well: both stay for whoever
+    /// can mend them, and the next backup must not overwrite the last one.
     void SetAside(std::string_view reason) {
         _file.reset();
+        const fs::path aside = Aside(StorePath(), "preferences.damaged-{}.db");
+        std::string message =
+            fmt::format("Preferences: the store is damaged ({}). It is kept as {}", reason, aside.filename().string());
+        _found = Found::Afresh;
+        try {
+            if (!fs::exists(BackupPath())) {
+                message += ", and as there is no backup, the game starts afresh.";
+            } else {
+                PreferenceFile(BackupPath()).ReadAll();
+                message += ", and the backup from the last good start is used.";
+                _found = Found::Backup;
+            }
+        } catch (const PreferenceFile::Damaged& damage) {
+            const fs::path backup = Aside(BackupPath(), "preferences.backup.damaged-{}.db");
+            message += fmt::format(", and as its backup is damaged too ({}), kept as {}, the game starts afresh.",
+                                   damage.what(), backup.filename().string());
+        }
+        Log::Error(message);
+    }
+
+    fs::path Aside(const fs::path& file, std::string_view pattern) const {
         fs::path aside;
         for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-            aside = _folder / fmt::format("preferences.damaged-{}.db", number);
+            aside = _folder / fmt::format(fmt::runtime(pattern), number);
         }
-        PreferenceFile::Move(StorePath(), aside);
-        Log::Error(fmt::format("Preferences: the store is damaged ({}). It is kept as {}, and the backup is used.",
-                               reason, aside.filename().string()));
+        PreferenceFile::Move(file, aside);
+        return aside;
     }
 
     fs::path _folder;
@@ -135,6 +178,8 @@ private:
     int _openScopes = 0;
     bool _flushHeld = false;
     bool _backupWanted = false;
+    bool _failing = false;
+    Found _found = Found::Whole;
 };
 
 template <class T>
@@ -148,6 +193,14 @@ std::optional<T> Find(const PreferenceValues& values, std::string_view key) {
 
 void Open() {
     PerRun<Store>();
+}
+
+Found HowFound() {
+    return PerRun<Store>().HowFound();
+}
+
+const Event<>& SavingFailed() {
+    return PerRun<Failures>().saving;
 }
 
 int GetInt(std::string_view key, int fallback) {

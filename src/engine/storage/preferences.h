@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reactive/event.h"
+
 /// The player's saved values. Changes are seen at once, and reach the disk at the next flush or when the game quits.
 /// A key holds one value of one type; reading it as another type gives the fallback.
 namespace Engine::Preferences {
@@ -13,6 +15,11 @@ namespace Engine::Preferences {
 /// message for the player, when another game has the folder or it cannot be used. A damaged store is set aside under
 /// another name, and the backup takes its place.
 void Open();
+
+/// How this run found the store: whole, or damaged and set aside for the backup, or for nothing when the backup was
+/// damaged too or missing.
+enum class Found { Whole, Backup, Afresh };
+Found HowFound();
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
@@ -26,6 +33,8 @@ void DeleteAll();
 
 /// Writes all changes, whole or not at all. A failure is logged, and the next flush tries again.
 void Flush();
+/// Raised when a flush fails after one that worked, as when the disk has filled up: the moment to tell the player.
+const Event<>& SavingFailed();
 
 /// Makes one operation one flush: those asked for while it lives happen together when the outermost scope ends. When
 /// an exception leaves it, all that was set or deleted inside it is undone. Never keep one across frames.

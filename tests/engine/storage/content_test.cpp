@@ -36,6 +36,24 @@ TEST_F(ContentTest, DocumentsComeByKeyAndErrorsNameTheFile) {
     }
 }
 
+// A file missing from the installation stops the game. Every callback of the frame may meet it; the log and the player
+// hear of it once, with what to do.
+TEST_F(ContentTest, AMissingFileStopsTheGameWithOneMessage) {
+    log.ExpectError("none.json is missing");
+    for (int i = 0; i < 3; ++i) Log::Guard([] { ReadJson("Config/none"); });
+    EXPECT_EQ(log.Count("is missing"), 1);
+    const std::optional<std::string> fault = Log::TakeFatal();
+    ASSERT_TRUE(fault);
+    EXPECT_THAT(*fault, testing::HasSubstr("Installing the game again"));
+    EXPECT_EQ(Log::TakeFatal(), std::nullopt);
+
+    // A malformed file is the document's own fault, which its reader deals with.
+    Ship("Config/bad.json", "{");
+    log.ExpectError("malformed");
+    Log::Guard([] { ReadJson("Config/bad"); });
+    EXPECT_EQ(Log::TakeFatal(), std::nullopt);
+}
+
 TEST_F(ContentTest, ALabelWithSomethingMissingFails) {
     Ship("labels.json", R"({"whole": ["labels.json"], "broken": ["music"]})");
     std::int64_t size = -1;

@@ -103,6 +103,7 @@ TEST_F(PreferencesTest, AnExceptionUndoesOnlyItsOwnScope) {
 
 TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
     EXPECT_EQ(GetStringFromBackup("profile"), std::nullopt);
+    EXPECT_EQ(HowFound(), Found::Whole);
     SetString("profile", "good");
     RenewBackup();
     SetString("profile", "newer");
@@ -116,6 +117,7 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
         Files::WriteAtomically(StoreFile(), damage);
         RestartEngine();
         EXPECT_EQ(GetString("profile"), "good");
+        EXPECT_EQ(HowFound(), Found::Backup);
         StopEngine();
     }
     for (std::size_t i = 0; i < damages.size(); ++i) {
@@ -123,28 +125,49 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
                   damages[i]);
     }
 
-    log.ExpectError("the backup is damaged");
+    // With both damaged, one message says so, and the backup is kept aside before the next one can take its place.
+    log.ExpectError("its backup is damaged too");
+    const std::string damagedBackup(7000, 'b');
     Files::WriteAtomically(StoreFile(), damages[0]);
-    Files::WriteAtomically(dataFolder.Path() / "preferences.backup.db", damages[0]);
+    Files::WriteAtomically(dataFolder.Path() / "preferences.backup.db", damagedBackup);
     RestartEngine();
     EXPECT_FALSE(Has("profile"));
+    EXPECT_EQ(HowFound(), Found::Afresh);
+    RenewBackup();
+    EXPECT_EQ(log.Count("Preferences:"), 4);
+    EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.backup.damaged-1.db"), damagedBackup);
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtTheNextFlush) {
-    SetString("profile", std::string(200000, 'p'));
+// A full disk: each flush fails until there is room again, and then all that was kept is stored, the backup that was
+// asked for too. A failed backup leaves no draft to take up room. The player hears of it once for the whole spell.
+TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
+    int told = 0;
+    Subscription heard = SavingFailed().Subscribe([&] { ++told; });
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit fullDisk{100000, usual.rlim_max};
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    SetString("profile", std::string(200000, 'p'));
     Flush();
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    RenewBackup();
+    EXPECT_FALSE(fs::exists(dataFolder.Path() / "preferences.backup.db.new"));
+    for (int round = 0; round < 3; ++round) {
+        SetString("profile", std::string(200000 + round, 'p'));
+        Flush();
+    }
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
     log.ExpectError("saving failed");
+    EXPECT_EQ(log.Count("saving failed:"), 1);
+    EXPECT_EQ(told, 1);
 
     Flush();
+    EXPECT_EQ(log.Count("saving works again"), 1);
+    EXPECT_EQ(GetStringFromBackup("profile").value_or("").size(), 200002u);
+    heard.End();
     Crash();
-    EXPECT_EQ(GetString("profile").size(), 200000u);
+    EXPECT_EQ(GetString("profile").size(), 200002u);
 }
 
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {

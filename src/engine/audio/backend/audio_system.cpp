@@ -13,7 +13,7 @@ namespace Engine {
 AudioSystem::AudioSystem() {
     if (!Device::IsDetachedFromDesktop()) {
         _card = SoundCard::OpenSystem();
-        if (!_card) Log::Info("No sound device: the game runs silent");
+        if (!_card) Log::Warning("No sound device can be opened: the game plays without sound");
     }
     _phases += Runtime::Current().On(Phase::Input, [this] { BeginFrame(); });
     _phases += Runtime::Current().On(Phase::EndOfFrame, [this] { SoundSources(); });

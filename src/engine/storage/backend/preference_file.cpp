@@ -1,5 +1,6 @@
 #include "engine/storage/backend/preference_file.h"
 
+#include <cstring>
 #include <limits>
 
 #include <sqlite3.h>
@@ -58,8 +59,8 @@ private:
 void PreferenceFile::Create(const fs::path& file, const PreferenceValues& values) {
     const fs::path draft = file.string() + ".new";
     RemoveJournals(draft);
-    Files::WriteAtomically(draft, "");
-    {
+    try {
+        Files::WriteAtomically(draft, "");
         std::set<std::string> keys;
         for (const auto& entry : values) keys.insert(entry.first);
         PreferenceFile fresh(draft);
@@ -67,6 +68,12 @@ void PreferenceFile::Create(const fs::path& file, const PreferenceValues& values
         fresh.Execute("PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
         fresh.Write(keys, values);
         fresh.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const std::exception&) {
+        // A half-made draft would only hold on to the room that a full disk lacks.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        RemoveJournals(draft);
+        throw;
     }
     RemoveJournals(file);
     fs::rename(draft, file);
@@ -123,7 +130,14 @@ void PreferenceFile::Execute(const char* sql) {
 
 int PreferenceFile::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
-    const std::string message = _file.string() + ": " + sqlite3_errmsg(_database.get());
+    std::string message = _file.string() + ": " + sqlite3_errmsg(_database.get());
+    // What the system said, such as that the disk is full, tells the player more than SQLite's "disk I/O error".
+    const int kind = status & 0xff;
+    const bool systems =
+        kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY;
+    if (const int reason = sqlite3_system_errno(_database.get()); systems && reason != 0) {
+        message += std::string(" (") + std::strerror(reason) + ")";
+    }
     // The statements are fixed, so a plain error means that the file lacks the table or has an unknown format.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw Damaged(message);
     throw std::runtime_error(message);
