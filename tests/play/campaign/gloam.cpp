@@ -17,11 +17,11 @@ const std::vector<Placed> kWideFrames = {
     {"part_terra_frame_basic", {2.5f, -2}},
 };
 
-/// Sticky bogies front and back, each under two frames, the battery and the lamp.
+/// Sticky bogies front and back, each under two frames, the battery at the back and the lamp in front.
 std::vector<Placed> Sticky() {
     return With(kWideFrames, {{"part_cave_wheel_sticky", {-2, -3}},
                               {"part_cave_wheel_sticky", {2, -3}},
-                              {"part_terra_battery_basic", {1.5f, -1}},
+                              {"part_terra_battery_basic", {-1.5f, -1}},
                               {"part_cave_lamp", {2.5f, -1}}});
 }
 
@@ -49,9 +49,13 @@ Plans Gloam() {
          {.idea = "into the dark, past lamp posts and bushes: the lamp",
           .rover = Lit(),
           .upgrades = {{"part_cave_lamp", 0}}}},
-        // The safe drags the first rover back off the last wall; the bogies hold on. Full gas even when steep.
+        // The last wall is the tallest, and the first rover slides back off it; the bogies hold on. The safe rides over
+        // the front bogie, the battery over the back one. Full gas even when steep.
         {"l3_m2",
-         {.idea = "a heavy safe up three mossy walls: sticky wheels", .rover = Sticky(), .driver = {.tilt = 55}}},
+         {.idea = "a heavy safe up three mossy walls: sticky wheels",
+          .rover = Sticky(),
+          .cargo = {1.5f, -1},
+          .driver = {.tilt = 55}}},
         // Pipes on the first rover ride on its battery and hit the low roof; here they hang low at the back, and the
         // repair kit mends the stones' dents at the finish.
         {"l3_m3",
@@ -85,9 +89,11 @@ Plans Gloam() {
           .firstCargo = {-2, -0.5f},
           .upgrades = {{"part_cave_wheel_sticky", 1}},
           .driver = {.slow = {{{96, 162}, 22}, {{226, 300}, 22}, {{334, 400}, 22}}}}},
-        // The first rover runs dry long before the last charge; the crystal battery carries the bogies all the way.
+        // The first rover runs dry long before the last charge, on a climb too steep to roll up; the crystal battery
+        // carries the bogies all the way.
         {"l3_m6", {.idea = "a ticking bomb up a long dry climb: the crystal battery", .rover = Crystal()}},
-        // Walls for the bogie, swamps too deep for two bogies, so a track at the back and the crystal's energy.
+        // Walls for the bogie, swamps too deep for two bogies and with a high step out of them, so a track at the back
+        // and the crystal's energy.
         {"l3_m7",
          {.idea = "a flask over steep walls and deep swamps: the track, a bogie and the crystal",
           .rover = Tracked({{"part_cave_battery_crystal", {1.5f, -0.5f}}, {"part_cave_lamp", {2.5f, -1}}}),
