@@ -99,7 +99,7 @@ const char* TabOf(const std::string& id) {
     }
 }
 
-class Campaign : public Player {
+class LongCampaign : public Player {
 protected:
     /// Plays one mission until it is won, and returns the winning run with the races that it took.
     Result Win(const std::string& mission, const Plan& plan, int& races) {
@@ -437,7 +437,7 @@ std::vector<std::string> Missions(bool withTracks) {
 // A new player wins every mission that has a track, in order, with the rovers that the garage accepts and the parts
 // that the missions and the free star road have given, driving with the race's controls only. It prints the table of
 // the campaign: how each mission went, and whether the first rover wins it too.
-TEST_F(Campaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
+TEST_F(LongCampaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
     struct Row {
         std::string mission;
         Result result;
