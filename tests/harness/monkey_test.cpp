@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -202,6 +203,9 @@ protected:
                 dynamic_cast<Engine::PointerDownHandler*>(component) || dynamic_cast<Engine::DragHandler*>(component))
                 controls.push_back(&component->Owner());
         }
+        // An object with several handlers is still one control.
+        std::ranges::sort(controls);
+        controls.erase(std::ranges::unique(controls).begin(), controls.end());
         for (int attempt = 0; attempt < 30 && !controls.empty(); ++attempt) {
             const std::size_t index = Uniform(0, static_cast<int>(controls.size()) - 1);
             Engine::Object& control = *controls[index];
