@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include "data/catalogue/game_locations_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/currency/currency_manager.h"
+#include "data/game_state/game_mode_manager.h"
 #include "data/profile/profile_json.h"
 #include "data/progress_test.h"
 #include "data/service/local_service.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/draw/display.h"
 #include "engine/input/input.h"
 #include "engine/input/key.h"
@@ -21,8 +24,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/content.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/pointers.h"
+#include "engine/ui/running.h"
+#include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 #include "ui/windows/ui_manager.h"
 
@@ -72,8 +78,16 @@ void PrintTrail() {
     std::fflush(stderr);
 }
 
-UI::UIManager& Windows() {
-    return *UI::UIManager::Instance();
+// The monkey only looks: asking for a manager before the game has made its own would make a bare one.
+
+/// Null until the game has built its interface.
+UI::UIManager* Windows() {
+    return UI::UIManager::Find().Get();
+}
+
+GameModes::GameModeState GameState() {
+    const auto manager = GameModes::GameModeManager::Find();
+    return manager ? manager->State() : NONE;
 }
 
 /// The wallet as the store holds it: in its flushed text, and in the service's record.
@@ -172,15 +186,21 @@ protected:
     void Play() {
         std::printf("The monkey plays %d actions with MONKEY_SEED=%llu\n", Actions(),
                     static_cast<unsigned long long>(_seed));
+        int nextWayHome = Uniform(20, 150);
         for (int action = 0; action < Actions() && !HasFatalFailure(); ++action) {
             Act();
             AfterAction();
+            // Now and then, from wherever the player is, the back key must lead home.
+            if (action == nextWayHome && !HasFatalFailure()) {
+                ExpectBackLeadsHome();
+                nextWayHome += Uniform(20, 150);
+            }
         }
         if (!HasFatalFailure()) ExpectBackLeadsHome();
     }
 
     void Note(std::string action) {
-        Trail().push_back(Engine::Format("{0}: {1} (in {2})", _actions++, action, Engine::EnumName(State())));
+        Trail().push_back(Engine::Format("{0}: {1} (in {2})", _actions++, action, Engine::EnumName(GameState())));
         if (_verbose) std::printf("  %s\n", Trail().back().c_str());
         if (Trail().size() > kTrailLength) Trail().pop_front();
     }
@@ -293,7 +313,13 @@ protected:
         RunFor(seconds);
     }
 
+    std::string FirstError() {
+        const std::scoped_lock lock(_errorMutex);
+        return _firstError;
+    }
+
     void AfterAction() {
+        if (const std::string error = FirstError(); !error.empty()) FAIL() << "An error was logged: " << error;
         if (Engine::Runtime::Current().IsQuitRequested()) {
             // A quit that the player confirmed ends the run; the player starts the game again.
             Note("the game quit; start it again");
@@ -301,16 +327,59 @@ protected:
             return;
         }
         if (IsGarageIdle()) ExpectBalancesAgree();
+        if (AreWindowsSettled()) ExpectNothingInvisibleCatchesTaps();
     }
 
-    static bool IsGarageIdle() {
-        return State() == IN_MAIN_MENU && Windows().OpenWindowsCount() == 0 && Windows().ProcessingWindowsCount() == 0;
+    static bool IsFadedOut(const Engine::Object& object) {
+        for (const Engine::Object* each = &object; each; each = each->Parent()) {
+            const auto* group = Engine::FindRunning<Engine::CanvasGroup>(*each);
+            if (group && group->Alpha() < 0.02f) return true;
+        }
+        return false;
     }
 
-    static bool IsInRace() {
-        return (State() == WAITING_RUN || State() == GAME_RUNING) && Windows().OpenWindowsCount() == 0 &&
-               Windows().ProcessingWindowsCount() == 0;
+    /// The faded-out control that a tap at the point would land on, if any.
+    static Engine::Object* InvisibleCatcherAt(Vec2 point) {
+        for (const Engine::PointerHit& hit : Engine::Pointers::CastAll(point)) {
+            if (!IsFadedOut(*hit.object)) return nullptr;
+            if (Engine::Object* target = Engine::Pointers::PressTarget(hit.object)) return target;
+        }
+        return nullptr;
     }
+
+    /// Once the windows have settled, a tap lands on something that the player can see, or passes through. A control
+    /// may still be fading in; so before it counts, the player waits a little, as if looking for it.
+    void ExpectNothingInvisibleCatchesTaps() {
+        for (int i = 0; i < 8; ++i) {
+            const Vec2 point = AnyPoint();
+            if (!InvisibleCatcherAt(point)) continue;
+            Note("wait for what is at " + Describe(point) + " to show");
+            RunFor(2);
+            if (!AreWindowsSettled()) return;
+            if (const Engine::Object* catcher = InvisibleCatcherAt(point))
+                FAIL() << catcher->Path() << " is faded out, yet catches taps at " << Describe(point);
+        }
+    }
+
+    /// No window is queued, opening or closing.
+    static bool AreWindowsSettled() {
+        if (!Windows() || Windows()->ProcessingWindowsCount() != 0 || GameState() == NONE) return false;
+        return std::ranges::all_of(Engine::Scenes::FindAll<UI::WindowUI>(), [](const UI::WindowUI* window) {
+            const auto* group = window->Owner().Get<Engine::CanvasGroup>();
+            return !group || group->Alpha() == 1;
+        });
+    }
+    /// No window is open, queued or still closing.
+    static bool AreWindowsAtRest() {
+        return Windows() && Windows()->OpenWindowsCount() == 0 && Windows()->ProcessingWindowsCount() == 0 &&
+               Engine::Scenes::FindAll<UI::WindowUI>().empty();
+    }
+    static bool IsLessonRunning() {
+        const auto tutorial = Tutorial::TutorialManager::Find();
+        return tutorial && tutorial->CurrentActiveStep() != Tutorial::TutorialStep::None;
+    }
+    static bool IsGarageIdle() { return GameState() == IN_MAIN_MENU && AreWindowsAtRest(); }
+    static bool IsInRace() { return (GameState() == WAITING_RUN || GameState() == GAME_RUNING) && AreWindowsAtRest(); }
 
     void ExpectBalancesAgree() {
         if (IsVisible("LoadingScreen")) return;
@@ -332,11 +401,17 @@ protected:
         for (int press = 0; press <= kBackPresses; ++press) {
             // Let windows finish opening or closing and scenes finish loading.
             RunFor(1.5);
+            if (const std::string error = FirstError(); !error.empty()) FAIL() << "An error was logged: " << error;
             if (Engine::Runtime::Current().IsQuitRequested()) {
                 Note("the game quit; start it again");
                 Restart();
                 WaitForState(IN_MAIN_MENU, 30);
                 continue;
+            }
+            // A lesson locks the back key until its step is done: the way out is the lesson itself.
+            if (IsLessonRunning()) {
+                Note("a lesson runs; it leads on");
+                return;
             }
             if ((IsGarageIdle() || IsInRace()) && !IsVisible("LoadingScreen")) {
                 if (IsGarageIdle()) ExpectBalancesAgree();
@@ -345,8 +420,8 @@ protected:
             Note("key Escape, on the way home");
             TapKey(Key::Escape);
         }
-        const UI::WindowUI* top = Windows().CurrentWindow();
-        FAIL() << kBackPresses << " presses of the back key left the player in " << Engine::EnumName(State())
+        const UI::WindowUI* top = Windows() ? Windows()->CurrentWindow() : nullptr;
+        FAIL() << kBackPresses << " presses of the back key left the player in " << Engine::EnumName(GameState())
                << (top ? " under " + top->Owner().Name() : std::string(" with no window open"));
     }
 
@@ -355,6 +430,13 @@ private:
     std::mt19937_64 _random;
     int _actions = 0;
     bool _verbose = EnvironmentNumber("MONKEY_VERBOSE", 0) != 0;
+    /// An error fails the run at once, so that the trail ends where it came. Loads log from their own threads.
+    std::mutex _errorMutex;
+    std::string _firstError;
+    Engine::Subscription _errors = Engine::Log::Listen([this](Engine::Log::Level level, const std::string& line) {
+        const std::scoped_lock lock(_errorMutex);
+        if (level == Engine::Log::Level::Error && _firstError.empty()) _firstError = line;
+    });
 };
 
 TEST_F(Monkey, PlaysFromANewProfile) {
