@@ -132,7 +132,7 @@ protected:
     }
 
     /// The number of random actions for each profile.
-    static int Actions() { return static_cast<int>(EnvironmentNumber("MONKEY_ACTIONS", 150)); }
+    static int Actions() { return static_cast<int>(EnvironmentNumber("MONKEY_ACTIONS", 300)); }
 
     // The profiles
 
