@@ -240,7 +240,7 @@ protected:
     static std::string Describe(Vec2 point) { return Engine::Format("({0}, {1})", int(point.x), int(point.y)); }
 
     void Act() {
-        const int roll = Uniform(0, 99);
+        const int roll = Uniform(0, 109);
         if (roll < 45) {
             if (const auto control = AnyControl()) {
                 Note("tap " + control->first->Path() + " at " + Describe(control->second));
@@ -307,6 +307,32 @@ protected:
                 Engine::Input::Post({.kind = Engine::InputEvent::Kind::Wheel, .wheel = {0, notches}});
                 return RunFrames();
             }
+        }
+        if (roll >= 100 && roll < 104) {
+            // Twice as fast as a frame allows, as on a purchase that seems slow to answer.
+            if (const auto control = AnyControl()) {
+                Note("double tap " + control->first->Path() + " at " + Describe(control->second));
+                TapAt(control->second);
+                return TapAt(control->second);
+            }
+        }
+        if (roll >= 104 && roll < 107) {
+            const auto first = AnyControl();
+            const Vec2 one = first ? first->second : AnyPoint();
+            const auto second = AnyControl();
+            const Vec2 other = second ? second->second : AnyPoint();
+            const double seconds = Uniform(0.0f, 2.0f);
+            Note("two fingers at " + Describe(one) + " and " + Describe(other) + Engine::Format(" for {0} s", seconds));
+            PressAt(one, 0);
+            PressAt(other, 1);
+            RunFor(seconds);
+            Release(1);
+            return Release(0);
+        }
+        if (roll >= 107 && roll < 109) {
+            const int hours = Uniform(0, 30);
+            Note(Engine::Format("close the game and come back {0} hours later", hours));
+            return Restart(std::chrono::hours(hours));
         }
         const double seconds = Uniform(0.1f, 3.0f);
         Note(Engine::Format("wait {0} s", seconds));
