@@ -133,7 +133,11 @@ void TopPanel::ToggleSettings() {
 }
 
 void TopPanel::SetVisible(bool visible) {
-    Owner().Get<CanvasGroup>()->SetAlpha(visible ? 1 : 0);
+    // A hidden panel must not catch the taps meant for what lies below it.
+    CanvasGroup& group = *Owner().Get<CanvasGroup>();
+    group.SetAlpha(visible ? 1 : 0);
+    group.SetInteractable(visible);
+    group.SetBlocksPointers(visible);
 }
 
 void TopPanel::SetButtonsActive(bool isActive) {

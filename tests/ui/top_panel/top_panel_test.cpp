@@ -85,6 +85,19 @@ TEST_F(TopPanelTest, TheSettingsButtonOpensAndClosesItsWindow) {
     }
 }
 
+// While a race or a window hides the panel, a tap where its buttons were must not reach them.
+TEST_F(TopPanelTest, AHiddenPanelTakesNoTaps) {
+    const Vec2 settings = CentreOf("SettingsButton");
+    Panel().SetVisible(false);
+    TapAt(settings);
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::Settings));
+    Panel().SetVisible(true);
+    TapAt(settings);
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::Settings));
+}
+
 TEST_F(TopPanelTest, ATouchElsewhereClosesACountersTipAndStillLands) {
     Tap(Slot(XMAS_BELL));
     Settle();

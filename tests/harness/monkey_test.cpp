@@ -1,0 +1,483 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/catalogue/game_locations_manager.h"
+#include "data/catalogue/rover_parts_manager.h"
+#include "data/currency/currency_manager.h"
+#include "data/game_state/game_mode_manager.h"
+#include "data/profile/profile_json.h"
+#include "data/progress_test.h"
+#include "data/service/local_service.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/draw/display.h"
+#include "engine/input/input.h"
+#include "engine/input/key.h"
+#include "engine/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/content.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/running.h"
+#include "flow/tutorial/tutorial_manager.h"
+#include "play/player.h"
+#include "ui/windows/ui_manager.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+// Plays the whole game at random, as an impatient player would: taps, drags, keys, new window sizes and lost focus, in
+// races and menus alike. After each action nothing may have been logged as an error; whenever the garage is idle, the
+// balances that the screens show agree with what is stored; and at the end the back key must bring the player home.
+//
+// MONKEY_SEED picks the run (a new one each time by default) and MONKEY_ACTIONS its length for each profile. A failure
+// prints the seed and the last actions, so that the run can be played again; MONKEY_VERBOSE=1 prints every action.
+
+namespace Testing {
+namespace {
+
+using namespace Quarn;
+using enum GameModes::GameModeState;
+using Engine::Key;
+using Engine::Vec2;
+
+/// How many of the last actions a failure report shows.
+constexpr std::size_t kTrailLength = 40;
+/// Presses of the back key that must be enough to leave any screen.
+constexpr int kBackPresses = 12;
+
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+/// The last actions, kept where a sanitizer's report can still reach them.
+std::deque<std::string>& Trail() {
+    static std::deque<std::string> trail;
+    return trail;
+}
+std::uint64_t& TrailSeed() {
+    static std::uint64_t seed = 0;
+    return seed;
+}
+
+void PrintTrail() {
+    std::fprintf(stderr, "\nThe monkey's seed: MONKEY_SEED=%llu. Its last actions, oldest first:\n",
+                 static_cast<unsigned long long>(TrailSeed()));
+    for (const std::string& action : Trail()) std::fprintf(stderr, "  %s\n", action.c_str());
+    std::fflush(stderr);
+}
+
+// The monkey only looks: asking for a manager before the game has made its own would make a bare one.
+
+/// Null until the game has built its interface.
+UI::UIManager* Windows() {
+    return UI::UIManager::Find().Get();
+}
+
+GameModes::GameModeState GameState() {
+    const auto manager = GameModes::GameModeManager::Find();
+    return manager ? manager->State() : NONE;
+}
+
+/// The wallet as the store holds it: in its flushed text, and in the service's record.
+int StoredInText(CurrencyTypes type) {
+    const std::string text = Engine::Preferences::GetString(Backend::LocalService::KEY_SERVICE_PROFILE);
+    const Backend::Profile stored = Backend::ProfileJson::Read(text, "the stored profile");
+    const std::string id = GameCurrency::CurrencyTypesExtension::ToID(type);
+    for (const auto& entry : stored.wallet) {
+        if (entry.ID == id) return entry.count;
+    }
+    return 0;
+}
+int StoredInRecord(CurrencyTypes type) {
+    const std::string id = GameCurrency::CurrencyTypesExtension::ToID(type);
+    for (const auto& entry : Backend::LocalService::ProfileService().wallet) {
+        if (entry.ID == id) return entry.count;
+    }
+    return 0;
+}
+int Live(CurrencyTypes type) {
+    return GameCurrency::CurrencyManager::GetCurrency(type).Balance().Value();
+}
+
+class Monkey : public Player {
+protected:
+    Monkey() : _seed(EnvironmentNumber("MONKEY_SEED", std::random_device{}())) {
+        _random.seed(_seed);
+        TrailSeed() = _seed;
+        Trail().clear();
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(PrintTrail);
+#endif
+    }
+    ~Monkey() override {
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(nullptr);
+#endif
+    }
+
+    void TearDown() override {
+        if (HasFailure()) PrintTrail();
+    }
+
+    /// The number of random actions for each profile.
+    static int Actions() { return static_cast<int>(EnvironmentNumber("MONKEY_ACTIONS", 300)); }
+
+    // The profiles
+
+    /// The campaign's missions in order, as far as their tracks are built: a profile that stands on a mission without
+    /// a track could not race.
+    static std::vector<std::string> PlayableMissions() {
+        std::vector<std::string> missions;
+        for (const std::string& id : Data::GameLocationsManager::Instance().MissionIdMappingLocation().Keys()) {
+            if (!Engine::Content::Exists("tracks/" + id)) break;
+            missions.push_back(id);
+        }
+        return missions;
+    }
+    static std::size_t AllMissions() {
+        return Data::GameLocationsManager::Instance().MissionIdMappingLocation().size();
+    }
+
+    /// Wins the first `count` missions; the player then stands on the next.
+    void WinMissions(std::size_t count, int coins) {
+        const auto missions = PlayableMissions();
+        count = std::min(count, missions.size() == AllMissions() ? missions.size() : missions.size() - 1);
+        for (std::size_t i = 0; i < count; ++i) WinMission(missions[i], 5000, coins);
+        std::printf("The profile has won %zu of the %zu missions\n", count, AllMissions());
+    }
+
+    /// A player who has come halfway, with coins, crystals and a few parts bought and upgraded.
+    void MakeMiddleProfile() {
+        WaitForState(WAITING_RUN);
+        WinMissions(AllMissions() / 2, 40);
+        GiveReward("r_coins 4000-r_crystals 120-r_keycards 4");
+        int owned = 0;
+        for (const auto& [id, part] : Data::RoverPartsManager::Instance().AllRoverParts()) {
+            if (owned == 6) break;
+            if (id.starts_with(Data::RoverPartsManager::PrefixPackage) || Progress().IsRoverPartOwn(id)) continue;
+            OwnPart(id, 1);
+            ++owned;
+        }
+        Restart();
+    }
+
+    /// Every mission won.
+    void MakeFinishedProfile() {
+        WaitForState(WAITING_RUN);
+        WinMissions(AllMissions(), 60);
+        GiveReward("r_coins 20000-r_crystals 400-r_keycards 10");
+        Restart();
+    }
+
+    // The run
+
+    void Play() {
+        std::printf("The monkey plays %d actions with MONKEY_SEED=%llu\n", Actions(),
+                    static_cast<unsigned long long>(_seed));
+        int nextWayHome = Uniform(20, 150);
+        for (int action = 0; action < Actions() && !HasFatalFailure(); ++action) {
+            Act();
+            AfterAction();
+            // Now and then, from wherever the player is, the back key must lead home.
+            if (action == nextWayHome && !HasFatalFailure()) {
+                ExpectBackLeadsHome();
+                nextWayHome += Uniform(20, 150);
+            }
+        }
+        if (!HasFatalFailure()) ExpectBackLeadsHome();
+    }
+
+    void Note(std::string action) {
+        Trail().push_back(Engine::Format("{0}: {1} (in {2})", _actions++, action, Engine::EnumName(GameState())));
+        if (_verbose) std::printf("  %s\n", Trail().back().c_str());
+        if (Trail().size() > kTrailLength) Trail().pop_front();
+    }
+
+    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+    float Uniform(float low, float high) { return std::uniform_real_distribution(low, high)(_random); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(_random); }
+
+    Vec2 AnyPoint() {
+        const Vec2 size = Engine::Display::Size();
+        return {Uniform(0.0f, size.x - 1), Uniform(0.0f, size.y - 1)};
+    }
+
+    /// A control that takes pointers and that a player can see and reach now, with the point to press it at.
+    std::optional<std::pair<Engine::Object*, Vec2>> AnyControl() {
+        std::vector<Engine::Object*> controls;
+        for (Engine::Component* component : Engine::Scenes::FindAll<Engine::Component>()) {
+            if (!component->IsEnabled()) continue;
+            if (dynamic_cast<Engine::PointerClickHandler*>(component) ||
+                dynamic_cast<Engine::PointerDownHandler*>(component) || dynamic_cast<Engine::DragHandler*>(component))
+                controls.push_back(&component->Owner());
+        }
+        // An object with several handlers is still one control.
+        std::ranges::sort(controls);
+        controls.erase(std::ranges::unique(controls).begin(), controls.end());
+        for (int attempt = 0; attempt < 30 && !controls.empty(); ++attempt) {
+            const std::size_t index = Uniform(0, static_cast<int>(controls.size()) - 1);
+            Engine::Object& control = *controls[index];
+            if (CanTap(control)) {
+                if (const auto point = Engine::Pointers::FindOpenPoint(control)) return std::pair{&control, *point};
+            }
+            controls.erase(controls.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        return std::nullopt;
+    }
+
+    static std::string Describe(Vec2 point) { return Engine::Format("({0}, {1})", int(point.x), int(point.y)); }
+
+    void Act() {
+        const int roll = Uniform(0, 109);
+        if (roll < 45) {
+            if (const auto control = AnyControl()) {
+                Note("tap " + control->first->Path() + " at " + Describe(control->second));
+                return TapAt(control->second);
+            }
+        }
+        if (roll < 52) {
+            const Vec2 point = AnyPoint();
+            Note("tap at " + Describe(point));
+            return TapAt(point);
+        }
+        if (roll < 62) {
+            const auto control = AnyControl();
+            const Vec2 from = control && Chance(0.7) ? control->second : AnyPoint();
+            const Vec2 to = Chance(0.5) ? AnyPoint() : from + Vec2(Uniform(-300.0f, 300.0f), Uniform(-300.0f, 300.0f));
+            const double seconds = Uniform(0.05f, 0.8f);
+            Note("drag from " + Describe(from) + " to " + Describe(to) + Engine::Format(" in {0} s", seconds));
+            return DragAt(from, to, seconds);
+        }
+        if (roll < 74) {
+            static constexpr std::pair<Key, const char*> kKeys[] = {
+                {Key::Escape, "Escape"}, {Key::Escape, "Escape"}, {Key::Enter, "Enter"},         {Key::Space, "Space"},
+                {Key::D, "D"},           {Key::A, "A"},           {Key::Left, "Left"},           {Key::Right, "Right"},
+                {Key::Up, "Up"},         {Key::Down, "Down"},     {Key::Backspace, "Backspace"}, {Key::Tab, "Tab"},
+                {Key::W, "W"},           {Key::Delete, "Delete"}};
+            const auto& [key, name] = kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
+            Note(std::string("key ") + name);
+            return TapKey(key);
+        }
+        if (roll < 84) {
+            // Races need time on the pedals to come to an end.
+            const bool throttle = Chance(0.8);
+            const Key key = throttle ? Key::D : (Chance(0.5) ? Key::A : Key::Space);
+            const double seconds = Uniform(0.5f, 8.0f);
+            Note(Engine::Format("hold {0} for {1} s", throttle ? "D" : key == Key::A ? "A" : "Space", seconds));
+            return HoldKey(key, seconds);
+        }
+        if (roll < 87) {
+            static const char* const kTexts[] = {
+                "a", "GIFT2024", "😀", "  ", "x;DROP TABLE", "ññ", "12345678901234567890"};
+            const std::string text = kTexts[Uniform(0, static_cast<int>(std::size(kTexts)) - 1)];
+            Note("type \"" + text + "\"");
+            return Type(text);
+        }
+        if (roll < 90) {
+            static constexpr Engine::Pixels kSizes[] = {{1280, 720},  {960, 720}, {1680, 720}, {800, 600},
+                                                        {1920, 1080}, {640, 960}, {1024, 768}};
+            const Engine::Pixels size = kSizes[Uniform(0, static_cast<int>(std::size(kSizes)) - 1)];
+            Note(Engine::Format("resize to {0}x{1}", size.x, size.y));
+            return Resize(size.x, size.y);
+        }
+        if (roll < 94) {
+            const double away = Uniform(0.0f, 3.0f);
+            Note(Engine::Format("take the focus away for {0} s", away));
+            Focus(false);
+            RunFor(away);
+            return Focus(true);
+        }
+        if (roll < 96) {
+            if (const auto control = AnyControl()) {
+                const float notches = Uniform(-5.0f, 5.0f);
+                Note("turn the wheel over " + control->first->Path() + Engine::Format(" by {0}", notches));
+                MoveTo(control->second);
+                Engine::Input::Post({.kind = Engine::InputEvent::Kind::Wheel, .wheel = {0, notches}});
+                return RunFrames();
+            }
+        }
+        if (roll >= 100 && roll < 104) {
+            // Twice as fast as a frame allows, as on a purchase that seems slow to answer.
+            if (const auto control = AnyControl()) {
+                Note("double tap " + control->first->Path() + " at " + Describe(control->second));
+                TapAt(control->second);
+                return TapAt(control->second);
+            }
+        }
+        if (roll >= 104 && roll < 107) {
+            const auto first = AnyControl();
+            const Vec2 one = first ? first->second : AnyPoint();
+            const auto second = AnyControl();
+            const Vec2 other = second ? second->second : AnyPoint();
+            const double seconds = Uniform(0.0f, 2.0f);
+            Note("two fingers at " + Describe(one) + " and " + Describe(other) + Engine::Format(" for {0} s", seconds));
+            PressAt(one, 0);
+            PressAt(other, 1);
+            RunFor(seconds);
+            Release(1);
+            return Release(0);
+        }
+        if (roll >= 107 && roll < 109) {
+            const int hours = Uniform(0, 30);
+            Note(Engine::Format("close the game and come back {0} hours later", hours));
+            return Restart(std::chrono::hours(hours));
+        }
+        const double seconds = Uniform(0.1f, 3.0f);
+        Note(Engine::Format("wait {0} s", seconds));
+        RunFor(seconds);
+    }
+
+    std::string FirstError() {
+        const std::scoped_lock lock(_errorMutex);
+        return _firstError;
+    }
+
+    void AfterAction() {
+        if (const std::string error = FirstError(); !error.empty()) FAIL() << "An error was logged: " << error;
+        if (Engine::Runtime::Current().IsQuitRequested()) {
+            // A quit that the player confirmed ends the run; the player starts the game again.
+            Note("the game quit; start it again");
+            Restart();
+            return;
+        }
+        if (IsGarageIdle()) ExpectBalancesAgree();
+        if (AreWindowsSettled()) ExpectNothingInvisibleCatchesTaps();
+    }
+
+    static bool IsFadedOut(const Engine::Object& object) {
+        for (const Engine::Object* each = &object; each; each = each->Parent()) {
+            const auto* group = Engine::FindRunning<Engine::CanvasGroup>(*each);
+            if (group && group->Alpha() < 0.02f) return true;
+        }
+        return false;
+    }
+
+    /// The faded-out control that a tap at the point would land on, if any.
+    static Engine::Object* InvisibleCatcherAt(Vec2 point) {
+        for (const Engine::PointerHit& hit : Engine::Pointers::CastAll(point)) {
+            if (!IsFadedOut(*hit.object)) return nullptr;
+            if (Engine::Object* target = Engine::Pointers::PressTarget(hit.object)) return target;
+        }
+        return nullptr;
+    }
+
+    /// Once the windows have settled, a tap lands on something that the player can see, or passes through. A control
+    /// may still be fading in; so before it counts, the player waits a little, as if looking for it.
+    void ExpectNothingInvisibleCatchesTaps() {
+        for (int i = 0; i < 8; ++i) {
+            const Vec2 point = AnyPoint();
+            if (!InvisibleCatcherAt(point)) continue;
+            Note("wait for what is at " + Describe(point) + " to show");
+            RunFor(2);
+            if (!AreWindowsSettled()) return;
+            if (const Engine::Object* catcher = InvisibleCatcherAt(point))
+                FAIL() << catcher->Path() << " is faded out, yet catches taps at " << Describe(point);
+        }
+    }
+
+    /// No window is queued, opening or closing.
+    static bool AreWindowsSettled() {
+        if (!Windows() || Windows()->ProcessingWindowsCount() != 0 || GameState() == NONE) return false;
+        return std::ranges::all_of(Engine::Scenes::FindAll<UI::WindowUI>(), [](const UI::WindowUI* window) {
+            const auto* group = window->Owner().Get<Engine::CanvasGroup>();
+            return !group || group->Alpha() == 1;
+        });
+    }
+    /// No window is open, queued or still closing.
+    static bool AreWindowsAtRest() {
+        return Windows() && Windows()->OpenWindowsCount() == 0 && Windows()->ProcessingWindowsCount() == 0 &&
+               Engine::Scenes::FindAll<UI::WindowUI>().empty();
+    }
+    static bool IsLessonRunning() {
+        const auto tutorial = Tutorial::TutorialManager::Find();
+        return tutorial && tutorial->CurrentActiveStep() != Tutorial::TutorialStep::None;
+    }
+    static bool IsGarageIdle() { return GameState() == IN_MAIN_MENU && AreWindowsAtRest(); }
+    static bool IsInRace() { return (GameState() == WAITING_RUN || GameState() == GAME_RUNING) && AreWindowsAtRest(); }
+
+    void ExpectBalancesAgree() {
+        if (IsVisible("LoadingScreen")) return;
+        for (const CurrencyTypes type :
+             {CurrencyTypes::COINS, CurrencyTypes::CRYSTALS, CurrencyTypes::KEYCARDS, CurrencyTypes::BIOME_TOKEN_NORMAL,
+              CurrencyTypes::BIOME_TOKEN_SAND, CurrencyTypes::BIOME_TOKEN_SNOW, CurrencyTypes::HALLOWEEN_CANDY,
+              CurrencyTypes::XMAS_BELL}) {
+            const int live = Live(type);
+            const int record = StoredInRecord(type);
+            const int text = StoredInText(type);
+            ASSERT_TRUE(live == record && record == text)
+                << Engine::EnumName(type) << ": live " << live << ", in the service's record " << record
+                << ", in the stored text " << text;
+        }
+    }
+
+    /// From wherever the actions left the player, the back key alone leads to the garage or into the race.
+    void ExpectBackLeadsHome() {
+        for (int press = 0; press <= kBackPresses; ++press) {
+            // Let windows finish opening or closing and scenes finish loading.
+            RunFor(1.5);
+            if (const std::string error = FirstError(); !error.empty()) FAIL() << "An error was logged: " << error;
+            if (Engine::Runtime::Current().IsQuitRequested()) {
+                Note("the game quit; start it again");
+                Restart();
+                WaitForState(IN_MAIN_MENU, 30);
+                continue;
+            }
+            // A lesson locks the back key until its step is done: the way out is the lesson itself.
+            if (IsLessonRunning()) {
+                Note("a lesson runs; it leads on");
+                return;
+            }
+            if ((IsGarageIdle() || IsInRace()) && !IsVisible("LoadingScreen")) {
+                if (IsGarageIdle()) ExpectBalancesAgree();
+                return;
+            }
+            Note("key Escape, on the way home");
+            TapKey(Key::Escape);
+        }
+        const UI::WindowUI* top = Windows() ? Windows()->CurrentWindow() : nullptr;
+        FAIL() << kBackPresses << " presses of the back key left the player in " << Engine::EnumName(GameState())
+               << (top ? " under " + top->Owner().Name() : std::string(" with no window open"));
+    }
+
+private:
+    std::uint64_t _seed;
+    std::mt19937_64 _random;
+    int _actions = 0;
+    bool _verbose = EnvironmentNumber("MONKEY_VERBOSE", 0) != 0;
+    /// An error fails the run at once, so that the trail ends where it came. Loads log from their own threads.
+    std::mutex _errorMutex;
+    std::string _firstError;
+    Engine::Subscription _errors = Engine::Log::Listen([this](Engine::Log::Level level, const std::string& line) {
+        const std::scoped_lock lock(_errorMutex);
+        if (level == Engine::Log::Level::Error && _firstError.empty()) _firstError = line;
+    });
+};
+
+TEST_F(Monkey, PlaysFromANewProfile) {
+    Play();
+}
+
+TEST_F(Monkey, PlaysFromAMiddleProfile) {
+    MakeMiddleProfile();
+    Play();
+}
+
+TEST_F(Monkey, PlaysFromAFinishedProfile) {
+    MakeFinishedProfile();
+    Play();
+}
+
+}  // namespace
+}  // namespace Testing
