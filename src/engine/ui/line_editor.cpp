@@ -62,12 +62,19 @@ void LineEditor::ApplyKey(Key key) {
 }
 
 std::size_t LineEditor::Before(std::size_t place) const {
-    while (place > 0 && !StartsCharacter(_text[--place])) continue;
+    while (place > 0) {
+        --place;
+        if (StartsCharacter(_text[place])) break;
+    }
     return place;
 }
 
 std::size_t LineEditor::After(std::size_t place) const {
-    while (place < _text.size() && !StartsCharacter(_text[++place])) continue;
+    // At the end it reads the string's closing null, which counts as a start and stops the walk.
+    while (place < _text.size()) {
+        ++place;
+        if (StartsCharacter(_text[place])) break;
+    }
     return place;
 }
 
