@@ -28,7 +28,7 @@ Object* FindActive(Object& object, std::string_view name) {
 }  // namespace
 
 void Register(std::string name, std::function<void()> fill) {
-    PerRun<Registry>().fillers[name] = std::move(fill);
+    PerRun<Registry>().fillers[std::move(name)] = std::move(fill);
 }
 
 void Load(const std::string& name, LoadMode mode) {

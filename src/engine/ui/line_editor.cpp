@@ -17,7 +17,8 @@ int CountCharacters(std::string_view text) {
 
 }  // namespace
 
-void LineEditor::SetText(std::string text) {
+// A copy, so the editor may be given its own text.
+void LineEditor::SetText(std::string text) {  // NOLINT(performance-unnecessary-value-param)
     _text.clear();
     _caret = 0;
     Insert(text);
