@@ -152,7 +152,7 @@ void AgendasManager::ClaimAgendaGift(int rewardID) {
 }
 
 void AgendasManager::ShowRewards(const ProfileAndRewardResponse& answer,
-                                 std::shared_ptr<UI::RewardWindowConfig> config) {
+                                 const std::shared_ptr<UI::RewardWindowConfig>& config) {
     Progress().ApplyProfileAndResponseReward(answer, true);
     UI::RewardWindowConfig::Bundles bundles;
     for (const auto& reward : answer.Rewards()) bundles.push_back(Data::CompositeResource::Parse(reward));

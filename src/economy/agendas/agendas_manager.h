@@ -89,7 +89,8 @@ private:
     static void Write(const AgendaSaveData& data);
     /// Appends `id` to `claims` and grants it, both in one flush. Returns the answer that was stored.
     Backend::ProfileAndRewardResponse Claim(std::vector<int>& claims, int id, Grant grant);
-    static void ShowRewards(const Backend::ProfileAndRewardResponse& answer, std::shared_ptr<UI::RewardWindowConfig>);
+    static void ShowRewards(const Backend::ProfileAndRewardResponse& answer,
+                            const std::shared_ptr<UI::RewardWindowConfig>& config);
     void TryReduceCoolDown();
 
     AgendaSaveData _saveData;
