@@ -31,8 +31,8 @@ void LogSkipped(std::string_view kind, const std::string& id, std::string_view w
     Log::Warning("UserProgress.UserProgress " + std::string(kind) + " " + id + " " + std::string(why));
 }
 
-// Only ever given an entry of a list that outlives the call.
-const std::string& IdOf(const std::string& id) {  // NOLINT(bugprone-return-const-ref-from-parameter)
+const std::string& IdOf(const std::string& id) {
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): only ever given an entry of a list that outlives it.
     return id;
 }
 const std::string& IdOf(const SubclassUpdateTime& entry) {
