@@ -58,8 +58,9 @@ void WindowTest::ExpectLooksRight(const std::string& name, const std::function<v
         RebuildInterface(language);
         show();
         Settle();
+        const std::string prefix = name + "_" + language + "_";
         for (const Screen& screen : kScreens) {
-            const std::string shot = name + "_" + language + "_" + screen.name;
+            const std::string shot = prefix + screen.name;
             SCOPED_TRACE(shot);
             Resize(screen.width, screen.height);
             RunFrames(2);
