@@ -58,7 +58,10 @@ void WindowTest::ExpectLooksRight(const std::string& name, const std::function<v
         RebuildInterface(language);
         show();
         Settle();
-        const std::string prefix = name + "_" + language + "_";
+        std::string prefix = name;
+        prefix += '_';
+        prefix += language;
+        prefix += '_';
         for (const Screen& screen : kScreens) {
             const std::string shot = prefix + screen.name;
             SCOPED_TRACE(shot);
