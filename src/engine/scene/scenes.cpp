@@ -27,8 +27,8 @@ Object* FindActive(Object& object, std::string_view name) {
 
 }  // namespace
 
-void Register(std::string name, std::function<void()> fill) {
-    PerRun<Registry>().fillers[std::move(name)] = std::move(fill);
+void Register(const std::string& name, std::function<void()> fill) {
+    PerRun<Registry>().fillers[name] = std::move(fill);
 }
 
 void Load(const std::string& name, LoadMode mode) {
