@@ -135,6 +135,7 @@ std::vector<std::pair<std::string, int>> CheatCurrencyContent::ShareStars(const 
                                                                           int stars) {
     constexpr int kStarsOfAMission = 3;
     std::vector<std::pair<std::string, int>> shares;
+    shares.reserve(missions.size());
     for (const std::string& mission : missions) shares.emplace_back(mission, 0);
     int left = stars;
     for (auto& [mission, share] : shares) {
@@ -153,7 +154,7 @@ void CheatCurrencyContent::Submit() {
     if (TxtCount->GetText().empty()) return;
     try {
         DoSubmit();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the page itself shows nothing was added.
         // A tester's slip: the page stays as it was, and usable.
     }
 }

@@ -95,10 +95,10 @@ void CheatPasswordView::Init() {
     if (std::exchange(_isInitialized, true)) return;
     Keep(BtnClear->Clicked.Subscribe([this] { OnBtnClick(*BtnClear); }));
     Keep(BtnEnter->Clicked.Subscribe([this] { OnBtnClick(*BtnEnter); }));
-    for (const char* key : _NumChars) CreateButtonChar(*Layout_Num, key);
-    for (const char* key : _LayoutAChars) CreateButtonChar(*Layout_A, key);
-    for (const char* key : _LayoutQChars) CreateButtonChar(*Layout_Q, key);
-    for (const char* key : _LayoutZChars) CreateButtonChar(*Layout_Z, key);
+    for (const char* key : _numChars) CreateButtonChar(*Layout_Num, key);
+    for (const char* key : _layoutAChars) CreateButtonChar(*Layout_A, key);
+    for (const char* key : _layoutQChars) CreateButtonChar(*Layout_Q, key);
+    for (const char* key : _layoutZChars) CreateButtonChar(*Layout_Z, key);
     // The Enter key closes the last row, after its letters.
     BtnEnter->Owner().SetAsLastSibling();
     OnTxtPasswordChanged();

@@ -22,10 +22,10 @@ namespace Quarn::Cheat {
 /// The typed code lives only in this object: it is never stored, logged or shown unmasked.
 class CheatPasswordView : public Engine::Component, public ILoadComponentsInScene, public ISwitch {
 public:
-    static constexpr std::array<const char*, 10> _NumChars{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
-    static constexpr std::array<const char*, 10> _LayoutQChars{"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P"};
-    static constexpr std::array<const char*, 9> _LayoutAChars{"A", "S", "D", "F", "G", "H", "J", "K", "L"};
-    static constexpr std::array<const char*, 7> _LayoutZChars{"Z", "X", "C", "V", "B", "N", "M"};
+    static constexpr std::array<const char*, 10> _numChars{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    static constexpr std::array<const char*, 10> _layoutQChars{"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P"};
+    static constexpr std::array<const char*, 9> _layoutAChars{"A", "S", "D", "F", "G", "H", "J", "K", "L"};
+    static constexpr std::array<const char*, 7> _layoutZChars{"Z", "X", "C", "V", "B", "N", "M"};
     static constexpr char kMask[] = "*";
     static constexpr char kWhiteListPath[] = "Games/brassmoor/admin_whitelist.config";
     static constexpr char kPasswordPath[] = "MusicGames/TestPassword/password_admin.txt";

@@ -34,6 +34,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
         }
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Runtime::Current().SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return Runtime::Current().SetFocused(false);
+        default: return;  // The rest change nothing the game draws or counts on.
     }
 }
 

@@ -14,6 +14,7 @@ using FailAction = ActionOf<std::string>;
 
 /// Calls a callback that may be empty. It takes a copy, so the callback may replace itself.
 template <class... Parameters, class... Arguments>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps it alive while it replaces itself.
 void Call(std::function<void(Parameters...)> callback, Arguments&&... arguments) {
     if (callback) callback(std::forward<Arguments>(arguments)...);
 }

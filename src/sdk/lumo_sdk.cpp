@@ -43,7 +43,7 @@ Routine CallAfter(float seconds, Action callback) {
     Call(callback);
 }
 
-std::string OrDeviceId(std::string id) {
+std::string OrDeviceId(const std::string& id) {
     return id.empty() ? Device::UniqueId() : id;
 }
 
@@ -358,7 +358,7 @@ void LumoSdk::RequestRemoteConfig(const ActionOf<std::string>& complete, float t
     WaitTo(timeOut, [once] { once->Invoke("", true); });
 }
 
-void LumoSdk::LoadCdnConfig(const std::string& url, ActionOf<OrvikJsonObject> complete, int timeOut) {
+void LumoSdk::LoadCdnConfig(const std::string& url, const ActionOf<OrvikJsonObject>& complete, int timeOut) {
     const FailAction fail = [complete](const std::string&) {
         Log("load config error");
         Call(complete, OrvikJsonObject{});

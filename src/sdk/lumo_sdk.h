@@ -229,7 +229,7 @@ public:
     /// Completes exactly once: with the channel's answer, or with "" after `timeOut` scaled seconds.
     void RequestRemoteConfig(const ActionOf<std::string>& complete, float timeOut);
     /// Completes with an empty object when the request fails or its body is not a JSON object.
-    void LoadCdnConfig(const std::string& url, ActionOf<OrvikJsonObject> complete, int timeOut);
+    void LoadCdnConfig(const std::string& url, const ActionOf<OrvikJsonObject>& complete, int timeOut);
     /// The address with the time appended, which defeats caches.
     static std::string GetUrl(const std::string& url);
     /// Unix seconds by the device's clock.

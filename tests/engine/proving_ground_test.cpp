@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/draw/camera.h"
 #include "engine/draw/light.h"
 #include "engine/draw/mesh_renderer.h"
@@ -105,8 +107,11 @@ struct Cart {
 };
 
 template <class T, class... Arguments>
-T& Put(const char* name, Object& parent, Vec2 anchor, Vec2 position, Vec2 size, Arguments... arguments) {
-    return UiRect::Create(name, &parent).Place(anchor, position, size).Owner().template Add<T>(arguments...);
+T& Put(const char* name, Object& parent, Vec2 anchor, Vec2 position, Vec2 size, Arguments&&... arguments) {
+    return UiRect::Create(name, &parent)
+        .Place(anchor, position, size)
+        .Owner()
+        .template Add<T>(std::forward<Arguments>(arguments)...);
 }
 
 Button& BuildWindow() {

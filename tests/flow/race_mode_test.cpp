@@ -19,7 +19,6 @@ using namespace Quarn;
 using enum GameModes::GameModeState;
 using CameraManagment::GameCameras;
 using testing::ElementsAre;
-using UI::UiWindows;
 
 class RaceMode : public FlowTest {
 protected:

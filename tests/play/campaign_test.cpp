@@ -46,7 +46,6 @@ using CampaignPlans::Pedals;
 using CampaignPlans::Placed;
 using CampaignPlans::Plan;
 using CampaignPlans::Ride;
-using CampaignPlans::Stretch;
 
 /// Every mission that has a track, in the campaign's order. A mission without a plan fails the test.
 const CampaignPlans::Plans& Plans() {

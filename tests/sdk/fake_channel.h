@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/format.h"
 #include "sdk/channels/class_registry.h"
 #include "sdk/channels/demo_sdk.h"
@@ -45,10 +47,10 @@ inline FakeChannel& StartFakeChannel(Lumo::AppChannel channel = Lumo::AppChannel
 /// Callbacks that note their names, and what they were given.
 struct CallLog {
     Lumo::Action operator()(std::string name) {
-        return [this, name] { names.push_back(name); };
+        return [this, name = std::move(name)] { names.push_back(name); };
     }
     Lumo::ActionOf<std::string> Text(std::string name) {
-        return [this, name](const std::string& text) { names.push_back(name + ":" + text); };
+        return [this, name = std::move(name)](const std::string& text) { names.push_back(name + ":" + text); };
     }
     std::vector<std::string> Take() { return std::exchange(names, {}); }
 

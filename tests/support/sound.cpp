@@ -39,7 +39,8 @@ Sound::Sound(const std::vector<float>& samples) {
         right += samples[i + 1] * samples[i + 1];
         if (i > 0 && samples[i - 2] < 0 && samples[i] >= 0) ++hertz;
     }
-    const auto count = static_cast<float>(samples.size() / 2);
+    const std::size_t frames = samples.size() / 2;
+    const auto count = static_cast<float>(frames);
     left = std::sqrt(left / count);
     right = std::sqrt(right / count);
     hertz *= kSampleRate / count;

@@ -58,8 +58,12 @@ void WindowTest::ExpectLooksRight(const std::string& name, const std::function<v
         RebuildInterface(language);
         show();
         Settle();
+        std::string prefix = name;
+        prefix += '_';
+        prefix += language;
+        prefix += '_';
         for (const Screen& screen : kScreens) {
-            const std::string shot = name + "_" + language + "_" + screen.name;
+            const std::string shot = prefix + screen.name;
             SCOPED_TRACE(shot);
             Resize(screen.width, screen.height);
             RunFrames(2);

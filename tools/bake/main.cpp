@@ -24,6 +24,7 @@ std::vector<Drawing> LoadDrawings(const fs::path& folder) {
         if (entry.path().extension() == ".svg") files.insert(entry.path());
     }
     std::vector<Drawing> drawings;
+    drawings.reserve(files.size());
     for (const fs::path& file : files) {
         drawings.push_back(Drawing::Load(file, file.lexically_relative(folder.parent_path()).replace_extension()));
     }

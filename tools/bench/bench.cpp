@@ -73,6 +73,7 @@ struct Samples {
         if (values.empty()) return 0;
         std::vector<double> sorted = values;
         std::ranges::sort(sorted);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds.
         const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
         return sorted[at];
     }

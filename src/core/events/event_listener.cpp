@@ -40,6 +40,7 @@ void EventListener::UnRegister() {
 
 std::vector<DispatchState*> EventListener::DispatchStateList() {
     std::vector<DispatchState*> states;
+    states.reserve(_states.size());
     for (DispatchState& state : _states) states.push_back(&state);
     return states;
 }

@@ -28,6 +28,7 @@ Vec3 ToV3FromSubPosition(SubclassPosition position) {
 
 std::vector<Vec3> ToV3ListFromSubPosition(const std::vector<SubclassPosition>& positions) {
     std::vector<Vec3> points;
+    points.reserve(positions.size());
     for (const SubclassPosition position : positions) points.push_back(ToV3FromSubPosition(position));
     return points;
 }

@@ -1,5 +1,7 @@
 #include "core/time/ntp.h"
 
+#include <utility>
+
 #include "core/settings.h"
 #include "core/time/http_date.h"
 #include "engine/base/log.h"
@@ -50,13 +52,13 @@ void NTP::Init() {
 }
 
 void NTP::SynchronizationTime(std::function<void()> complete, std::function<void()> fail, bool errorUseLocal) {
-    const auto succeed = [this, complete](DateTime now) {
+    const auto succeed = [this, complete = std::move(complete)](DateTime now) {
         SetNow(now);
         if (complete) complete();
     };
     if (UseLocalDateTime()) return succeed(Time::UtcNow());
 
-    Keep(Http::Send({.url = Url(), .timeOut = kTimeOut}, [=](const Http::Response& response) {
+    Keep(Http::Send({.url = Url(), .timeOut = kTimeOut}, [=, fail = std::move(fail)](const Http::Response& response) {
         if (const auto time = TimeOf(response)) {
             succeed(*time);
             Log::Info("互联网时间：" + Quarn::FormatDateTime(*time));

@@ -32,6 +32,7 @@ void LogSkipped(std::string_view kind, const std::string& id, std::string_view w
 }
 
 const std::string& IdOf(const std::string& id) {
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): only ever given an entry of a list that outlives it.
     return id;
 }
 const std::string& IdOf(const SubclassUpdateTime& entry) {

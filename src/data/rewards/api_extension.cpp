@@ -44,6 +44,7 @@ SubclassCurrency ToSubclassCurrencies(const CurrencyItem& item) {
 
 std::vector<SubclassCurrency> ToSubclassCurrenciesList(const std::vector<CurrencyItem>& items) {
     std::vector<SubclassCurrency> records;
+    records.reserve(items.size());
     for (const CurrencyItem& item : items) records.push_back(ToSubclassCurrencies(item));
     return records;
 }
@@ -74,6 +75,7 @@ void AddCurrency(Reward& reward, const SubclassCurrency& currency) {
 
 std::vector<CompositeResource> ToCompositeResources(const std::vector<Reward>& rewards) {
     std::vector<CompositeResource> bundles;
+    bundles.reserve(rewards.size());
     for (const Reward& reward : rewards) bundles.push_back(CompositeResource::Parse(reward));
     return bundles;
 }

@@ -44,8 +44,8 @@ Ids Union(Ids all, const Ids& other) {
 }  // namespace
 
 CompositeResource::CompositeResource(std::string id, Amounts currencyItems, CardCounts roverPartCards,
-                                     CardCounts roverPartCardsOver, Ids missions, Ids pilotSkins, Ids partPacks,
-                                     int cards, int stars)
+                                     CardCounts roverPartCardsOver, const Ids& missions, const Ids& pilotSkins,
+                                     const Ids& partPacks, int cards, int stars)
     : _id(std::move(id)),
       _currencyItems(std::move(currencyItems)),
       _roverPartCards(std::move(roverPartCards)),

@@ -59,7 +59,7 @@ public:
 
     CompositeResource() = default;
     CompositeResource(std::string id, Amounts currencyItems, CardCounts roverPartCards, CardCounts roverPartCardsOver,
-                      Ids missions, Ids pilotSkins, Ids partPacks, int cards, int stars);
+                      const Ids& missions, const Ids& pilotSkins, const Ids& partPacks, int cards, int stars);
 
     /// Reads a text such as "r_coins 150; c_terra_wheel_basic 3; m_l2_m1; cards 5". An entry without a usable amount is
     /// skipped and told to `logFail`, or else logged as a warning. An id that the catalogue lacks and an amount that is

@@ -94,10 +94,20 @@ ProfileRequest ProfileSaveRoverConstruction(const StoredRover& rover) {
 
 std::string GetGarageJSON(const StoredRover& rover) {
     std::vector<std::string> elements;
+    elements.reserve(rover.size());
     for (const auto& [id, name, position, rotation] : rover) {
-        elements.push_back("{ ID: \"" + id + "\", name: \"" + name +
-                           "\", position: { x: " + std::to_string(position.x) + ", y: " + std::to_string(position.y) +
-                           " }, rotation: " + std::to_string(rotation) + " }");
+        std::string element = "{ ID: \"";
+        element += id;
+        element += "\", name: \"";
+        element += name;
+        element += "\", position: { x: ";
+        element += std::to_string(position.x);
+        element += ", y: ";
+        element += std::to_string(position.y);
+        element += " }, rotation: ";
+        element += std::to_string(rotation);
+        element += " }";
+        elements.push_back(std::move(element));
     }
     return "[ " + Join(elements, ",") + " ]";
 }

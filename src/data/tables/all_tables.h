@@ -101,6 +101,7 @@ public:
     static std::vector<const Row*> GetLink(const std::string& table, const std::string& column,
                                            const std::vector<Key>& keys) {
         std::vector<const Row*> rows;
+        rows.reserve(keys.size());
         for (const Key& key : keys) rows.push_back(dynamic_cast<const Row*>(GetLink(table, column, TableKey(key))));
         return rows;
     }

@@ -156,7 +156,8 @@ void ConsoleGUIBase::RebuildMessages() {
     _triggerMessageChanged = true;
 }
 
-void ConsoleGUIBase::MessageInput(std::string content) {
+// A copy, as it is given the input line itself, which it clears first.
+void ConsoleGUIBase::MessageInput(std::string content) {  // NOLINT(performance-unnecessary-value-param)
     _inputTxt.clear();
     if (Trim(content).empty()) return;
     // A line typed before the login is a password, which stays out of the history.

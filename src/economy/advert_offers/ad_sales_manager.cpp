@@ -77,6 +77,7 @@ void AdSalesManager::Save() {
 
 std::vector<AdSaleState> AdSalesManager::GetStates() const {
     std::vector<AdSaleState> states;
+    states.reserve(_saveData.AdID.size());
     for (std::size_t i = 0; i < _saveData.AdID.size(); ++i) {
         states.push_back({_saveData.AdID[i], _saveData.WatchTimes[i]});
     }

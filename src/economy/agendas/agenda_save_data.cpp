@@ -86,6 +86,7 @@ std::optional<AgendaSaveData> AgendaSaveData::FromJson(std::string_view text) {
 
 std::vector<const Tables::TableAgenda*> AgendaSaveData::GetTableAgendas() const {
     std::vector<const Tables::TableAgenda*> rows;
+    rows.reserve(Agendas.size());
     for (const int id : Agendas) rows.push_back(&DesignTables().FindTableAgendaById(id));
     return rows;
 }
@@ -100,6 +101,7 @@ int AgendaSaveData::GetCurrentMedals() const {
 
 std::vector<AgendaState> AgendaSaveData::GetStates() const {
     std::vector<AgendaState> states;
+    states.reserve(Agendas.size());
     for (const int id : Agendas) states.push_back({id, Contains(Complete, id), Contains(TaskClaims, id)});
     return states;
 }

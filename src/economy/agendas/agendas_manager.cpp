@@ -38,6 +38,7 @@ bool Contains(const Range& range, const Value& value) {
 template <class Row>
 std::vector<const Row*> Shuffled(const std::vector<Row>& rows) {
     std::vector<const Row*> shuffled;
+    shuffled.reserve(rows.size());
     for (const Row& row : rows) shuffled.push_back(&row);
     Engine::Random().Shuffle(shuffled);
     return shuffled;
@@ -58,11 +59,11 @@ void AgendasManager::CreateOrLoadData() {
         if (!loaded) Engine::Log::Warning("AgendasManager: the saved period cannot be read, a new one is drawn");
     }
     if (!loaded || IsOverTime(*loaded)) {
-        _SaveData = ResetAgendas();
+        _saveData = ResetAgendas();
         return;
     }
     if (PeriodClock::PullStartBackToNow(loaded->StartTimeStamp)) Write(*loaded);
-    _SaveData = *loaded;
+    _saveData = *loaded;
 }
 
 float AgendasManager::GetCountDown(const AgendaSaveData& data) {
@@ -114,44 +115,44 @@ void AgendasManager::Write(const AgendaSaveData& data) {
 }
 
 void AgendasManager::Save(bool notice) {
-    Write(_SaveData);
+    Write(_saveData);
     if (notice) Updated.Raise();
 }
 
 // Claims
 
 ProfileAndRewardResponse AgendasManager::Claim(std::vector<int>& claims, int id, Grant grant) {
-    const AgendaSaveData before = _SaveData;
+    const AgendaSaveData before = _saveData;
     try {
         // A crash between the two would keep the mark and lose the goods.
         const LocalService::Transaction whole;
         claims.push_back(id);
-        Write(_SaveData);
+        Write(_saveData);
         return grant(id);
     } catch (...) {
-        _SaveData = before;
+        _saveData = before;
         throw;
     }
 }
 
 void AgendasManager::ClaimAgendaReward(int agendaId) {
-    if (!_SaveData.CanClaimAgendaReward(agendaId)) return;
-    const auto answer = Claim(_SaveData.TaskClaims, agendaId, &LocalService::ProfileGetAgendaReward);
+    if (!_saveData.CanClaimAgendaReward(agendaId)) return;
+    const auto answer = Claim(_saveData.TaskClaims, agendaId, &LocalService::ProfileGetAgendaReward);
     Updated.Raise();
     ShowRewards(answer, std::make_shared<UI::ChestsRewardWindowConfig>());
     TryReduceCoolDown();
 }
 
 void AgendasManager::ClaimAgendaGift(int rewardID) {
-    if (!_SaveData.CanClaimGift(rewardID)) return;
-    const auto answer = Claim(_SaveData.GiftClaims, rewardID, &LocalService::ProfileGetAgendaGift);
+    if (!_saveData.CanClaimGift(rewardID)) return;
+    const auto answer = Claim(_saveData.GiftClaims, rewardID, &LocalService::ProfileGetAgendaGift);
     Updated.Raise();
     ShowRewards(answer, std::make_shared<UI::RewardWindowConfig>());
     TryReduceCoolDown();
 }
 
 void AgendasManager::ShowRewards(const ProfileAndRewardResponse& answer,
-                                 std::shared_ptr<UI::RewardWindowConfig> config) {
+                                 const std::shared_ptr<UI::RewardWindowConfig>& config) {
     Progress().ApplyProfileAndResponseReward(answer, true);
     UI::RewardWindowConfig::Bundles bundles;
     for (const auto& reward : answer.Rewards()) bundles.push_back(Data::CompositeResource::Parse(reward));
@@ -161,17 +162,17 @@ void AgendasManager::ShowRewards(const ProfileAndRewardResponse& answer,
 }
 
 void AgendasManager::TryReduceCoolDown() {
-    if (!_SaveData.IsAllClaim()) return;
+    if (!_saveData.IsAllClaim()) return;
     const double left = std::min<double>(GetCountDown(), GameConfig::AGENDA_CLEAR_MODIFY_TIME);
     const double start = NowTimeStamp() - (static_cast<double>(GameConfig::AGENDA_RESET_TIME) - left);
-    _SaveData.StartTimeStamp = static_cast<std::int64_t>(std::trunc(start));
+    _saveData.StartTimeStamp = static_cast<std::int64_t>(std::trunc(start));
     Save(true);
 }
 
 void AgendasManager::CompleteAgenda(int agendaID) {
-    if (Contains(_SaveData.Complete, agendaID)) return;
+    if (Contains(_saveData.Complete, agendaID)) return;
     PlayerPrefTools::CompleteAgenda(agendaID, false);
-    _SaveData.Complete.push_back(agendaID);
+    _saveData.Complete.push_back(agendaID);
     Save(true);
 }
 
@@ -185,13 +186,13 @@ void AgendasManager::Go(const std::string& missionId) {
 
 bool AgendasManager::TryReset() {
     if (GetCountDown() > 0) return false;
-    _SaveData = ResetAgendas();
+    _saveData = ResetAgendas();
     OnResetSuccess.Raise();
     return true;
 }
 
 void AgendasManager::CheatReset() {
-    _SaveData = ResetAgendas();
+    _saveData = ResetAgendas();
     Save(true);
 }
 
@@ -213,8 +214,8 @@ AgendaNotifierType AgendasManager::GetNotifierType(int& taskCount) const {
     taskCount = 0;
     if (!IsOpening()) return AgendaNotifierType::None;
     if (!BoolPlayerPref::Get(BoolPrefKey::AgendaWindowShowDone)) return AgendaNotifierType::New;
-    if (_SaveData.CanClaim()) return AgendaNotifierType::CanClaim;
-    for (const AgendaState& state : _SaveData.GetStates()) {
+    if (_saveData.CanClaim()) return AgendaNotifierType::CanClaim;
+    for (const AgendaState& state : _saveData.GetStates()) {
         const auto& row = Tables::TableHelper::AllTables().FindTableAgendaById(state.AgendaID);
         if (!state.IsComplete && Progress().IsMissionUnlocked(row.MissionId)) ++taskCount;
     }
@@ -226,7 +227,7 @@ AgendaNotifierType AgendasManager::GetNotifierType(int& taskCount) const {
 void AgendasManager::StartTrackAgendas(const std::string& missionId) {
     _currentMissionAgendas.clear();
     if (!IsOpening()) return;
-    for (const AgendaState& state : _SaveData.GetStates()) {
+    for (const AgendaState& state : _saveData.GetStates()) {
         if (state.IsComplete) continue;
         if (Tables::TableHelper::AllTables().FindTableAgendaById(state.AgendaID).MissionId != missionId) continue;
         _currentMissionAgendas.push_back(std::make_shared<RaceAgendaTracker>(state));

@@ -30,11 +30,11 @@ enum class AgendaNotifierType { New, CanClaim, HasTask, None };
 /// It loads its period at first use and keeps it across scenes. Every change to the period is saved at once.
 class AgendasManager : public Corvane::MonoSingleton<AgendasManager> {
 public:
-    int CurrentMedals() const { return _SaveData.GetCurrentMedals(); }
-    int MaxMedals() const { return _SaveData.GetMaxMedals(); }
-    std::vector<AgendaState> GetAgendaStates() const { return _SaveData.GetStates(); }
-    std::vector<AgendaGiftState> GetGiftStates() const { return _SaveData.GetGiftState(); }
-    const AgendaSaveData& SaveData() const { return _SaveData; }
+    int CurrentMedals() const { return _saveData.GetCurrentMedals(); }
+    int MaxMedals() const { return _saveData.GetMaxMedals(); }
+    std::vector<AgendaState> GetAgendaStates() const { return _saveData.GetStates(); }
+    std::vector<AgendaGiftState> GetGiftStates() const { return _saveData.GetGiftState(); }
+    const AgendaSaveData& SaveData() const { return _saveData; }
 
     /// A claim that is not allowed is ignored. One that is stores its mark and its goods in one flush, gives the goods
     /// to the live progress and shows them in the reward window.
@@ -46,7 +46,7 @@ public:
     void Go(const std::string& missionId);
 
     /// Seconds left of the period, never below 0.
-    float GetCountDown() const { return GetCountDown(_SaveData); }
+    float GetCountDown() const { return GetCountDown(_saveData); }
     static float GetCountDown(const AgendaSaveData& data);
     static bool IsOverTime(const AgendaSaveData& data) { return GetCountDown(data) <= 0; }
     /// Draws a new period when this one is over, and then raises `OnResetSuccess`.
@@ -89,10 +89,11 @@ private:
     static void Write(const AgendaSaveData& data);
     /// Appends `id` to `claims` and grants it, both in one flush. Returns the answer that was stored.
     Backend::ProfileAndRewardResponse Claim(std::vector<int>& claims, int id, Grant grant);
-    static void ShowRewards(const Backend::ProfileAndRewardResponse& answer, std::shared_ptr<UI::RewardWindowConfig>);
+    static void ShowRewards(const Backend::ProfileAndRewardResponse& answer,
+                            const std::shared_ptr<UI::RewardWindowConfig>& config);
     void TryReduceCoolDown();
 
-    AgendaSaveData _SaveData;
+    AgendaSaveData _saveData;
     std::vector<std::shared_ptr<RaceAgendaTracker>> _currentMissionAgendas;
 };
 

@@ -141,6 +141,7 @@ DailySalesSaveData DailySalesManager::ResetDailySales() {
 
 std::vector<DailySaleItemState> DailySalesManager::GetStates() const {
     std::vector<DailySaleItemState> states;
+    states.reserve(_saveData.SaleItems.size());
     for (const DailySalesItemData& item : _saveData.SaleItems) {
         states.push_back({item.ID, item.PartId, item.PartCount, item.CostId, item.BuyCount, item.IsBuy});
     }

@@ -140,7 +140,7 @@ void CoinSubWindow::LoadCoinItems() {
     if (_isLoaded) return;
     _isLoaded = true;
     for (const auto& row : DesignTables().exchangeProduct.Data) {
-        if (HasType(row.ExchangeTypeRow(), kCoinType)) _Items.emplace_back(CreateCoinItem(row));
+        if (HasType(row.ExchangeTypeRow(), kCoinType)) _items.emplace_back(CreateCoinItem(row));
     }
     Relayout();
 }

@@ -77,7 +77,7 @@ class CoinSubWindow final : public ShopSubWindow {
 public:
     void Open() override;
     void LoadCoinItems();
-    const std::vector<Engine::Ref<ExchangedCoinItem>>& Items() const { return _Items; }
+    const std::vector<Engine::Ref<ExchangedCoinItem>>& Items() const { return _items; }
 
     Engine::Ref<ExchangedCoinItem> Prefab;
     Engine::Ref<Engine::UiRect> Container;
@@ -87,7 +87,7 @@ private:
     void OnInit() override { Prefab->Owner().SetActive(false); }
     ExchangedCoinItem& CreateCoinItem(const Corvane::Excel2Json::Export::TableExchangeProduct& row);
 
-    std::vector<Engine::Ref<ExchangedCoinItem>> _Items;
+    std::vector<Engine::Ref<ExchangedCoinItem>> _items;
     bool _isLoaded = false;
 };
 

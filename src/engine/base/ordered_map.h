@@ -40,7 +40,7 @@ public:
     }
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
     bool contains(const Key& key) const { return Find(key) != nullptr; }
-    Value ValueOr(const Key& key, Value fallback = {}) const {
+    Value ValueOr(const Key& key, const Value& fallback = {}) const {
         const Value* found = Find(key);
         return found ? *found : fallback;
     }
@@ -70,11 +70,13 @@ public:
 
     std::vector<Key> Keys() const {
         std::vector<Key> keys;
+        keys.reserve(_entries.size());
         for (const value_type& entry : _entries) keys.push_back(entry.first);
         return keys;
     }
     std::vector<Value> Values() const {
         std::vector<Value> values;
+        values.reserve(_entries.size());
         for (const value_type& entry : _entries) values.push_back(entry.second);
         return values;
     }

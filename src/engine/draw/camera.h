@@ -45,7 +45,7 @@ public:
     void SetTarget(Texture target) { _target = std::move(target); }
     /// The part of the target texture that it draws, in shares of its size from the lower left corner; the rest keeps
     /// what it held. All of it when unset.
-    void SetDrawnPart(std::optional<Rect> part) { _drawnPart = part; }
+    void SetDrawnPart(const std::optional<Rect>& part) { _drawnPart = part; }
 
     /// The screen is counted in pixels of the target, from its lower left corner.
     Vec2 WorldToScreen(Vec2 world) const;

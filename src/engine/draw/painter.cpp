@@ -42,6 +42,7 @@ Slices Slice(const Sprite& sprite, const Rect& area, float borderScale) {
 
 std::array<std::uint8_t, 4> Pack(Color color, bool additive) {
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds.
     const auto byte = [alpha](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
     // Premultiplied colour without alpha adds up under the normal blend, so glows need no draw call of their own.
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};

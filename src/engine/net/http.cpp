@@ -79,7 +79,13 @@ private:
 
     void SetHeaders() {
         for (const auto& [name, value] : _request.headers) {
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = name;
+            if (value.empty()) {
+                line += ';';
+            } else {
+                line += ": ";
+                line += value;
+            }
             if (line.find_first_of("\r\n") != line.npos) _response.error = "A request header holds a line break";
             _headerLines.reset(curl_slist_append(_headerLines.release(), line.c_str()));
         }

@@ -47,6 +47,7 @@ Body* Collider::AttachedBody() const {
 std::vector<Shape> Collider::WorldShapes() const {
     const Affine placement = PlacementIn(nullptr);
     std::vector<Shape> shapes;
+    shapes.reserve(_shapes.size());
     for (const Shape& shape : _shapes) shapes.push_back(shape.Placed(placement));
     return shapes;
 }

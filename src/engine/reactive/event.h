@@ -21,7 +21,8 @@ public:
     HandlerList() = default;
     HandlerList(const HandlerList&) {}
     HandlerList(HandlerList&&) noexcept = default;
-    HandlerList& operator=(const HandlerList&) { return *this; }
+    // Keeps its own handlers and takes none, so assigning a list to itself changes nothing either.
+    HandlerList& operator=(const HandlerList&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~HandlerList() { Clear(); }
 
     Subscription Add(std::shared_ptr<Handler> handler);

@@ -24,7 +24,7 @@ public:
     const Value& At(const Key& key) const { return _entries.at(key); }
 
     /// Adds the entry, or replaces its value.
-    void Set(Key key, Value value) {
+    void Set(const Key& key, const Value& value) {
         Value* known = _entries.Find(key);
         if (known) {
             *known = value;
@@ -34,7 +34,7 @@ public:
         (known ? Replaced : Added).Raise(key, value);
         Changed.Raise();
     }
-    bool Remove(Key key) {
+    bool Remove(const Key& key) {
         if (!Contains(key)) return false;
         const Value value = At(key);
         _entries.erase(key);

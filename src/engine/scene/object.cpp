@@ -199,6 +199,7 @@ std::unique_ptr<Object> Object::LeaveParent() {
 
 std::vector<Object*> Object::Children() const {
     std::vector<Object*> children;
+    children.reserve(_children.size());
     for (const auto& child : _children) children.push_back(child.get());
     return children;
 }

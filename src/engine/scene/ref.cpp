@@ -37,7 +37,9 @@ void ThrowAbsent(const char* signature) {
 
 }  // namespace Detail
 
-Entity::Entity() : _identity(new Detail::Identity{this}), _instanceId(NextInstanceId()) {}
+Entity::Entity() : _identity(new Detail::Identity), _instanceId(NextInstanceId()) {
+    _identity.Get()->entity = this;
+}
 
 Entity::Entity(const Entity& original) : _instanceId(NextInstanceId()) {
     Detail::Identity* twin = original._identity.Get()->twin;

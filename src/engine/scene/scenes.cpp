@@ -27,7 +27,7 @@ Object* FindActive(Object& object, std::string_view name) {
 
 }  // namespace
 
-void Register(std::string name, std::function<void()> fill) {
+void Register(const std::string& name, std::function<void()> fill) {
     PerRun<Registry>().fillers[name] = std::move(fill);
 }
 

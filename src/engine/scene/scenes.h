@@ -13,7 +13,7 @@ namespace Engine::Scenes {
 enum class LoadMode { Alone, Additive };
 
 /// `fill` creates the scene's objects. None of them is active until it returns.
-void Register(std::string name, std::function<void()> fill);
+void Register(const std::string& name, std::function<void()> fill);
 /// `LoadMode::Alone` unloads the others first. Throws for a name that is not registered.
 void Load(const std::string& name, LoadMode mode);
 void Unload(const std::string& name);

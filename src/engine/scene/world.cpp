@@ -14,6 +14,7 @@ World::World() : _kept(new Object("kept")), _templates(new Object("templates")) 
 
 std::vector<Object*> World::LoadedScenes() const {
     std::vector<Object*> scenes;
+    scenes.reserve(_scenes.size());
     for (const auto& scene : _scenes) scenes.push_back(scene.get());
     return scenes;
 }

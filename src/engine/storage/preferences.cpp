@@ -46,7 +46,8 @@ public:
     Found HowFound() const { return _found; }
 
     /// No value deletes the key.
-    void Change(std::string key, std::optional<PreferenceValue> value) {
+    // The key is a copy, as it may be one of the stored keys, which this erases.
+    void Change(std::string key, std::optional<PreferenceValue> value) {  // NOLINT(performance-unnecessary-value-param)
         const auto found = _values.find(key);
         auto before = found == _values.end() ? std::nullopt : std::optional(found->second);
         if (before == value) return;

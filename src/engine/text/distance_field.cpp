@@ -41,6 +41,7 @@ std::vector<std::uint8_t> DistanceField(const std::vector<std::uint8_t>& coverag
     std::vector<std::uint8_t> field(coverage.size());
     for (std::size_t at = 0; at < field.size(); ++at) {
         const float share = distances[at] / static_cast<float>(reach) * (isInside(static_cast<int>(at)) ? 1.0f : -1.0f);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds.
         field[at] = static_cast<std::uint8_t>(Clamp01(0.5f + share / 2) * 255 + 0.5f);
     }
     return field;

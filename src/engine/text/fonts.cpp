@@ -1,5 +1,6 @@
 #include "engine/text/fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>

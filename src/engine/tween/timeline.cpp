@@ -29,7 +29,8 @@ struct Timeline::Move {
     std::int64_t increments = 0;
 };
 
-void NotifyOf(Tween::Callback callback) {
+// A copy, so the callback may replace the one it was called from.
+void NotifyOf(Tween::Callback callback) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) Log::Guard(callback);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
@@ -12,8 +13,10 @@ namespace Engine::Tweens {
 template <class T>
 Tween To(const Entity& owner, std::type_identity_t<std::function<T()>> get,
          std::type_identity_t<std::function<void(T)>> set, T end, float duration) {
-    return Tween::Of(owner, {[get] { return TweenValue(get()); }, [set](TweenValue value) { set(value.As<T>()); }}, end,
-                     duration);
+    return Tween::Of(owner,
+                     {[get = std::move(get)] { return TweenValue(get()); },
+                      [set = std::move(set)](TweenValue value) { set(value.As<T>()); }},
+                     end, duration);
 }
 
 /// A value that exists only in the tween: `Tweens::Value(*this, 0.0f, 1.0f, 0.5f, [this](float t) { ... })`.

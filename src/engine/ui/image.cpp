@@ -91,6 +91,7 @@ void Image::PaintRoundFill(Painter& painter, Color color) const {
 void Image::PaintTriangles(Painter& painter, const std::vector<Vec2>& fractions, Color color) const {
     const Rect area = Area();
     std::vector<Vertex> vertices;
+    vertices.reserve(fractions.size());
     for (const Vec2& fraction : fractions)
         vertices.push_back({area.min + area.Size() * fraction, _sprite.UvAt(fraction)});
     painter.DrawTriangles(_sprite.Page(), vertices, color);

@@ -17,7 +17,8 @@ int CountCharacters(std::string_view text) {
 
 }  // namespace
 
-void LineEditor::SetText(std::string text) {
+// A copy, so the editor may be given its own text.
+void LineEditor::SetText(std::string text) {  // NOLINT(performance-unnecessary-value-param)
     _text.clear();
     _caret = 0;
     Insert(text);
@@ -62,12 +63,19 @@ void LineEditor::ApplyKey(Key key) {
 }
 
 std::size_t LineEditor::Before(std::size_t place) const {
-    while (place > 0 && !StartsCharacter(_text[--place])) continue;
+    while (place > 0) {
+        --place;
+        if (StartsCharacter(_text[place])) break;
+    }
     return place;
 }
 
 std::size_t LineEditor::After(std::size_t place) const {
-    while (place < _text.size() && !StartsCharacter(_text[++place])) continue;
+    // At the end it reads the string's closing null, which counts as a start and stops the walk.
+    while (place < _text.size()) {
+        ++place;
+        if (StartsCharacter(_text[place])) break;
+    }
     return place;
 }
 

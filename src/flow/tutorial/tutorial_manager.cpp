@@ -209,6 +209,7 @@ Routine TutorialManager::ShowBubbleAt(Ref<Object> target, Vec2 offset) {
 
 Routine TutorialManager::FollowRaceControls() {
     std::vector<Ref<Object>> targets;
+    targets.reserve(_raceBubbles.size());
     for (const RaceBubble& entry : _raceBubbles) targets.emplace_back(TutorialTarget::Find(entry.target));
     for (;;) {
         for (std::size_t i = 0; i < targets.size(); ++i) {

@@ -29,7 +29,7 @@ constexpr Arrow Down(float along = 0.5f) {
 constexpr Arrow kLeft{{0, 0.5f}, {-1, 0}};
 
 /// The bubble's object stands at the tip of its arrow.
-Text& AddSpeechBubble(Object& bubble, Arrow arrow) {
+Text& AddSpeechBubble(Object& bubble, const Arrow& arrow) {
     bubble.SetActive(false);
     bubble.Add<TutorialPreviewObjectAnimation>();
     const At place{Anchor::kCentre, Anchor::kCentre, arrow.place, -arrow.direction * kArrowLength, kBubbleSize};
@@ -52,7 +52,7 @@ void TutorialManager::OnAttach() {
 
     Object& bubbles = AddBox(*this, "TutorialBubbles", At::Fill()).Owner();
     bubbles.Add<Canvas>(kBubbleOrder).SetTakesInput(false);
-    const auto addBubble = [](Object& parent, std::string name, Arrow arrow) {
+    const auto addBubble = [](Object& parent, std::string name, const Arrow& arrow) {
         Object& bubble = AddBox(parent, std::move(name), At::Centre(0, 0)).Owner();
         return Bubble{bubble, AddSpeechBubble(bubble, arrow)};
     };

@@ -143,7 +143,7 @@ void RoverConstructor::SetPositionTemporaryElement(Vec2 screenPosition) {
 void RoverConstructor::ShowMeetingPoints() {
     const auto meetsAnother = [this](const RoverModelElement& part, const ConnectionNode& node) {
         return std::ranges::any_of(_roverVisualModelOnScene, [&](const RoverModelElement* other) {
-            if (other == &part || (other != _draggableElement && &part != _draggableElement)) return false;
+            if (!other || other == &part || (other != _draggableElement && &part != _draggableElement)) return false;
             return std::ranges::any_of(other->NearElements(), [&](const ConnectionNode& otherNode) {
                 return TwoConnectionIsNear(*node.Point, *otherNode.Point);
             });

@@ -1,5 +1,7 @@
 #include "rover/garage/rover_model_element.h"
 
+#include <utility>
+
 #include "core/presets/sorting_presets.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/profile/rover_data_model_element.h"
@@ -175,7 +177,7 @@ void RoverModelElement::AddRotateAngle(int angleToAdd, Callback onComplete) {
     PartPolygon().Owner().SetActive(false);
     Tweens::Value(*this, from, from + static_cast<float>(angleToAdd), ROTATE_ANIMATION_TIME,
                   [this, pivot](float angle) { Pose(pivot, angle); })
-        .OnComplete([this, pivot, onComplete] {
+        .OnComplete([this, pivot, onComplete = std::move(onComplete)] {
             Pose(pivot, static_cast<float>(_rotateAngle));
             PartPolygon().Owner().SetActive(true);
             if (onComplete) onComplete(*this);
@@ -186,10 +188,11 @@ void RoverModelElement::MakeFlip(Callback onComplete) {
     _flip.Complete();
     const Vec2 mirror = _rotateAngle % 180 == 0 ? Vec2(-1, 1) : Vec2(1, -1);
     PartPolygon().Owner().SetActive(false);
-    _flip = Tweens::Scale(Owner(), Vec2(FlipPosition()) * mirror, FLIP_ANIMATION_TIME).OnComplete([this, onComplete] {
-        PartPolygon().Owner().SetActive(true);
-        if (onComplete) onComplete(*this);
-    });
+    _flip = Tweens::Scale(Owner(), Vec2(FlipPosition()) * mirror, FLIP_ANIMATION_TIME)
+                .OnComplete([this, onComplete = std::move(onComplete)] {
+                    PartPolygon().Owner().SetActive(true);
+                    if (onComplete) onComplete(*this);
+                });
 }
 
 void RoverModelElement::HidePoints(bool staysConnectable) {

@@ -81,7 +81,7 @@ RoverPartTurboBroomSpecialPhysics::RoverPartTurboBroomSpecialPhysics(const PartT
     muscle._force = kMuscleForce;
     part.Settings()["muscleForce"].Into(muscle._force);
     _broomMuscle = muscle;
-    part.Settings()["force"].Into(_BroomForce);
+    part.Settings()["force"].Into(_broomForce);
 }
 
 void RoverPartTurboBroomSpecialPhysics::OnCreate() {
@@ -139,7 +139,7 @@ void RoverPartTurboBroomSpecialPhysics::Accelerate(float boost) {
     const float dt = Time::FixedDelta();
     // Thrust scales with the step's length, as the other engines' does.
     const float thrust =
-        _BroomForce * _power * dt / std::max(std::abs(blackBox.RealSpeedGlobal.Value()), MIN_FORCE_SPEED);
+        _broomForce * _power * dt / std::max(std::abs(blackBox.RealSpeedGlobal.Value()), MIN_FORCE_SPEED);
     _rb->AddForce(Rotated({thrust, 0}, _rb->Angle()));
     blackBox.SpendEnergy(std::abs(boost) * _consumption * dt);
 }

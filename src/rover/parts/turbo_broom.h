@@ -43,7 +43,7 @@ public:
     const HingeJointMuscle& Muscle() const { return *_broomMuscle; }
 
     /// The factor of the thrust law.
-    float _BroomForce = 300;
+    float _broomForce = 300;
 
 private:
     void OnCreate() override;

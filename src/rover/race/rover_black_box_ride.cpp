@@ -82,10 +82,13 @@ void RoverBlackBox::OnUpdate() {
     } else if (moved >= StuckStartDistance) {
         _stuckTimer = 0;
         _lastNonStuckPosition = mileage;
-    } else if ((_stuckTimer += Time::Delta()) > StuckTimeBeforeStuckEvent) {
-        _isRoverStuck = true;
-        _stuckTimer = 0;
-        OnRoverStuck.Raise(true);
+    } else {
+        _stuckTimer += Time::Delta();
+        if (_stuckTimer > StuckTimeBeforeStuckEvent) {
+            _isRoverStuck = true;
+            _stuckTimer = 0;
+            OnRoverStuck.Raise(true);
+        }
     }
 }
 

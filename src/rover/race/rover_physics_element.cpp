@@ -180,7 +180,7 @@ void RoverPhysicsElement::OnContactBegin(const Contact& contact) {
     BringDamageToPart(magnitude, contact.normal);
 }
 
-void RoverPhysicsElement::BringDamageToPart(float magnitude, std::optional<Vec2> /*direction*/) {
+void RoverPhysicsElement::BringDamageToPart(float magnitude, const std::optional<Vec2>& /*direction*/) {
     if (magnitude < 0) {
         Log::Error("RoverPhysicsElement.BringDamageToPart: damage value is less than zero.");
         return;

@@ -99,7 +99,7 @@ public:
     Engine::Body& PartRigidbody2D() const;
 
     /// Rounded up to whole health. At 0 the part breaks. The direction changes nothing.
-    void BringDamageToPart(float magnitude, std::optional<Engine::Vec2> direction = std::nullopt);
+    void BringDamageToPart(float magnitude, const std::optional<Engine::Vec2>& direction = std::nullopt);
     void BringAcidDamage(float damage, Engine::Vec2 approxContactPosition);
     void OnAcidEnter() { PartWasAcidEnter.Raise(*this); }
     void OnAcidExit() { PartWasAcidExit.Raise(*this); }

@@ -1,5 +1,7 @@
 #include "sdk/audio/lumo_h5_audio_unity.h"
 
+#include <utility>
+
 #include "engine/base/codec.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -56,8 +58,9 @@ std::string Store(const std::string& url, const Http::Response& response) {
 
 void LumoH5AudioUnity::H5AudioDownloadTask::Join(Action success, FailAction fail) {
     // Guarded, so that one who throws does not keep the others waiting.
-    kept += OnSuccessEvent.Subscribe([success] { Log::Guard(success); });
-    kept += OnFailEvent.Subscribe([fail](const std::string& error) { Log::Guard([&] { Call(fail, error); }); });
+    kept += OnSuccessEvent.Subscribe([success = std::move(success)] { Log::Guard(success); });
+    kept += OnFailEvent.Subscribe(
+        [fail = std::move(fail)](const std::string& error) { Log::Guard([&] { Call(fail, error); }); });
 }
 
 void LumoH5AudioUnity::H5AudioDownloadTask::InvokeComplete(bool success, const std::string& error) {

@@ -29,6 +29,7 @@ void Add(ClassInfo type);
 const ClassInfo* Find(std::string_view fullName);
 
 template <class Sdk>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the entry, which the check misses here.
 void AddSdk(std::string fullName) {
     Add({.FullName = std::move(fullName), .CreateSdk = [] { return std::make_unique<Sdk>(); }});
 }

@@ -1,5 +1,7 @@
 #include "sdk/channels/dovik_sdk.h"
 
+#include <utility>
+
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/device/device.h"
@@ -25,7 +27,7 @@ T Answer(std::string_view pattern, T value) {
 
 /// An answer of the manager that is logged in both languages, and then acted on.
 Action Logged(Log::Level level, const char* chinese, const char* english, Action then = {}) {
-    return [=] {
+    return [=, then = std::move(then)] {
         Log::Write(level, chinese);
         Log::Write(level, english);
         Call(then);
@@ -56,6 +58,9 @@ Json ToReportData(const KVItems& items) {
 
 }  // namespace
 
+// The analyser loses the handlers handed through the port and reports them leaked at the end of the function; the
+// answers own them.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void DovikSdk::OnCreate() {
     using enum Log::Level;
     Log::Info("[DovikSdk] OnCreate...");
@@ -71,6 +76,7 @@ void DovikSdk::OnCreate() {
     });
     Log::Info("[DovikSdk] OnCreate Done!");
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void DovikSdk::InitSdk(const Action& success, const Action&) {
     Say("InitSdk 成功");

@@ -46,6 +46,7 @@ NoiseMap PerlinNoiseGenerator::GenerateNoiseMap(int mapWidth, int mapHeight, flo
     RandomSource seeded(static_cast<std::uint64_t>(seed));
     RandomSource& random = seed == 0 ? CosmeticRandom() : seeded;
     std::vector<Vec2> origins;
+    origins.reserve(static_cast<std::size_t>(std::max(octaves, 0)));
     for (int i = 0; i < octaves; ++i) {
         origins.push_back(
             offset + Vec2{random.Range(-kOctaveSpread, kOctaveSpread), random.Range(-kOctaveSpread, kOctaveSpread)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <stdexcept>
@@ -51,6 +52,7 @@ std::vector<TV*> Assign(std::vector<TV*> views, const Models& models, Connector&
 template <class T>
 std::vector<T*> Generate(Engine::Object& container, const T& original, int count) {
     std::vector<T*> copies;
+    copies.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
         copies.push_back(&Engine::Instantiate(original, &container, Detail::NumberAndShow(copies.size())));
     }

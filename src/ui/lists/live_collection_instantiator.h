@@ -51,7 +51,7 @@ public:
     /// Makes a new view for each model, now and as models come, and destroys it when its model goes.
     template <class Collection>
     void AppendAndSubscribeReactive(Engine::Object& container, TV& original, const Collection& models,
-                                    Connector connector) {
+                                    const Connector& connector) {
         const auto add = [this, connector, container = Engine::Ref(&container), original = Engine::Ref(&original)](
                              const TM& model) { CreateAndAddLink(*container, *original, model, connector); };
         Follow(models, {add, &LiveCollectionInstantiator::RemoveLink, connector, ReactiveModifyState::None});
@@ -59,7 +59,7 @@ public:
 
     /// The same with the container's own children, of which the first is the template and the last one left is kept.
     template <class Collection>
-    void UpdateAndSubscribeReactive(Engine::Object& container, const Collection& models, Connector connector) {
+    void UpdateAndSubscribeReactive(Engine::Object& container, const Collection& models, const Connector& connector) {
         using namespace CollectionInstantiator::Detail;
         const std::vector<Engine::Object*> children = UsableChildren(container);
         const auto add = [this, connector, container = Engine::Ref(&container)](const TM& model) {

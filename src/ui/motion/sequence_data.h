@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/tween/tween.h"
 
@@ -11,10 +12,10 @@ template <class T>
 struct SequenceData {
     /// Hands the start value to `starter`, which may be empty, then plays `tweener(EndValue, Duration, extra...)`.
     template <class Tweener, class... Extra>
-    Engine::Tween GetSequence(const Engine::Entity& owner, std::function<void(T)> starter, Tweener tweener,
+    Engine::Tween GetSequence(const Engine::Entity& owner, std::function<void(T)> starter, const Tweener& tweener,
                               Extra... extra) const {
         const Engine::Tween sequence = Engine::Tween::Sequence(owner);
-        if (starter) sequence.AppendCallback([starter, start = StartValue] { starter(start); });
+        if (starter) sequence.AppendCallback([starter = std::move(starter), start = StartValue] { starter(start); });
         return sequence.Append(tweener(EndValue, Duration, extra...).SetEase(Ease));
     }
 

@@ -1,6 +1,7 @@
 #include "ui/motion/text_field_animation_ui.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
@@ -20,7 +21,8 @@ constexpr float kMinAudioTime = 0.06f;
 Tween TextFieldAnimationUI::AnimateText(std::string formattedString, float addingValue,
                                         std::vector<FormatArgument> stringParams) {
     const auto start = std::get<std::int64_t>(stringParams.at(0).value);
-    const auto show = [this, start, formattedString, stringParams](float added) {
+    const auto show = [this, start, formattedString = std::move(formattedString),
+                       stringParams = std::move(stringParams)](float added) {
         std::vector<FormatArgument> arguments = stringParams;
         arguments[0] = start + static_cast<std::int64_t>(added);
         SetText(FormatList(formattedString, arguments));

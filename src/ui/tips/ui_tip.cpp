@@ -18,7 +18,8 @@ constexpr float kCornerGap = 58;
 
 /// Index 0 is on the left of the upper side. Each side has three arrows, and is the one before it turned clockwise.
 Object& AddArrow(Object& bubble, int index) {
-    const float turn = -90.0f * static_cast<float>(index / 3);
+    const int side = index / 3;
+    const float turn = -90.0f * static_cast<float>(side);
     const float along = static_cast<float>(index % 3 - 1);
     const Vec2 anchor = Anchor::kCentre + Rotated({along / 2, 0.5f}, turn);
     const At place{anchor, anchor, Anchor::kBottom, Rotated({-along * kCornerGap, kArrowReach}, turn), kArrowSize};

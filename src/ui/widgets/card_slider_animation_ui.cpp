@@ -1,5 +1,7 @@
 #include "ui/widgets/card_slider_animation_ui.h"
 
+#include <utility>
+
 #include "core/texts/text_presets.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/masks.h"
@@ -148,7 +150,7 @@ Tween CardSliderAnimationUI::GetTextAnimation(float fadeDuration, std::string ne
     if (!_uiTextUpgradeAvailable) return {};
     return Tween::Sequence(*this)
         .Append(Tweens::Fade(*_uiTextUpgradeAvailable, 0, fadeDuration))
-        .AppendCallback([this, newText] { _uiTextUpgradeAvailable->SetText(newText); })
+        .AppendCallback([this, newText = std::move(newText)] { _uiTextUpgradeAvailable->SetText(newText); })
         .Append(Tweens::Fade(*_uiTextUpgradeAvailable, 1, fadeDuration));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/windows/ui_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -156,7 +157,7 @@ void UIManager::ActiveRootRaycaster(bool isActive) {
 }
 
 void UIManager::ShowTooltip(const std::string& text, std::optional<Vec3> overridePosition) {
-    _tooltipUI->Show(text, overridePosition);
+    _tooltipUI->Show(text, std::move(overridePosition));
 }
 
 void UIManager::CloseTooltip() {

@@ -87,7 +87,7 @@ void AudioManager::PlayAudioEffect(AudioClipTypes type, AudioClipsEnum clipId,
 }
 
 std::shared_ptr<MBAudioClip> AudioManager::PlayEffectWithManualStop(AudioClipTypes type, AudioClipsEnum clipId,
-                                                                    std::optional<Vec3> position) {
+                                                                    const std::optional<Vec3>& position) {
     if (_isEffectsMute) return nullptr;
     const ClipSlot* slot = ClipOf(clipId, -1);
     const AudioSource* prefab = TemplateOf(type);

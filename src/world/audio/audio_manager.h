@@ -29,7 +29,7 @@ public:
     void PlayAudioEffect(AudioClipTypes type, AudioClipsEnum clipId, const std::optional<AudioClipConfig>& config);
     /// Nothing plays until the caller calls `Play` on the handle. Null when muted or without a clip.
     std::shared_ptr<MBAudioClip> PlayEffectWithManualStop(AudioClipTypes type, AudioClipsEnum clipId,
-                                                          std::optional<Engine::Vec3> position);
+                                                          const std::optional<Engine::Vec3>& position);
     void StopAllMBAudioClips();
 
     void SetSnapshot(SnapshotTypes snapType);

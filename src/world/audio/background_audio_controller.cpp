@@ -82,7 +82,7 @@ void BackgroundAudioController::StartPiece(AudioClipsEnum clipId, bool crossFade
     }
 }
 
-void BackgroundAudioController::SetNewBackground(AudioClipsEnum clipId, AudioClipPointer clip, float fadeTime) {
+void BackgroundAudioController::SetNewBackground(AudioClipsEnum clipId, const AudioClipPointer& clip, float fadeTime) {
     EndFade();
     _currentSource->Stop();
     _backgroundPitchFade.Kill();

@@ -25,7 +25,7 @@ public:
     void Initialize();
     void SetBackgroundState(BackgroundType newBackgroundState);
     /// Fades `clip` in from a section of the piece `clipId`. Throws for an id that is no music.
-    void SetNewBackground(AudioClipsEnum clipId, Engine::AudioClipPointer clip, float fadeTime);
+    void SetNewBackground(AudioClipsEnum clipId, const Engine::AudioClipPointer& clip, float fadeTime);
     Engine::Routine FadeBackground(Engine::AudioClipPointer newClip);
     /// Stops or resumes the music after its switch has changed.
     void FollowMute();

@@ -33,20 +33,20 @@ void EngineAudioController::OnUpdate() {
     if (_isEngineMute || _engineStatus == EngineStatus::TurnOff || !_rover) return;
     SmoothRpm(Time::Delta());
     for (std::size_t i = 0; i < _voices.size(); ++i) {
-        _voices[i]->SetVolume(_layers[i].volume.Evaluate(_RPM) *
+        _voices[i]->SetVolume(_layers[i].volume.Evaluate(_rpm) *
                               (IsUnderLoad(i) ? _throttlePercent : 1 - _throttlePercent));
-        _voices[i]->SetPitch(_layers[i].pitch.Evaluate(_RPM));
+        _voices[i]->SetPitch(_layers[i].pitch.Evaluate(_rpm));
     }
 }
 
 // A critically damped spring, solved exactly over the frame.
 void EngineAudioController::SmoothRpm(float seconds) {
     constexpr float kRate = 2 / SmoothToTargetRpmTime;
-    const float offset = _RPM - _targetRPM;
+    const float offset = _rpm - _targetRPM;
     const float drift = (_currentVelocity + kRate * offset) * seconds;
     const float decay = std::exp(-kRate * seconds);
     _currentVelocity = (_currentVelocity - kRate * drift) * decay;
-    _RPM = Clamp(_targetRPM + (offset + drift) * decay, std::numeric_limits<float>::denorm_min(), 1.0f);
+    _rpm = Clamp(_targetRPM + (offset + drift) * decay, std::numeric_limits<float>::denorm_min(), 1.0f);
 }
 
 void EngineAudioController::SetIsEngineMute(bool isMute) {
@@ -71,7 +71,7 @@ void EngineAudioController::StopEngine(bool smooth) {
     _targetRPM = 0;
     _throttlePercent = 0;
     if (!smooth || _isEngineMute) {
-        _RPM = 0;
+        _rpm = 0;
         StopAllAudioSources();
         _engineStatus = EngineStatus::TurnOff;
         return;

@@ -42,7 +42,7 @@ private:
     std::array<EngineLayer, 4> _layers;
     std::array<Engine::Ref<Engine::AudioSource>, 4> _voices;
     float _targetRPM = 0;
-    float _RPM = 0;
+    float _rpm = 0;
     float _currentVelocity = 0;
     float _throttlePercent = 0;
     /// Set in a debugger, to try the sound at speeds of one's own.

@@ -46,7 +46,7 @@ void OrvikAudio::PlayAudioEffect(AudioClipTypes type, AudioClipsEnum clipId,
 }
 
 std::shared_ptr<MBAudioClip> OrvikAudio::PlayEffectWithManualStop(AudioClipTypes type, AudioClipsEnum clipId,
-                                                                  std::optional<Engine::Vec3> position) {
+                                                                  const std::optional<Engine::Vec3>& position) {
     AudioManager* manager = Native();
     return manager ? manager->PlayEffectWithManualStop(type, clipId, position) : nullptr;
 }

@@ -29,7 +29,7 @@ public:
     /// A sound that the caller sets up, plays and stops. Null when it cannot sound.
     std::shared_ptr<Quarn::Audio::MBAudioClip> PlayEffectWithManualStop(
         Quarn::Audio::AudioClipTypes type, Quarn::Audio::AudioClipsEnum clipId,
-        std::optional<Engine::Vec3> position = std::nullopt);
+        const std::optional<Engine::Vec3>& position = std::nullopt);
     void SetSnapshot(Quarn::Audio::SnapshotTypes snapshot);
 
     void StartEngine();

@@ -68,7 +68,8 @@ void RoverAudioController::OnUpdate() {
     if (!_wheelSkidClip) return;
     std::vector<AudioClipsEnum> expired;
     for (auto& [clipId, timeLeft] : _wheelSkidClips) {
-        if ((timeLeft -= Time::Delta()) < 0) expired.push_back(clipId);
+        timeLeft -= Time::Delta();
+        if (timeLeft < 0) expired.push_back(clipId);
     }
     for (const AudioClipsEnum clipId : expired) _wheelSkidClips.erase(clipId);
     if (_wheelSkidClips.contains(_currentSkidClip)) return;

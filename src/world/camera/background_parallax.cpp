@@ -67,7 +67,8 @@ void BackgroundParallax::Init(Object& bgTransform, const std::vector<Track::Back
         for (int place = 0; place < kTilesInLayer; ++place) {
             const Object& original = *authored.at(static_cast<std::size_t>(place) % authored.size());
             Object& tile = Instantiate(original, original.Parent());
-            const auto offset = static_cast<float>(place - kTilesInLayer / 2) * 2 * _bounds;
+            const int fromMiddle = place - kTilesInLayer / 2;
+            const auto offset = static_cast<float>(fromMiddle) * 2 * _bounds;
             tile.SetPosition(original.Position() + Vec3(offset, 0, 0));
             tile.SetActive(true);
             layer.tiles.emplace_back(tile);

@@ -49,7 +49,12 @@ void RoverShadowRecorder::UpdateRecording(ShadowItems items) {
 std::optional<ReplayStream> RoverShadowRecorder::StopRecording() {
     std::optional<ReplayStream> finished = std::move(_replayStream);
     if (finished) {
-        for (const auto& [name, records] : _stream) finished->Stream += name + '=' + records + '#';
+        for (const auto& [name, records] : _stream) {
+            finished->Stream += name;
+            finished->Stream += '=';
+            finished->Stream += records;
+            finished->Stream += '#';
+        }
     }
     ResetRecorder();
     return finished;

@@ -85,6 +85,7 @@ std::vector<TerrainPoint> ReadPath(const JsonReader& path, const Surface& firstS
             points.push_back({knots[span].position + along, knots[span].surface});
         }
     }
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): there are at least two knots, as checked above.
     points.push_back({knots[spans % count].position, surface});
     return points;
 }

@@ -1,5 +1,7 @@
 #include "world/layout/terrain_piece.h"
 
+#include <algorithm>
+
 #include "engine/physics/shape.h"
 #include "world/layout/planet_look.h"
 

@@ -1,5 +1,7 @@
 #include "world/layout/trap_kinds.h"
 
+#include <utility>
+
 #include "core/presets/layer_presets.h"
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/particle_system.h"
@@ -81,7 +83,7 @@ ParticleSettings Acid(float rate, Between lifetime, Between speed, Between size,
             .rate = rate,
             .loop = true,
             .maxParticles = 120,
-            .shape = shape,
+            .shape = std::move(shape),
             .lifetime = lifetime,
             .speed = speed,
             .size = size,

@@ -265,7 +265,7 @@ TEST_F(ShopWindowTest, AdvertOffersLookRightDoneOpenAndPartWatched) {
         ShopWindow& shop = OpenShop();
         EXPECT_TRUE(shop.AdSales().Items()[0]->TipsComplete->IsActiveSelf());
         EXPECT_TRUE(shop.AdSales().Items()[2]->BtnWatch->Owner().IsActiveSelf()) << "five adverts open the keycards";
-        EXPECT_EQ(shop.AdSales().Items()[2]->Particle->settings.color, AdItemUI::_KeycardColor);
+        EXPECT_EQ(shop.AdSales().Items()[2]->Particle->settings.color, AdItemUI::_keycardColor);
         EXPECT_EQ(shop.AdSales().Items()[0]->Particle->settings.color,
                   SpriteHelperUI::GetCurrencyColor(CurrencyTypes::COINS));
         EXPECT_EQ(shop.Crystals().Items()[6]->TxtBtnBuy->GetText(), AdWatch::Label(16, 15));

@@ -12,7 +12,8 @@ namespace {
 using DeviceTest = Testing::EngineTest;
 
 TEST_F(DeviceTest, TheIdBelongsToTheDataFolder) {
-    const std::string id = Device::UniqueId();
+    // A copy: the restart drops the one it refers to.
+    const std::string id = Device::UniqueId();  // NOLINT(performance-unnecessary-copy-initialization)
     Preferences::DeleteAll();
     RestartEngine();
     EXPECT_EQ(Device::UniqueId(), id);

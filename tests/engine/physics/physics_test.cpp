@@ -297,6 +297,7 @@ TEST_F(PhysicsTest, FramesBetweenStepsAreSmoothAndChangeNothing) {
         RestartEngine();
         Ground();
         std::vector<Body*> pile;
+        pile.reserve(6);
         for (int i = 0; i < 6; ++i) pile.push_back(&Box({0.3f * i, 1 + 1.2f * i}, i ? &pile[0]->Owner() : nullptr));
         Body& flier = Box({0, 30});
         flier.SetGravityScale(0);

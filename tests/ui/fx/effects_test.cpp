@@ -90,7 +90,7 @@ TEST_F(EffectsTest, AccruedParticlesReachTheirTargetAsTheirLifeEnds) {
 }
 
 TEST_F(EffectsTest, HexagonShapesJoinTheNeighboursOfAShiftedGrid) {
-    const auto sizes = [](NoiseMap map, int maxCells = 100) {
+    const auto sizes = [](const NoiseMap& map, int maxCells = 100) {
         std::vector<std::size_t> found;
         for (const auto& shape : HexagonShapeParticleUI::FindIn(map, 0.7f, maxCells))
             found.push_back(shape.GridIndexes().size());

@@ -15,7 +15,6 @@ namespace {
 
 using namespace Engine;
 using Quarn::FX::RoverPartDirtFX;
-using Quarn::GameObstacles::FluidObject;
 
 /// Three shallow pools, one of each fluid, with dry ground between them.
 constexpr char kPoolsTrack[] = R"({

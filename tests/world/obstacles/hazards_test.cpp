@@ -410,6 +410,7 @@ TEST_F(HazardsTest, TheSceneryLivesAndTheCaveIsLitByItsLamps) {
     const auto branches = Scenes::FindAll<BushesBoneController>();
     ASSERT_EQ(branches.size(), 5u);
     std::vector<float> angles;
+    angles.reserve(branches.size());
     for (const auto* branch : branches) angles.push_back(branch->Owner().Parent()->Find("Bone")->Angle());
     CrawlTo(131.5f, 20);
     RunFor(0.3);

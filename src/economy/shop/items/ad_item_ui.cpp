@@ -19,7 +19,7 @@ void AdItemUI::SetCom(const AdSaleState& state) {
     const CurrencyTypes currency = reward.CurrencyType();
     Icon->SetSprite(SpriteHelperUI::GetCurrencySpriteMiniPack(currency));
     const Color color =
-        currency == CurrencyTypes::KEYCARDS ? _KeycardColor : SpriteHelperUI::GetCurrencyColor(currency);
+        currency == CurrencyTypes::KEYCARDS ? _keycardColor : SpriteHelperUI::GetCurrencyColor(currency);
     BackLight->SetColor(color.WithAlpha(BackLight->GetColor().a));
     Particle->settings.color = color;
     TxtCount->SetText("x" + std::to_string(reward.Price()));

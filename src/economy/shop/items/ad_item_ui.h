@@ -16,7 +16,7 @@ public:
     void SetCom(const AdSaleState& state);
     const AdSaleState& State() const { return _state; }
 
-    static constexpr Engine::Color _KeycardColor{0.39f, 1, 0.96f, 1};
+    static constexpr Engine::Color _keycardColor{0.39f, 1, 0.96f, 1};
 
     Engine::Ref<Engine::Image> Icon;
     Engine::Ref<Engine::Text> TxtCount;

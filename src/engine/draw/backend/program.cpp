@@ -183,6 +183,7 @@ void Program::SetMaterial(const Material& material, const Texture& white) const 
                 glUniform1i(location, unit++);
                 break;
             }
+            default: break;  // A material sets no other kind.
         }
     }
 }

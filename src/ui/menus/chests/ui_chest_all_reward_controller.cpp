@@ -53,6 +53,7 @@ std::vector<UIChestAllRewardController::Model> UIChestAllRewardController::Merge
     }
 
     std::vector<Model> models;
+    models.reserve(currencies.size() + parts.size());
     for (const auto& [type, currency] : currencies) models.emplace_back(currency);
     for (const PartCardUIAdapter& cards : parts.Values()) models.emplace_back(cards);
     for (const BaseRewardUIAdapter& chest : chests) {

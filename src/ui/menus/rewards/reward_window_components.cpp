@@ -1,5 +1,7 @@
 #include "ui/menus/rewards/reward_window_components.h"
 
+#include <utility>
+
 #include "core/texts/text_presets.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/catalogue/skins_manager.h"
@@ -68,13 +70,14 @@ void UIRewardWindowContainerComponent::ResetAnimation() {
 Tween UIRewardWindowContainerComponent::HeaderSequence(std::string header) {
     if (!_header) return EmptySequence();
     Ref<Text> text = _header;
-    return ScaleStep(_headerScaleSequence, _header->Owner(), [text, header] { text->SetText(header); });
+    return ScaleStep(_headerScaleSequence, _header->Owner(),
+                     [text, header = std::move(header)] { text->SetText(header); });
 }
 
 Tween UIRewardWindowContainerComponent::RewardValueSequence(std::string label, std::optional<Color> color) {
     if (!_rewardValue) return EmptySequence();
     Ref<Text> text = _rewardValue;
-    return ScaleStep(_rewardValueScaleSequence, _rewardValue->Owner(), [text, label, color] {
+    return ScaleStep(_rewardValueScaleSequence, _rewardValue->Owner(), [text, label = std::move(label), color] {
         text->SetText("+" + label);
         if (color) text->SetColor(*color);
     });
@@ -477,7 +480,7 @@ Tween UIRewardWindowItemCounterAnimation::ChangeTextSequence(std::string newValu
     const auto fade = [text](float end, float duration) { return Tweens::Fade(*text, end, duration); };
     const auto start = [text](float alpha) { text->SetAlpha(alpha); };
     sequence.Append(_fadeOutSequenceData.GetSequence(*this, start, fade));
-    sequence.AppendCallback([this, newValue] { ChangeText(newValue); });
+    sequence.AppendCallback([this, newValue = std::move(newValue)] { ChangeText(newValue); });
     return sequence.Append(_fadeInSequenceData.GetSequence(*this, start, fade));
 }
 

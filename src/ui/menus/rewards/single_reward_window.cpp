@@ -10,9 +10,6 @@ namespace Quarn::UI {
 
 using namespace Engine;
 
-using Data::DataItem::GameLocationDataItem;
-using Data::DataItem::RoverPilotSkinDataItem;
-
 namespace {
 
 /// Whether the card greets the item with its flash.

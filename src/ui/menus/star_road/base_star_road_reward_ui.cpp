@@ -60,7 +60,7 @@ void BaseStarRoadRewardUI::SetElementState() {
     const bool enough = IsStarsEnough();
     _uiImageBackground->SetSprite(given || !enough || _isLocked ? _spriteBackgroundMain
                                                                 : _spriteBackgroundClaimedReady);
-    if (_OpenReadyShineAnimation) _OpenReadyShineAnimation->SetActive(enough && !given && !_isLocked);
+    if (_openReadyShineAnimation) _openReadyShineAnimation->SetActive(enough && !given && !_isLocked);
     if (_checkmark) _checkmark->SetActive(given);
     if (_button) _button->SetInteractable(!given);
     KillAndNull(_animatedBorder);

@@ -62,7 +62,7 @@ public:
     Engine::Ref<Engine::Image> _lockedIcon;
     /// The running rectangle; its parent is the frame that it runs round. Optional.
     Engine::Ref<Engine::UiRect> _border;
-    Engine::Ref<Engine::Object> _OpenReadyShineAnimation;
+    Engine::Ref<Engine::Object> _openReadyShineAnimation;
 
     // The lock's flight, in seconds and local units.
     float _animationLockMoveTime = 0.7f;

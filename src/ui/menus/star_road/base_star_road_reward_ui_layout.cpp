@@ -16,7 +16,7 @@ constexpr Vec2 kRunnerSize{12, 8};
 Image& BaseStarRoadRewardUI::BuildFrame(bool withButton) {
     Object& root = Owner();
     const float height = root.Get<UiRect>()->Height();
-    _OpenReadyShineAnimation = AddImage(root, "Shine", At::Fill(-height * 0.18f), "glow", kTeal).Owner();
+    _openReadyShineAnimation = AddImage(root, "Shine", At::Fill(-height * 0.18f), "glow", kTeal).Owner();
 
     Image& plate = AddPlate(root, "Plate", At::Fill());
     _uiImageBackground = plate;

@@ -29,8 +29,8 @@ PlanetTitleUI& PlanetTitleUI::Create(Under parent, std::string name, const At& a
         // A title that claims nothing has no claimable look.
         view._border->Owner().Parent()->SetActive(false);
         view._border = {};
-        view._OpenReadyShineAnimation->SetActive(false);
-        view._OpenReadyShineAnimation = {};
+        view._openReadyShineAnimation->SetActive(false);
+        view._openReadyShineAnimation = {};
     }
     view._lockedIcon->Owner().SetAsLastSibling();
     return view;

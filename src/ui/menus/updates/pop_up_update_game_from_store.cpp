@@ -13,8 +13,8 @@ void PopUpUpdateGameFromStore::InitTextFields() {
 }
 
 void PopUpUpdateGameFromStore::InitButtons() {
-    // In place of the confirmation's own buttons, of which none is bound here.
-    WindowUI::InitButtons();
+    // In place of the confirmation's own buttons, of which none is bound here: so past them, to the window's own.
+    WindowUI::InitButtons();  // NOLINT(bugprone-parent-virtual-call)
     BindClick(_uiButtonUpdate, [this] { OnUpdateClick(); });
 }
 

@@ -77,8 +77,11 @@ std::vector<std::string> PilotSkinWindowGroup::OutfitIds(const std::vector<std::
 int PilotSkinWindowGroup::GetFirstIndexOfSelectedSkin(const std::vector<std::string>& outfits, const Outfit& worn) {
     int first = static_cast<int>(outfits.size());
     for (const auto& [slot, id] : worn) {
-        const auto found =
-            std::ranges::find_if(outfits, [&](const std::string& outfit) { return Contains(id, outfit); });
+        // Every piece worn is a constructed string; the analyser loses track of them inside the ordered map.
+        const auto isWorn = [&](const std::string& outfit) {
+            return Contains(id, outfit);  // NOLINT(clang-analyzer-core.CallAndMessage)
+        };
+        const auto found = std::ranges::find_if(outfits, isWorn);
         if (found != outfits.end()) first = std::min(first, static_cast<int>(found - outfits.begin()));
     }
     return first;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
@@ -27,7 +28,7 @@ public:
     PilotSkinnerUI(Limbs limbs, Engine::Ref<Engine::Image> detailTemplate, bool customSkinUpdate, bool showDetails)
         : CustomSkinUpdate(customSkinUpdate),
           _showSkinDetails(showDetails),
-          _detailTemplate(detailTemplate),
+          _detailTemplate(std::move(detailTemplate)),
           _limbs(std::move(limbs)) {}
 
     /// Set: the figure shows only what it is given, not what the player wears. It counts when the figure is enabled.

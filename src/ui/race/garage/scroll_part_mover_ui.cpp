@@ -1,5 +1,7 @@
 #include "ui/race/garage/scroll_part_mover_ui.h"
 
+#include <utility>
+
 #include "core/presets/color_presets.h"
 #include "core/texts/text_presets.h"
 #include "data/catalogue/rover_part_data_item.h"
@@ -107,7 +109,7 @@ void ScrollPartMoverUI::MarkPartAsShown(std::function<void()> onComplete) {
     if (IsPartShown()) return;
     const GameCurrency::CurrencyItem reward = GameConfig::GetSeemPartReward(Rpdi->Rarity());
     auto flight = Fx::UIFxConfigStorage::Shipped().GetCurrencyRewardConfig(reward, _newButton->Owner().Position());
-    flight.CompleteCallback = [before = flight.CompleteCallback, onComplete] {
+    flight.CompleteCallback = [before = flight.CompleteCallback, onComplete = std::move(onComplete)] {
         if (before) before();
         if (onComplete) onComplete();
     };

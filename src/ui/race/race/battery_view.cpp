@@ -45,7 +45,8 @@ void PingPongAnimation::OnUpdate() {
 
 template <class T>
 void BatteryView<T>::OnCreate() {
-    std::vector<BatterySegmentAnimation*> found = Owner().GetAllInChildren<BatterySegmentAnimation>(Inactive::Include);
+    std::vector<BatterySegmentAnimation*> found =
+        Owner().template GetAllInChildren<BatterySegmentAnimation>(Inactive::Include);
     std::ranges::stable_sort(found, {},
                              [](const BatterySegmentAnimation* segment) { return segment->Owner().SiblingIndex(); });
     _batterySegments.clear();

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/texts/translate.h"
 #include "engine/input/key.h"
 #include "engine/ui/canvas.h"
@@ -50,7 +52,7 @@ struct Pedal {
 /// A pedal that is held: the picture dips under the finger, and the keys act as fingers on it.
 Pedal AddPedal(Under parent, std::string name, const At& at, const std::string& plate, const std::string& glyph,
                const std::string& key, KeyBinding binding) {
-    UiRect& area = AddBox(parent, name, at);
+    UiRect& area = AddBox(parent, std::move(name), at);
     area.Owner().Add<NonDrawingGraphicUI>();
     UiRect& pulse = AddBox(area, "Pulse", At::Fill());
     Image& face = AddImage(pulse, "Face", At::Fill(), plate);

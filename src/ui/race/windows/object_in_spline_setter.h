@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,7 +16,7 @@ public:
 
     explicit ObjectInSplineSetter(Engine::Ref<SplinePath> spline, std::vector<Engine::Ref<Engine::Object>> objects = {},
                                   ObjectsAllocationType type = ObjectsAllocationType::Uniform)
-        : _objectsAllocationType(type), _objectForMoving(std::move(objects)), _spline(spline) {}
+        : _objectsAllocationType(type), _objectForMoving(std::move(objects)), _spline(std::move(spline)) {}
 
     const std::vector<Engine::Ref<Engine::Object>>& ObjectForMoving() const { return _objectForMoving; }
     void SetAllocationType(ObjectsAllocationType type) { _objectsAllocationType = type; }

@@ -248,6 +248,7 @@ TEST_F(ChestWindowTest, TheListMergesChestsAndCountsTheCoinsOfSpareCards) {
     ASSERT_EQ(models.size(), 7u);
     // Currencies from the highest kind down, each once, counted from the lowest balance before.
     std::vector<CurrencyTypes> kinds;
+    kinds.reserve(3);
     for (int i = 0; i < 3; ++i) kinds.push_back(std::get<CurrencyUIAdapter>(models[i]).CurrencyData.CurrencyType());
     EXPECT_TRUE(std::is_sorted(kinds.rbegin(), kinds.rend()));
     for (int i = 0; i < 3; ++i) {

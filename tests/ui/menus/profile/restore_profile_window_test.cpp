@@ -12,7 +12,6 @@ namespace {
 
 using namespace Quarn;
 using namespace Quarn::UI;
-using Backend::SubclassCurrency;
 
 class RestoreProfileWindowTest : public WindowTest {
 protected:

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/catalogue/game_locations_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/catalogue/skins_manager.h"
@@ -164,7 +166,7 @@ TEST_F(RewardItemWindowsTest, ThePopUpShowsOnlyWhatWasGivenAndEachTapFinishesOrM
     Tap("RewardApply/TapToContinue");
     RunFrames(2);
     EXPECT_TRUE(IsOpen(UiWindows::RewardApply));
-    EXPECT_NE(TextOf("RewardApply/Reward/Currency/Amount").find("5"), std::string::npos);
+    EXPECT_NE(TextOf("RewardApply/Reward/Currency/Amount").find('5'), std::string::npos);
     // The cards added nothing, so the crystals were the last: the back key closes the window.
     RunFor(2);
     TapKey(Key::Escape);
@@ -185,7 +187,7 @@ TEST_F(RewardItemWindowsTest, TheUpdateWindowClosesOnceHoweverOftenItIsClicked) 
 
 TEST_F(RewardItemWindowsTest, LooksRight) {
     const auto single = [this](std::function<void(ChestRewardUIAdapter&)> fill, int taps) {
-        return [this, fill, taps] {
+        return [this, fill = std::move(fill), taps] {
             ChestRewardUIAdapter chest;
             fill(chest);
             Open(UiWindows::SingleItemOffer, Single(chest, 1240));

@@ -1,5 +1,7 @@
 #include "ui/menus/rewards/reward_window.h"
 
+#include <utility>
+
 #include "data/catalogue/skins_manager.h"
 #include "data/currency/currency.h"
 #include "data/currency/currency_manager.h"
@@ -205,7 +207,7 @@ TEST_F(RewardWindowTest, AnOutfitPieceDressesThePilotAndLightsWhereItIsWorn) {
 
 TEST_F(RewardWindowTest, LooksRight) {
     const auto show = [this](std::function<void(ChestRewardUIAdapter&)> fill, int taps) {
-        return [this, fill, taps] {
+        return [this, fill = std::move(fill), taps] {
             GrantCoins(1240, 250);
             ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
             fill(chest);

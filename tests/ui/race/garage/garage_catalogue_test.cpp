@@ -100,6 +100,7 @@ std::vector<Construction> Catalogue() {
     }
 
     std::vector<Construction> rovers;
+    rovers.reserve(sheets.size());
     for (Sheet& sheet : sheets) rovers.push_back(std::move(sheet.rover));
     return rovers;
 }

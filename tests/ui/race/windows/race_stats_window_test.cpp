@@ -18,7 +18,6 @@ namespace {
 using namespace Quarn;
 using namespace Quarn::UI;
 using enum GameModes::GameModeState;
-using testing::Contains;
 using testing::ElementsAreArray;
 
 constexpr const char* kAllButtons[] = {"RestartWin", "RestartLose", "SelectMission",  "FastRestart",
