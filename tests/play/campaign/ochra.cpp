@@ -36,6 +36,18 @@ std::vector<Placed> Damped() {
     return BigWheeled("part_sand_damper", "part_sand_damper");
 }
 
+/// Both big wheels on dampers, the exhaust at the back, the propeller over the rear damper and the solar battery over
+/// the cockpit: the rover for the jumps and the whole desert.
+std::vector<Placed> Winged() {
+    return With(Damped(), {{"part_sand_exhaust", {-3.5f, -1}},
+                           {"part_sand_propeller", {-2.5f, 0.5f}},
+                           {"part_sand_battery_solar", {1, 0}}});
+}
+
+/// What the winged rover needs raised or unlocked.
+const std::vector<std::pair<std::string, int>> kWingedUpgrades = {
+    {"part_sand_wheel_big", 1}, {"part_sand_damper", 1}, {"part_sand_battery_solar", 0}, {"part_sand_propeller", 0}};
+
 }  // namespace
 
 // Ochra, the sand planet: l2_m1 to l2_m8.
@@ -64,14 +76,9 @@ Plans Ochra() {
           .upgrades = {{"part_sand_wheel_big", 1}, {"part_sand_damper", 1}, {"part_sand_exhaust", 0}}}},
         {"l2_m6",
          {.idea = "a ticking bomb, two long jumps and bridges that drop into quicksand: the propeller",
-          .rover = With(Damped(), {{"part_sand_exhaust", {-3.5f, -1}},
-                                   {"part_sand_propeller", {-2.5f, 0.5f}},
-                                   {"part_sand_battery_solar", {1, 0}}}),
+          .rover = Winged(),
           .cargo = {-1.5f, 0},
-          .upgrades = {{"part_sand_wheel_big", 1},
-                       {"part_sand_damper", 1},
-                       {"part_sand_battery_solar", 0},
-                       {"part_sand_propeller", 0}}}},
+          .upgrades = kWingedUpgrades}},
         {"l2_m7",
          {.idea = "a sapling up steep ramps under a low roof, where rocks fall: two turbines on a low rover",
           .rover = Low(),
@@ -84,14 +91,9 @@ Plans Ochra() {
           .driver = {.boost = {{80, 110}, {230, 260}, {390, 420}}}}},
         {"l2_m8",
          {.idea = "a safe across the whole desert: quicksand, ledges, a jump, a dropping bridge and a long dry climb",
-          .rover = With(Damped(), {{"part_sand_exhaust", {-3.5f, -1}},
-                                   {"part_sand_propeller", {-2.5f, 0.5f}},
-                                   {"part_sand_battery_solar", {1, 0}}}),
+          .rover = Winged(),
           .cargo = {-1.5f, 0},
-          .upgrades = {{"part_sand_wheel_big", 1},
-                       {"part_sand_damper", 1},
-                       {"part_sand_battery_solar", 0},
-                       {"part_sand_propeller", 0}}}},
+          .upgrades = kWingedUpgrades}},
     };
 }
 
