@@ -42,4 +42,25 @@ Color Picture::At(Pixels place) const {
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
+Picture Picture::Halved() const {
+    Picture half(glm::max(size / 2, Pixels(1)));
+    // A side of one pixel stays one: the same pixel stands in for its missing neighbour.
+    const auto source = [&](int x, int y) {
+        return bytes.data() + Offset({std::min(x, size.x - 1), std::min(y, size.y - 1)});
+    };
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.size.y; ++y) {
+        for (int x = 0; x < half.size.x; ++x) {
+            const std::uint8_t* a = source(2 * x, 2 * y);
+            const std::uint8_t* b = source(2 * x + 1, 2 * y);
+            const std::uint8_t* c = source(2 * x, 2 * y + 1);
+            const std::uint8_t* d = source(2 * x + 1, 2 * y + 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                *out++ = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace Engine

@@ -25,6 +25,9 @@ struct Picture {
     /// Where a pixel starts in `bytes`.
     std::size_t Offset(Pixels place) const { return 4 * static_cast<std::size_t>(place.y * size.x + place.x); }
     Color At(Pixels place) const;
+    /// The next level of a mipmap: half as wide and half as high (at least one pixel), each pixel the rounded mean of
+    /// the two by two it covers. A last odd row or column is left out, as the halved size has no room for it.
+    Picture Halved() const;
 
     Pixels size;
     std::vector<std::uint8_t> bytes;

@@ -75,6 +75,27 @@ TEST_F(PainterTest, RegroupingByTextureSavesCallsAndNeverChangesThePicture) {
     EXPECT_EQ(Display::DrawCalls(), 3);
 }
 
+TEST(PictureTest, HalvingAveragesEachSquareOfFourAndLeavesAnOddEdgeOut) {
+    const auto picture = [](Pixels size, std::vector<std::uint8_t> reds) {
+        Picture made(size);
+        for (std::size_t i = 0; i < reds.size(); ++i) made.bytes[4 * i] = reds[i];
+        return made;
+    };
+    const std::pair<Picture, Picture> cases[] = {
+        // Rounded to the nearest, halves up.
+        {picture({4, 2}, {0, 1, 10, 20, 1, 0, 30, 40}), picture({2, 1}, {1, 25})},
+        // The third row and column have no room.
+        {picture({3, 3}, {4, 4, 255, 8, 8, 255, 255, 255, 255}), picture({1, 1}, {6})},
+        // A side of one pixel stays one.
+        {picture({1, 4}, {10, 20, 30, 50}), picture({1, 2}, {15, 40})},
+    };
+    for (const auto& [whole, half] : cases) {
+        const Picture halved = whole.Halved();
+        EXPECT_EQ(halved.size, half.size);
+        EXPECT_EQ(halved.bytes, half.bytes);
+    }
+}
+
 TEST_F(PainterTest, BlendModes) {
     const std::pair<Blend, Color> cases[] = {{Blend::Normal, {0.75f, 0.25f, 0.25f, 1}},
                                              {Blend::Additive, {1, 0.5f, 0.5f, 1}},

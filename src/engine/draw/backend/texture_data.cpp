@@ -16,6 +16,13 @@ constexpr int kMipLevels = 4;
 /// A file's texture that has not been drawn for this many seconds makes room when another is loaded.
 constexpr double kIdleTime = 10;
 
+/// How many levels a texture has: a file's picture is drawn at many sizes, the others only at their own.
+int LevelsOf(const TextureData& texture) {
+    if (texture.file.empty()) return 1;
+    const auto longest = static_cast<unsigned>(std::max(texture.size.x, texture.size.y));
+    return std::min(kMipLevels, static_cast<int>(std::bit_width(longest)));
+}
+
 struct LoadedFiles {
     std::vector<std::weak_ptr<TextureData>> textures;
 };
@@ -56,10 +63,8 @@ void TextureData::Create() {
     _framebuffer = 0;
     glGenTextures(1, &_name);
     glBindTexture(GL_TEXTURE_2D, _name);
-    const int possibleLevels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-    const int levels = file.empty() ? 1 : std::min(kMipLevels, possibleLevels);
     const bool rgba = format == Texture::Format::Rgba;
-    glTexStorage2D(GL_TEXTURE_2D, levels, rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, LevelsOf(*this), rgba ? GL_RGBA8 : GL_R8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap != Texture::Wrap::Clamp ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -82,15 +87,20 @@ void TextureData::LoadFile() {
     });
     loaded.push_back(weak_from_this());
 
-    const Picture picture = Picture::LoadPng(file);
+    Picture picture = Picture::LoadPng(file);
     if (picture.size != size) throw std::runtime_error(file.string() + " does not have the size that its index gives");
     Upload({}, size, picture.bytes.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap: a software rasteriser draws each level, and
+    // took longer over that than over decoding the file (0.8 s of a launch), where halving on the processor is cheap.
+    for (int level = 1; level < LevelsOf(*this); ++level) {
+        picture = picture.Halved();
+        Upload({}, picture.size, picture.bytes.data(), level);
+    }
 }
 
-void TextureData::Upload(Pixels corner, Pixels extent, const std::uint8_t* bytes) const {
+void TextureData::Upload(Pixels corner, Pixels extent, const std::uint8_t* bytes, int level) const {
     const GLenum channels = format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, channels, GL_UNSIGNED_BYTE, bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, extent.x, extent.y, channels, GL_UNSIGNED_BYTE, bytes);
 }
 
 void TextureData::Release() {

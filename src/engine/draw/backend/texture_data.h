@@ -38,7 +38,7 @@ struct TextureData : std::enable_shared_from_this<TextureData> {
 private:
     void Create();
     void LoadFile();
-    void Upload(Pixels corner, Pixels extent, const std::uint8_t* bytes) const;
+    void Upload(Pixels corner, Pixels extent, const std::uint8_t* bytes, int level = 0) const;
     void Release();
 
     /// Expired while the texture is not on the card.
