@@ -39,9 +39,6 @@ public:
     /// One advert's reward of an offer of the period, shown in the reward window. Nothing for an id that is not of the
     /// period or an offer that can no longer be watched.
     void ClaimAdReward(int id);
-    /// An advert started by `WatchAD` has not answered yet.
-    bool IsWatching() const { return _isWatching; }
-
     void Save();
     void NoticeUpdated() { Updated.Raise(); }
     /// Draws and stores a new period at once, for testers.

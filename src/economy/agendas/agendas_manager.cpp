@@ -12,6 +12,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
+#include "data/rewards/api_extension.h"
 #include "data/service/local_service.h"
 #include "data/tables/table_helper.h"
 #include "economy/period_clock.h"
@@ -154,9 +155,7 @@ void AgendasManager::ClaimAgendaGift(int rewardID) {
 void AgendasManager::ShowRewards(const ProfileAndRewardResponse& answer,
                                  const std::shared_ptr<UI::RewardWindowConfig>& config) {
     Progress().ApplyProfileAndResponseReward(answer, true);
-    UI::RewardWindowConfig::Bundles bundles;
-    for (const auto& reward : answer.Rewards()) bundles.push_back(Data::CompositeResource::Parse(reward));
-    config->SetChestsData(std::move(bundles), ChestType::AsIs, false);
+    config->SetChestsData(APIExtension::ToCompositeResources(answer.Rewards()), ChestType::AsIs, false);
     // Only the menus have windows.
     if (const auto ui = UI::UIManager::Find()) ui->OpenWindow(UI::UiWindows::RewardWindow, config, false, true);
 }

@@ -11,6 +11,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
+#include "data/rewards/api_extension.h"
 #include "data/service/local_service.h"
 #include "engine/base/log.h"
 #include "ui/windows/ui_manager.h"
@@ -99,11 +100,8 @@ void PopUpBuySportPack::OnApplyClick() {
     Data::CoreData::BasicUserProgress().ApplyProfileAndResponseReward(answer, true);
     Close();
     Corvane::Event::EventCenter::Instance().Notice(Corvane::Event::EventID::BuySportPackSuccess);
-    RewardWindowConfig::Bundles bundles;
-    for (const auto& reward : answer.Rewards()) bundles.push_back(Data::CompositeResource::Parse(reward));
-    auto config = std::make_shared<ChestsRewardWindowConfig>();
-    config->SetChestsData(std::move(bundles), ChestType::AsIs, false);
-    UIManager::Instance()->OpenWindow(UiWindows::RewardWindow, config, false, true);
+    UIManager::Instance()->OpenWindow(UiWindows::RewardWindow, APIExtension::ToRewardWindowConfig(answer.Rewards()),
+                                      false, true);
 }
 
 }  // namespace Quarn::UI

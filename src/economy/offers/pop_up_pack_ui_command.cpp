@@ -1,6 +1,7 @@
 #include "economy/offers/pop_up_pack_ui_command.h"
 
 #include "data/config/game_config.h"
+#include "engine/base/log.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "ui/windows/ui_manager.h"
 
@@ -8,7 +9,11 @@ namespace Quarn {
 
 void PopUpPackUICommand::Execute(const std::any& /*data*/) {
     if (GameConfig::BackMenuCount() != 1) return;
-    if (!CanTryPopUp() || !GameConfig::NewPeoplePackIsValid() || !GameConfig::NewPeoplePackInDiscountedTime()) return;
+    if (!CanTryPopUp()) {
+        Engine::Log::Info("引导中，不可弹窗");
+        return;
+    }
+    if (!GameConfig::NewPeoplePackIsValid() || !GameConfig::NewPeoplePackInDiscountedTime()) return;
     if (const auto ui = UI::UIManager::Find()) ui->OpenWindow(UI::UiWindows::PopUpNewPeoplePack, nullptr, false, false);
 }
 

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "core/texts/text_presets.h"
+#include "core/texts/translate.h"
 #include "data/currency/currency_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
+#include "data/rewards/api_extension.h"
 #include "data/service/answers.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
@@ -47,7 +49,8 @@ CurrencyItem PopUpBuyPack::Total() const {
 
 void PopUpBuyPack::UpdateUI() {
     const Tables::TablePartPack& row = RowOf(config->PartPackID);
-    _uiTextHeader->SetText(config->Header);
+    // The header is the pack's name in the design tables, which the language's document translates.
+    _uiTextHeader->SetText(Translate(config->Header));
     if (_uiImageChest) {
         if (row.ChestType >= 0 && row.ChestType <= static_cast<int>(ChestType::LocationCardPack)) {
             _uiImageChest->SetSprite(SpriteHelperUI::GetChestSprite(static_cast<ChestType>(row.ChestType), false));
@@ -87,11 +90,10 @@ void PopUpBuyPack::OnApplyClick() {
 
 void PopUpBuyPack::HandleRequest(const Backend::ProfileAndRewardResponse& answer) {
     _isRequestingReward = false;
-    RewardWindowConfig::Bundles bundles;
-    for (const auto& reward : answer.Rewards()) bundles.push_back(Data::CompositeResource::Parse(reward));
     auto reward = std::make_shared<ChestsRewardWindowConfig>();
-    reward->Header = config->Header;
-    reward->SetChestsData(std::move(bundles), static_cast<ChestType>(RowOf(config->PartPackID).ChestType), false);
+    reward->Header = Translate(config->Header);
+    reward->SetChestsData(APIExtension::ToCompositeResources(answer.Rewards()),
+                          static_cast<ChestType>(RowOf(config->PartPackID).ChestType), false);
     if (IsActive()) ForceClose();
     UIManager::Instance()->OpenWindow(UiWindows::RewardWindow, reward, false, true);
 }

@@ -13,6 +13,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
+#include "data/rewards/api_extension.h"
 #include "data/service/local_service.h"
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
@@ -182,10 +183,7 @@ void DailySalesManager::Buy(int id) {
     Data::CoreData::BasicUserProgress().ApplyProfileAndResponseReward(answer, true);
     Updated.Raise();
 
-    UI::RewardWindowConfig::Bundles bundles;
-    for (const auto& reward : answer.Rewards()) bundles.push_back(Data::CompositeResource::Parse(reward));
-    const auto config = std::make_shared<UI::ChestsRewardWindowConfig>();
-    config->SetChestsData(std::move(bundles), ChestType::AsIs, false);
+    const auto config = APIExtension::ToRewardWindowConfig(answer.Rewards());
     if (const auto ui = UI::UIManager::Find()) ui->OpenWindow(UI::UiWindows::RewardWindow, config, false, true);
 }
 

@@ -8,6 +8,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
+#include "data/rewards/api_extension.h"
 #include "data/service/local_service.h"
 #include "economy/bells/bell_pack_manager.h"
 #include "economy/purchase/pop_up_apply_buy_bells.h"
@@ -199,9 +200,7 @@ void WheelWindow::ShowPrize() {
     }
     auto config = std::make_shared<RewardWindowConfig>();
     if (!answer.Rewards().empty()) {
-        RewardWindowConfig::Bundles bundles;
-        for (const auto& reward : answer.Rewards()) bundles.push_back(Data::CompositeResource::Parse(reward));
-        config->SetChestsData(std::move(bundles), ChestType::AsIs, false);
+        config->SetChestsData(APIExtension::ToCompositeResources(answer.Rewards()), ChestType::AsIs, false);
     }
     if (const auto ui = UIManager::Find()) ui->OpenWindow(UiWindows::RewardWindow, config);
 }

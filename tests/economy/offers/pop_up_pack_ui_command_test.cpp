@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/events/event_center.h"
 #include "data/config/game_config.h"
 #include "data/prefs/player_prefs.h"
 #include "economy/wiring.h"
+#include "engine/base/log.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "flow/tutorial/tutorial_target.h"
 #include "ui/kit/kit.h"
@@ -54,14 +59,23 @@ TEST_F(PopUpPackUICommandTest, TheNewPlayerOfferPopsUpOnlyAtTheFirstGarageWhileI
          },
          false},
     };
+    std::vector<std::string> lines;
+    const auto listening =
+        Engine::Log::Listen([&](Engine::Log::Level, const std::string& line) { lines.push_back(line); });
+    const auto saysTutorialRuns = [&] {
+        return std::ranges::any_of(
+            lines, [](const std::string& line) { return line.find("引导中，不可弹窗") != std::string::npos; });
+    };
     for (const auto& [name, prepare, popsUp] : cases) {
         SCOPED_TRACE(name);
+        lines.clear();
         GameConfig::SetBackMenuCount(0);
         BoolPlayerPref::Set(BoolPrefKey::PayNewPeoplePack, false, true);
         GameConfig::SetNewPeoplePackAppearTime(appeared);
         prepare();
         OpenGarage();
         EXPECT_EQ(IsOpen(UiWindows::PopUpNewPeoplePack), popsUp);
+        EXPECT_EQ(saysTutorialRuns(), std::string_view(name) == "a tutorial step runs") << "why nothing popped up";
         Manager().CloseAllWindows();
         Settle();
         OpenGarage();

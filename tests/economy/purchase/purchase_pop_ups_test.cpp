@@ -45,7 +45,8 @@ protected:
         const auto& pack = Tables::TableHelper::AllTables().FindTablePartPackById(row);
         auto config = std::make_shared<PopUpBuyPackConfig>();
         config->Price = GameCurrency::CurrencyItem(pack.Cost, CurrencyTypes::KEYCARDS);
-        config->Header = "Bulk Supplies";
+        // As the shop's item hands it over: the pack's name as the design tables hold it.
+        config->Header = pack.DisplayName;
         config->PartPackID = row;
         return config;
     }
@@ -63,6 +64,7 @@ protected:
 TEST_F(PurchasePopUpsTest, FiveBoxesCostFiveTimesTheirPriceAndOpenInOneRewardWindow) {
     Give(CurrencyTypes::KEYCARDS, 25);
     Open(UiWindows::PopUpBuyChest, Pack(2));
+    EXPECT_EQ(TextOf("PopUpBuyChest/Title"), "Bulk Supplies");
     EXPECT_EQ(TextOf("PopUpBuyChest/Count"), "Buy ×5");
     Tap("PopUpBuyChest/Apply");
     Settle();

@@ -23,8 +23,6 @@ public:
     void SetTotalPercent(float total);
     /// Takes its share from its place among its siblings.
     void TakeShareFromPlace();
-    float SegmentStart() const { return _segmentStart; }
-    float SegmentEnd() const { return _segmentEnd; }
 
     /// How the alpha reaches the picture; the battery view installs it.
     std::function<void(float)> AlphaValueSetter;

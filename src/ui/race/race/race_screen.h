@@ -61,7 +61,6 @@ public:
 
     /// Called when an explosion shakes the race camera. A flash already running goes on alone.
     void FlashExplosion();
-    bool IsWaitingForFirstInput() const { return !_startMovingSubscriber.IsEmpty(); }
     bool IsShaking() const { return _shapeSequence.IsAlive(); }
     RaceScreenAnimation& Animation() const;
     SpeedometerUI& Speedometer() const;
