@@ -33,6 +33,8 @@ void TakeResults(UserMission& mission, const SubclassMissionProgress& entry) {
     mission.LastMileagePositions = FloatRounding::ToV3ListFromSubPosition(entry.last_positions);
 }
 
+/// Every faster finish makes the new ghost, whatever number of times it holds: the stored best times gain one entry
+/// with each record, so asking for as many times as they hold would keep the ghost of the second record for good.
 bool BeatsBestTime(const UserMission& mission, const std::vector<int>& times) {
     return !times.empty() && (mission.BestTimes.empty() || times.back() < mission.BestTimes.back());
 }

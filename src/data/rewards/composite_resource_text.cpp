@@ -77,6 +77,8 @@ void CompositeResource::ParseEntry(const std::vector<std::string>& tokens, const
         if (const std::optional<int> amount = ReadAmount(tokens, true, logFail)) counts[id] = *amount;
     };
 
+    // A key is what it begins with, and only that: found anywhere, the markers would read a skin such as
+    // "ps_basic_helm" as cards of a part "basic_helm" too, and fail on it.
     if (key.starts_with(Tokens::PartCards)) {
         store(_roverPartCards, RoverPartsManager::Instance().PickupCardToPart(key));
     } else if (key.starts_with(Tokens::PartCardsOver)) {

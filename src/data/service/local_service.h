@@ -114,7 +114,8 @@ ProfileRequest ProfileExchangeCurrency(const std::string& tableName);
 void CrystalRefuelEnergy();
 /// What it costs to go on from a checkpoint.
 inline constexpr GameCurrency::CurrencyItem kCheckpointPrice{3, CurrencyTypes::CRYSTALS};
-/// Takes `kCheckpointPrice`, so it is not for a continue that was earned otherwise.
+/// Takes `kCheckpointPrice` from the stored wallet, as the window has taken it from the balance, so that a restart does
+/// not give it back. It is not for a continue that was earned otherwise.
 ProfileRequest ProfileUseCheckpoint();
 /// Changes nothing.
 ProfileRequest ProfileUseRefuel();

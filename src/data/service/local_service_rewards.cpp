@@ -89,6 +89,7 @@ void AddRewardToProfile(Reward& reward, Reason reason, bool save) {
 Reward PaseToRewards(std::string_view text) {
     Reward reward;
     for (const std::string& piece : SplitNonEmpty(text, kPieceSeparator)) {
+        // The id is all that follows the marker, as ids such as "l2_m1" hold the marker's letters again.
         const auto after = [&](std::string_view marker) { return piece.substr(marker.size()); };
         if (piece.starts_with(Tokens::Resources)) {
             const auto [name, amount] = ReadNameAndAmount(after(Tokens::Resources));

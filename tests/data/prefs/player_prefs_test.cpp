@@ -1,6 +1,7 @@
 #include "data/prefs/player_prefs.h"
 
 #include "data/prefs/player_pref_tools.h"
+#include "data/prefs/player_prefs_helper.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -44,6 +45,25 @@ TEST_F(PlayerPrefsTest, ATypedKeyReadsAsItsDefaultWithoutBeingWritten) {
 TEST_F(PlayerPrefsTest, APlainFlagIsCreatedByReadingIt) {
     EXPECT_TRUE(PlayerPrefTools::GetBool("flag", true));
     EXPECT_TRUE(PlayerPrefTools::GetBool("flag", false));
+}
+
+TEST_F(PlayerPrefsTest, AJsonValueIsKeptAndAnUnreadableOneHealsToTheFallback) {
+    EXPECT_EQ(PlayerPrefsHelper::GetPlayerPrefs<int>("level", 3), 3);
+    EXPECT_FALSE(PlayerPrefsHelper::HasPlayerPrefs("level"));
+
+    PlayerPrefsHelper::SetPlayerPrefs("seen", true);
+    PlayerPrefsHelper::SetPlayerPrefs<std::string>("name", "Ada");
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetString("seen"), "true");
+    EXPECT_TRUE(PlayerPrefsHelper::GetPlayerPrefs("seen", false));
+    EXPECT_EQ(PlayerPrefsHelper::GetPlayerPrefs<std::string>("name", ""), "Ada");
+
+    Preferences::SetString("level", "{broken");
+    log.ExpectError("Reseting to default value = 3");
+    EXPECT_EQ(PlayerPrefsHelper::GetPlayerPrefs<int>("level", 3), 3);
+    EXPECT_EQ(Preferences::GetString("level"), "3");
+    EXPECT_EQ(PlayerPrefsHelper::GetPlayerPrefs<int>("level", 0), 3);
+    EXPECT_EQ(log.Count("Reseting to default value"), 1);
 }
 
 }  // namespace

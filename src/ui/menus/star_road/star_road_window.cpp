@@ -5,11 +5,11 @@
 #include "core/presets/prefs_presets.h"
 #include "core/texts/text_presets.h"
 #include "data/catalogue/reward_road_manager.h"
+#include "data/prefs/player_prefs_helper.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
-#include "engine/storage/preferences.h"
 #include "flow/game_manager.h"
 #include "sdk/lumo_sdk.h"
 #include "sdk/lumo_sdk_extension.h"
@@ -245,12 +245,12 @@ void StarRoadWindow::PlayStarPassAnimation() {
 }
 
 bool StarRoadWindow::HasAnimationIsPlayed() {
-    return Preferences::Has(Presets::PrefsPresets::StarPassAnimationIsPlayed);
+    return PlayerPrefsHelper::HasPlayerPrefs(Presets::PrefsPresets::StarPassAnimationIsPlayed);
 }
 
 bool StarRoadWindow::MarkAnimationAsPlayed() {
     if (HasAnimationIsPlayed()) return true;
-    Preferences::SetString(Presets::PrefsPresets::StarPassAnimationIsPlayed, "true");
+    PlayerPrefsHelper::SetPlayerPrefs(Presets::PrefsPresets::StarPassAnimationIsPlayed, true);
     return false;
 }
 
