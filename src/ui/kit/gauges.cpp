@@ -1,6 +1,5 @@
 #include "ui/kit/gauges.h"
 
-#include "data/currency/currency_manager.h"
 #include "data/currency/text_formatter.h"
 #include "engine/base/format.h"
 
@@ -61,11 +60,6 @@ CustomSliderUI& AddFillBar(Under parent, std::string name, const At& at, Hue hue
 std::string PriceText(const GameCurrency::CurrencyItem& amount) {
     if (amount.IsRange()) return amount.GetFormattedValue();
     return amount.GetFormattedType(kPriceIconPercent) + " " + TextFormatter::FormatNumber(amount.Price());
-}
-
-void Price::ShowCost(const GameCurrency::CurrencyItem& cost) {
-    Show(cost);
-    SetColor(GameCurrency::CurrencyManager::NeedMoreMoney(cost) > 0 ? kStop : kWhite);
 }
 
 Price& AddPrice(Under parent, std::string name, const At& at, const Font& font) {

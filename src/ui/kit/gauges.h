@@ -42,8 +42,6 @@ public:
     using Text::Text;
 
     void Show(const GameCurrency::CurrencyItem& amount) { SetText(PriceText(amount)); }
-    /// In red when the player cannot pay it.
-    void ShowCost(const GameCurrency::CurrencyItem& cost);
 };
 
 Price& AddPrice(Under parent, std::string name, const At& at, const Font& font = kLabel);

@@ -162,6 +162,7 @@ private:
         link.Dispose();
     }
 
+    /// Moved as the list moves its model, not swapped, so that link i stays the view of model i.
     void MoveLink(int from, int to) {
         Link link = std::move(LinkAt(from));
         link.View->Owner().SetSiblingIndex(to);

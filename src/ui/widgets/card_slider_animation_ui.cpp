@@ -87,6 +87,8 @@ void CardSliderAnimationUI::SetValue(int currentValue, int maxValue, RarityType 
 }
 
 Tween CardSliderAnimationUI::SetAnimatedValue(int currentValue, int addingValue, int maxValue) {
+    // A part at its top level has no next level to fill toward: it keeps the look that `SetValue` gives it, rather
+    // than offering an upgrade that does not exist.
     const bool hasNextLevel = maxValue > 0;
     const bool isFull = hasNextLevel && currentValue >= maxValue;
     if (hasNextLevel && !isFull) {

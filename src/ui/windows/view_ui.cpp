@@ -18,6 +18,7 @@ void CloseTooltip() {
 
 void ViewUI::Open(bool isForce) {
     _isActive = true;
+    // A view that closed while it was covered comes back whole, or it would count as inactive for good.
     _isMinimize = false;
     OnOpenLogic();
     // Any of these steps may close the view again, and the rest must not undo that.
