@@ -24,8 +24,6 @@ namespace Quarn {
 
 using namespace UI;
 
-void WireMenusUi() {}
-
 void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<Windows::UIRewardWindow>(UiWindows::RewardWindow);
     manager.AddWindow<PopUpRewardWindow>(UiWindows::RewardApply);
