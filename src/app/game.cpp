@@ -16,7 +16,6 @@
 #include "flow/wiring.h"
 #include "sdk/lumo_sdk.h"
 #include "sdk/wiring.h"
-#include "ui/menus/wiring.h"
 #include "ui/race/wiring.h"
 #include "ui/wiring.h"
 #include "world/wiring.h"
@@ -57,7 +56,6 @@ void WirePorts() {
     WireUi();
     WireFlow();
     WireEconomy();
-    WireMenusUi();
     WireRaceUi();
     WireDebug();
     RequireAllPortsWired();

@@ -8,6 +8,7 @@
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_window.h"
 #include "ui/menus/rewards/single_reward_window.h"
+#include "ui/menus/rewards/update_reward_window.h"
 #include "ui/menus/settings/gdpr_window.h"
 #include "ui/menus/settings/pop_up_select_language.h"
 #include "ui/menus/settings/settings_window.h"
@@ -22,8 +23,6 @@
 namespace Quarn {
 
 using namespace UI;
-
-void WireMenusUi() {}
 
 void AddMenusUiWindows(UIManager& manager) {
     manager.AddWindow<Windows::UIRewardWindow>(UiWindows::RewardWindow);

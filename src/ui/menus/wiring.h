@@ -6,8 +6,7 @@ namespace UI {
 class UIManager;
 }
 
-/// Wires the ports that the menu screens implement.
-void WireMenusUi();
+/// Registers the menu screens and reward windows with the window manager.
 void AddMenusUiWindows(UI::UIManager& manager);
 
 }  // namespace Quarn

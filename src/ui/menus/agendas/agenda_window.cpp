@@ -1,7 +1,6 @@
 #include "ui/menus/agendas/agenda_window.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/texts/text_presets.h"
@@ -10,6 +9,7 @@
 #include "data/tables/table_helper.h"
 #include "economy/agendas/agendas_manager.h"
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 #include "engine/tween/tweens.h"
 #include "sdk/lumo_sdk.h"
 #include "sdk/lumo_sdk_extension.h"
@@ -40,13 +40,6 @@ int Priority(const AgendaState& state, const Tables::TableAgenda& row) {
     if (state.IsClaim) return 4;
     if (state.IsComplete) return 1;
     return Data::CoreData::BasicUserProgress().IsMissionUnlocked(row.MissionId) ? 2 : 3;
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 /// One from the pool, or a fresh copy of the template under `parent`.

@@ -1,6 +1,5 @@
 #include "ui/menus/agendas/race_agenda_views.h"
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "data/game_state/game_mode_manager.h"
 #include "economy/agendas/agendas_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui/lists/collection_instantiator.h"
@@ -30,11 +30,6 @@ bool IsRaceRunning() {
     return game && game->State() == GameModes::GameModeState::GAME_RUNING;
 }
 
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 }  // namespace
 
 Subscription RaceAgendaView::Init(std::shared_ptr<RaceAgendaTracker> tracker) {
@@ -47,7 +42,7 @@ Subscription RaceAgendaView::Init(std::shared_ptr<RaceAgendaTracker> tracker) {
         // The tracker allows a second's grace past the limit; the player reads the limit itself.
         _timer->SetText(TextFormatter::FormatDate(std::chrono::duration<double>(left - std::chrono::seconds(1))));
     });
-    const std::string name = Lower(EnumName(kind));
+    const std::string name = ToLower(EnumName(kind));
     *_subscriptions += _tracker->Failed.Subscribe([this, name](bool failed) {
         _failedMark->SetActive(failed);
         _shortDescription->SetText(GetLocalization(Format(failed ? KEY_FAILED : KEY, name)));

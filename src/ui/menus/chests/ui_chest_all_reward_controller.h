@@ -36,8 +36,6 @@ public:
     /// starts, with `onComplete` at its end.
     bool TryPlayRewards(std::function<void()> onComplete);
 
-    const std::vector<Engine::Ref<BaseRewardItemUI>>& RewardViews() const { return _rewardViews; }
-
     // The layout fills these.
 
     Engine::Ref<BaseWindowElementAnimationUI> _rewardHeaderAnimation;

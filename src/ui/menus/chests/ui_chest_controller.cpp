@@ -1,27 +1,11 @@
 #include "ui/menus/chests/ui_chest_controller.h"
 
-#include "data/catalogue/game_locations_manager.h"
-#include "data/progress/core_data.h"
-#include "data/progress/user_progress.h"
 #include "ui/menus/chests/chest_counter_component.h"
 #include "ui/menus/chests/ui_chest_component.h"
 
 namespace Quarn::UI {
 
 using namespace Engine;
-
-namespace {
-
-/// Takes the first element out of `items`.
-template <class T>
-std::optional<T> TakeFront(std::vector<T>& items) {
-    if (items.empty()) return std::nullopt;
-    T front = std::move(items.front());
-    items.erase(items.begin());
-    return front;
-}
-
-}  // namespace
 
 void UIChestController::SetChest(ChestRewardUIAdapter nextChest) {
     if (_currentChest && _smallCrate) _smallCrate->Owner().SetActive(false);
@@ -39,16 +23,6 @@ int UIChestController::Remaining() const {
                             _currentChest->SkinsInfo.size());
 }
 
-std::optional<ChestRewardObject> UIChestController::TakeNextItem() {
-    if (!_currentChest) return std::nullopt;
-    if (auto currency = TakeFront(_currentChest->CurrencyRewards)) return ChestRewardObject(*currency);
-    if (auto cards = TakeFront(_currentChest->PartRewards)) return ChestRewardObject(*cards);
-    if (auto skin = TakeFront(_currentChest->SkinsInfo)) return ChestRewardObject(&skin->DataItem());
-    if (auto location = TakeFront(_currentChest->LocationInfo))
-        return ChestRewardObject(&Data::GameLocationsManager::Instance().GetGameItemByID(location->ID));
-    return std::nullopt;
-}
-
 bool UIChestController::TryPlayNext(UIChestControllerOptions options) {
     _options = std::move(options);
     if (IsPlaying()) {
@@ -58,7 +32,8 @@ bool UIChestController::TryPlayNext(UIChestControllerOptions options) {
         running.Kill();
         return true;
     }
-    const std::optional<ChestRewardObject> item = TakeNextItem();
+    const std::optional<ChestRewardObject> item =
+        _currentChest ? TakeNextItem(*_currentChest) : std::optional<ChestRewardObject>();
     if (!item || !_smallCrate) return false;
 
     UIChestComponent& crate = *_smallCrate;
@@ -102,18 +77,7 @@ Tween UIChestController::GetItemSequence(const ChestRewardObject& item, UIChestC
     sequence.AppendCallback([cardObject] {
         if (cardObject) cardObject->SetActive(true);
     });
-    const Data::UserProgress& progress = Data::CoreData::BasicUserProgress();
-    const bool isNew = std::visit(
-        [&progress](const auto& reward) {
-            using T = std::decay_t<decltype(reward)>;
-            if constexpr (std::is_same_v<T, SkinUIAdapter>)
-                return progress.IsNewItemInChest(reward.DataItem());
-            else if constexpr (std::is_pointer_v<T>)
-                return progress.IsNewItemInChest(*reward);
-            else
-                return progress.IsNewItemInChest(reward);
-        },
-        item);
+    const bool isNew = IsNewInChest(item);
     if (chest.CardPosition()) {
         sequence.Append(card.GetJumpSequence(_itemJumpDuration, *chest.CardPosition(), {0, 1}, isNew));
         sequence.Join(chest.GetItemJumpGlow(_itemJumpDuration));

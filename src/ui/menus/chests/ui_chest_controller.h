@@ -58,8 +58,6 @@ public:
 
 private:
     void OnDisable() override;
-    /// The next item, taken out of the chest: currencies first, then cards, outfits and planets.
-    std::optional<ChestRewardObject> TakeNextItem();
     Engine::Tween GetItemSequence(const ChestRewardObject& item, UIChestComponent& chest);
 
     Engine::Tween _sequence;

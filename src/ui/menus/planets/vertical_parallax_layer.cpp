@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/math.h"
+
 namespace Quarn::PlanetParallax {
 
 using namespace Engine;
-
-namespace {
-
-float Lerp(float from, float to, float progress) {
-    return from + (to - from) * progress;
-}
-
-}  // namespace
 
 VerticalParallaxLayer::VerticalParallaxLayer(const Parts& parts)
     : _foreground(parts.foreground),

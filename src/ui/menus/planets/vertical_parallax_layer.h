@@ -71,8 +71,6 @@ public:
     float MaterialFloat(const std::string& name) const;
     float FrontHaze() const;
     Engine::Object* ForegroundObject() const { return _foreground.Get(); }
-    Engine::Object* ObjectsParent() const { return _objectsParent.Get(); }
-    const std::vector<Engine::Ref<Engine::Object>>& ParallaxObjects() const { return _parallaxObjects; }
 
     // The names of the sorting layers and the material's floats.
     static constexpr const char* kForegroundLayer = Presets::SortingPresets::kMenuPlanetForeground;

@@ -5,7 +5,7 @@
 
 #include "data/currency/currency.h"
 #include "engine/ui/text.h"
-#include "ui/menus/rewards/pop_up_reward_window.h"
+#include "ui/menus/profile/restore_profile_window_config.h"
 #include "ui/windows/window_ui.h"
 
 namespace Quarn::UI {
@@ -30,8 +30,6 @@ public:
 
     /// A currency of that kind whose balance, and bar balance, is the amount.
     static std::shared_ptr<GameCurrency::Currency> GetAnotherAccountCurrency(const GameCurrency::CurrencyItem& item);
-    /// What the other account's wallet shows: its coins, crystals and keycards, in the wallet's order.
-    const std::vector<GameCurrency::CurrencyItem>& ShownWallet() const { return _otherProfileWalletState; }
 
     void TrySwitchAccount();
     void TryNotSwitchAccount();

@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "core/texts/text_presets.h"
+#include "data/catalogue/game_locations_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/catalogue/skins_manager.h"
 #include "data/currency/text_formatter.h"
+#include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "ui/menus/chests/background_shine_animation_ui.h"
@@ -33,7 +36,40 @@ Tween Progress(const Component& owner, float duration, std::function<void(float)
     return Tweens::Value(owner, 0.0f, 1.0f, duration, std::move(set)).SetEase(Ease::Linear);
 }
 
+/// Takes the first element out of `items`.
+template <class T>
+std::optional<T> TakeFront(std::vector<T>& items) {
+    if (items.empty()) return std::nullopt;
+    T front = std::move(items.front());
+    items.erase(items.begin());
+    return front;
+}
+
 }  // namespace
+
+std::optional<ChestRewardObject> TakeNextItem(ChestRewardUIAdapter& chest) {
+    if (auto currency = TakeFront(chest.CurrencyRewards)) return ChestRewardObject(*currency);
+    if (auto cards = TakeFront(chest.PartRewards)) return ChestRewardObject(*cards);
+    if (auto skin = TakeFront(chest.SkinsInfo)) return ChestRewardObject(&skin->DataItem());
+    if (auto location = TakeFront(chest.LocationInfo))
+        return ChestRewardObject(&Data::GameLocationsManager::Instance().GetGameItemByID(location->ID));
+    return std::nullopt;
+}
+
+bool IsNewInChest(const ChestRewardObject& item) {
+    const Data::UserProgress& progress = Data::CoreData::BasicUserProgress();
+    return std::visit(
+        [&progress](const auto& reward) {
+            using T = std::decay_t<decltype(reward)>;
+            if constexpr (std::is_same_v<T, SkinUIAdapter>)
+                return progress.IsNewItemInChest(reward.DataItem());
+            else if constexpr (std::is_pointer_v<T>)
+                return progress.IsNewItemInChest(*reward);
+            else
+                return progress.IsNewItemInChest(reward);
+        },
+        item);
+}
 
 void BaseRewardItemComponent::SetReward(const RoverPilotSkinDataItem& skin) {
     ShowOnly(_skinContainer.Get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,6 +25,12 @@ public:
 using ChestRewardObject =
     std::variant<CurrencyUIAdapter, PartCardUIAdapter, SkinUIAdapter, const Data::DataItem::RoverPilotSkinDataItem*,
                  const Data::DataItem::GameLocationDataItem*>;
+
+/// The next item of `chest`, taken out of it in the order that the cards show them: currencies, part cards, outfit
+/// pieces (as their catalogue items), then planets (likewise). None when the chest is empty.
+std::optional<ChestRewardObject> TakeNextItem(ChestRewardUIAdapter& chest);
+/// Whether the card greets the item with the flash of a new one.
+bool IsNewInChest(const ChestRewardObject& item);
 
 /// The big card that springs up, flashes when the item is new to the player, slides its texts in and counts up.
 class ChestRewardItemComponent : public BaseRewardItemComponent {

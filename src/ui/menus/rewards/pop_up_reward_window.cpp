@@ -1,7 +1,6 @@
 #include "ui/menus/rewards/pop_up_reward_window.h"
 
 #include "core/texts/text_presets.h"
-#include "data/currency/currency_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/base/random.h"
@@ -92,23 +91,3 @@ void PopUpRewardWindow::ShowNextReward() {
 }
 
 }  // namespace Quarn::UI
-
-using namespace Quarn;
-
-void UpdateRewardWindow::InitButtons() {
-    WindowUI::InitButtons();
-    _submitButton->SetInteractable(true);
-    BindClick(_submitButton, [this] { OnSubmitClick(); });
-}
-
-void UpdateRewardWindow::OnSubmitClick() {
-    // A second click cannot close it twice.
-    if (!_submitButton->IsInteractable()) return;
-    _submitButton->SetInteractable(false);
-    Close();
-}
-
-void UpdateRewardWindow::Close() {
-    WindowUI::Close();
-    GameCurrency::CurrencyManager::SyncAllCurrencyBarBalance();
-}

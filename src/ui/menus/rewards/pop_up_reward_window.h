@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "data/profile/reward.h"
-#include "ui/kit/controls.h"
 #include "ui/menus/rewards/chest_reward_item.h"
 #include "ui/windows/window_configs.h"
 #include "ui/windows/window_ui.h"
@@ -43,27 +41,3 @@ private:
 };
 
 }  // namespace Quarn::UI
-
-/// The reward of a game update, with one button that takes it.
-class UpdateRewardWindow final : public Quarn::UI::WindowUI {
-public:
-    static void Build(UpdateRewardWindow& window);
-
-    void Close() override;
-    void OnSubmitClick();
-
-private:
-    void InitButtons() override;
-
-    Engine::Ref<Quarn::UI::Kit::PushButton> _submitButton;
-    Engine::Ref<Engine::UiRect> _rewardTransform;
-};
-
-/// A profile that the player may take back: whose it is, and what it holds.
-struct RestoreProfileWindowConfig : Quarn::UI::BaseWindowConfig {
-    std::string ID;
-    int ttl_stars = 0;
-    int ttl_mission_count = 0;
-    int ttl_rover_parts_count = 0;
-    std::vector<Quarn::Backend::SubclassCurrency> wallet;
-};

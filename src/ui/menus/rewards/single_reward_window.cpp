@@ -1,41 +1,11 @@
 #include "ui/menus/rewards/single_reward_window.h"
 
 #include "core/texts/text_presets.h"
-#include "data/catalogue/game_locations_manager.h"
-#include "data/progress/core_data.h"
-#include "data/progress/user_progress.h"
 #include "ui/widgets/custom_button.h"
 
 namespace Quarn::UI {
 
 using namespace Engine;
-
-namespace {
-
-/// Whether the card greets the item with its flash.
-bool IsNew(const ChestRewardObject& item) {
-    const Data::UserProgress& progress = Data::CoreData::BasicUserProgress();
-    return std::visit(
-        [&progress](const auto& reward) {
-            using T = std::decay_t<decltype(reward)>;
-            if constexpr (std::is_same_v<T, SkinUIAdapter> || std::is_pointer_v<T>)
-                return true;
-            else
-                return progress.IsNewItemInChest(reward);
-        },
-        item);
-}
-
-/// The first element of the list, taken out of it.
-template <class T>
-bool TakeFirst(std::vector<T>& list, std::optional<T>& item) {
-    if (list.empty()) return false;
-    item.emplace(std::move(list.front()));
-    list.erase(list.begin());
-    return true;
-}
-
-}  // namespace
 
 void UISingleRewardController::SetReward(UISingleRewardOptions options) {
     _options = std::move(options);
@@ -48,19 +18,9 @@ void UISingleRewardController::SetInitCurrencyValue(int initCoinsValue) {
 
 bool UISingleRewardController::GetReward(ChestRewardObject& item) {
     if (!_currentChest) return false;
-    ChestRewardUIAdapter& chest = *_currentChest;
-    if (std::optional<CurrencyUIAdapter> currency; TakeFirst(chest.CurrencyRewards, currency)) {
-        item = *currency;
-    } else if (std::optional<PartCardUIAdapter> cards; TakeFirst(chest.PartRewards, cards)) {
-        item = *cards;
-    } else if (!chest.SkinsInfo.empty()) {
-        item = &chest.SkinsInfo.front().DataItem();
-        chest.SkinsInfo.erase(chest.SkinsInfo.begin());
-    } else if (std::optional<LocationUIAdapter> location; TakeFirst(chest.LocationInfo, location)) {
-        item = &Data::GameLocationsManager::Instance().GetGameItemByID(location->ID);
-    } else {
-        return false;
-    }
+    std::optional<ChestRewardObject> next = TakeNextItem(*_currentChest);
+    if (!next) return false;
+    item = std::move(*next);
     return true;
 }
 
@@ -76,7 +36,7 @@ bool UISingleRewardController::TryPlayAnimation() {
                     .AppendCallback([onStart] {
                         if (onStart) onStart();
                     })
-                    .Append(_rewardItem->GetItemSequence(item, IsNew(item)))
+                    .Append(_rewardItem->GetItemSequence(item, IsNewInChest(item)))
                     .AppendCallback([onEnd] {
                         if (onEnd) onEnd();
                     });

@@ -45,8 +45,6 @@ public:
     /// button when `withButton`, the running border, the check mark and the lock. Returns the plate, which the kinds
     /// fill.
     Engine::Image& BuildFrame(bool withButton);
-    /// Whether a claim is in progress.
-    bool IsRequestingReward() const { return _isRequestingReward; }
 
     int StarCount = 0;
     RewardSource Source;

@@ -39,8 +39,7 @@ public:
     /// True when it had been played; otherwise marks it played and returns false.
     static bool MarkAnimationAsPlayed();
 
-    /// The views of each stage, by its stars.
-    const std::map<int, Engine::Ref<BaseStarRoadRewardUI>>& FreeRewards() const { return _starRoadDefaultRewardsList; }
+    /// The star pass views of each stage, by its stars.
     const std::map<int, Engine::Ref<BaseStarRoadRewardUI>>& PremiumRewards() const {
         return _starRoadPremiumRewardsList;
     }

@@ -5,6 +5,7 @@
 #include "data/catalogue/skins_manager.h"
 #include "data/progress/core_data.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/ui/ui_rect.h"
 #include "ui/lists/collection_instantiator.h"
 #include "ui/menus/wardrobe/pilot_skinner_ui.h"
@@ -26,10 +27,6 @@ constexpr float kAppearOverlap = 1.5f;
 
 Data::UserProgress& Progress() {
     return Data::CoreData::BasicUserProgress();
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
 }
 
 /// An id without its last "_" piece: the outfit that it belongs to.

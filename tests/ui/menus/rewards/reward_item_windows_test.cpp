@@ -7,6 +7,7 @@
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_test.h"
 #include "ui/menus/rewards/single_reward_window.h"
+#include "ui/menus/rewards/update_reward_window.h"
 #include "ui/menus/wardrobe/pilot_skinner_ui.h"
 #include "ui/menus/wiring.h"
 
