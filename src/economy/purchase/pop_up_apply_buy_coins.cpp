@@ -7,7 +7,6 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
-#include "ui/widgets/sprite_helper_ui.h"
 #include "ui/windows/ui_manager.h"
 
 namespace Quarn::UI {
@@ -37,10 +36,7 @@ void PopUpApplyBuyCoins::Open(bool isForce) {
 
 void PopUpApplyBuyCoins::UnwrapPrice() {
     const auto& item = _popUpContent->CurrencyDataItem;
-    const Color tint = SpriteHelperUI::GetCurrencyColor(item.GameCurrency.CurrencyType());
-    _uiContainerCurrency->SetText(item.GameCurrency.GetFormattedValue(CurrencyIconPosition::Right, kIconPercent, true));
-    _uiContainerCurrency->SetColor(tint);
-    if (!item.Icon.empty()) _uiImageIcon->SetSprite(item.Icon);
+    _uiContainerCurrency->Instance(item);
     _uiTextHeader->SetText(item.Title);
     _uiTextApply->SetText(item.BuyCurrency.GetFormattedValue(CurrencyIconPosition::Right, kIconPercent, true));
     _neededCrystals = NeedMoreMoney(item.BuyCurrency);

@@ -5,6 +5,7 @@
 #include "data/catalogue/currency_exchange_data_item.h"
 #include "economy/shop/effects/apply_action_item_animation.h"
 #include "ui/popups/base_pop_ups.h"
+#include "ui/widgets/currency_item_ui.h"
 
 namespace Quarn::UI {
 
@@ -28,8 +29,8 @@ private:
     void OnApplyClick() override;
 
     Engine::Ref<Engine::UiRect> _uiTooltipNotEnough;
-    Engine::Ref<Engine::Text> _uiContainerCurrency;
-    Engine::Ref<Engine::Image> _uiImageIcon;
+    /// The pack's picture and the amount that it brings.
+    Engine::Ref<CurrencyItemUI> _uiContainerCurrency;
     /// The glow behind the picture, styled by the pack's place in the shop.
     Engine::Ref<ApplyActionItemAnimation> _animation;
     std::shared_ptr<PopUpApplyBuyCoinsConfig> _popUpContent;

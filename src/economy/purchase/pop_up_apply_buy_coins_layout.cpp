@@ -19,8 +19,9 @@ void PopUpApplyBuyCoins::Build(PopUpApplyBuyCoins& window) {
         {{}, {340, 340}, kBrass.WithAlpha(0.8f), {}, {250, 250}, kBrass.WithAlpha(0.45f), 14},
     };
     window._animation = animation;
-    window._uiImageIcon = AddIcon(showcase, "Icon", At::Top(240, 240, 0, -20), "shop/coins_2");
-    window._uiContainerCurrency = AddText(showcase, "Amount", At::AlongBottom(100, 20, 40), kTitle);
+    Image& icon = AddIcon(showcase, "Icon", At::Top(240, 240, 0, -20), "shop/coins_2");
+    Text& amount = AddText(showcase, "Amount", At::AlongBottom(100, 20, 40), kTitle);
+    window._uiContainerCurrency = showcase.Owner().Add<CurrencyItemUI>(icon, amount);
     window._uiTooltipNotEnough = window._uiButtonApply->Box();
 }
 
