@@ -84,6 +84,10 @@ void DotEvent(LumoSdk& sdk, ShushuEventName eventName, ShushuFieldName field, co
     sdk.DotEvent(EnumName(eventName), EnumName(field), value, EventLevel::Level_0);
 }
 
+void DotPanelEvent(LumoSdk& sdk, const KVValue& scene) {
+    DotEvent(sdk, ShushuEventName::panel, ShushuFieldName::scene, scene);
+}
+
 void DoEventMultiple(LumoSdk& sdk, ShushuEventName eventName, const KVItems& items) {
     sdk.DoEventMultiple(EnumName(eventName), items, EventLevel::Level_10);
 }

@@ -18,6 +18,8 @@ void HideCustomAdPos(LumoSdk& sdk, CustomAdID adId);
 
 /// At level 0.
 void DotEvent(LumoSdk& sdk, ShushuEventName eventName, ShushuFieldName field, const KVValue& value = "");
+/// The panel event of a screen that the player has come to, by the name of its scene; at level 0.
+void DotPanelEvent(LumoSdk& sdk, const KVValue& scene);
 /// At level 10.
 void DoEventMultiple(LumoSdk& sdk, ShushuEventName eventName, const KVItems& items);
 void SetUserProperty(LumoSdk& sdk, ShushuPropertyName propertyName, const KVValue& value);

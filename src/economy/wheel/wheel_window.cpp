@@ -43,11 +43,6 @@ int Balance(CurrencyTypes type) {
     return GetCurrency(type).Balance().Value();
 }
 
-void ReportPanel(const char* scene) {
-    Lumo::LumoSdkExtension::DotEvent(LumoSdk::Instance(), Lumo::ShushuEventName::panel, Lumo::ShushuFieldName::scene,
-                                     scene);
-}
-
 /// An angle in degrees, in 0 to 360.
 float Wrapped(float degrees) {
     const float wrapped = std::fmod(degrees, 360.0f);
@@ -82,7 +77,7 @@ void WheelWindow::Open(bool isForce) {
     }
     Init();
     Lumo::LumoSdkExtension::TryShowInters(LumoSdk::Instance(), Lumo::IntersScene::wheel);
-    ReportPanel("轮盘");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "轮盘");
 }
 
 void WheelWindow::Init() {
@@ -107,7 +102,7 @@ void WheelWindow::Init() {
 }
 
 void WheelWindow::CustomClose() {
-    ReportPanel("主界面");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "主界面");
     Close();
 }
 

@@ -31,10 +31,6 @@ namespace {
 
 constexpr float kBarSeconds = 0.5f;
 
-void ReportPanel(const char* scene) {
-    DotEvent(LumoSdk::Instance(), Lumo::ShushuEventName::panel, Lumo::ShushuFieldName::scene, scene);
-}
-
 /// Done and waiting for its claim first, then what can be raced now, then what waits for its mission, claimed last.
 int Priority(const AgendaState& state, const Tables::TableAgenda& row) {
     if (state.IsClaim) return 4;
@@ -100,7 +96,7 @@ void AgendaWindow::Open(bool /*isForce*/) {
 
     agendas.MarkOpen();
     TryShowInters(LumoSdk::Instance(), Lumo::IntersScene::agenda);
-    ReportPanel("任务");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "任务");
     UpdateCountDown();
 }
 
@@ -111,7 +107,7 @@ void AgendaWindow::Close() {
     _resetSuccess.End();
     KillTweens();
     WindowUI::Close();
-    ReportPanel("主界面");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "主界面");
 }
 
 std::vector<EventID> AgendaWindow::EventList() const {

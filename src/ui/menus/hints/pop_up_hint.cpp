@@ -20,14 +20,6 @@ using Data::CoreData::BasicUserProgress;
 using Presets::InGameText;
 using Presets::TextPresets::GetLocalization;
 
-namespace {
-
-void ReportPanel(const char* name) {
-    LumoSdkExtension::DotEvent(LumoSdk::Instance(), ShushuEventName::panel, ShushuFieldName::scene, name);
-}
-
-}  // namespace
-
 void PopUpHint::Open(bool isForce) {
     WindowUI::Open(isForce);
     if (!IsActive()) return;
@@ -49,7 +41,7 @@ void PopUpHint::Open(bool isForce) {
 
     SetHint(start);
     LumoSdkExtension::TryShowInters(LumoSdk::Instance(), IntersScene::hint);
-    ReportPanel("提示");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "提示");
 }
 
 void PopUpHint::SetHint(int index) {
@@ -92,7 +84,7 @@ Routine PopUpHint::CoGIF(std::vector<std::string> frames) {
 void PopUpHint::InitButtons() {
     const auto close = [this] {
         Close();
-        ReportPanel("主界面");
+        Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "主界面");
     };
     BindClick(_uiButtonBack, close);
     BindClick(_uiButtonEmptyBack, close);

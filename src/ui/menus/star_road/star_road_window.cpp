@@ -50,10 +50,6 @@ Ref<BaseStarRoadRewardUI> PlaceCopy(const T& original, StarRoadStageView& stage,
     return Ref<BaseStarRoadRewardUI>(copy);
 }
 
-void ReportPanel(const char* scene) {
-    DotEvent(LumoSdk::Instance(), Lumo::ShushuEventName::panel, Lumo::ShushuFieldName::scene, scene);
-}
-
 }  // namespace
 
 void StarRoadWindow::OnCreate() {
@@ -141,7 +137,7 @@ void StarRoadWindow::Open(bool isForce) {
     if (_listener.has_value()) _listener->EnableAll();
     Refresh();
     TryShowInters(LumoSdk::Instance(), Lumo::IntersScene::star_road);
-    ReportPanel("通行证");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "通行证");
 }
 
 void StarRoadWindow::Close() {
@@ -149,7 +145,7 @@ void StarRoadWindow::Close() {
     if (const auto game = GameManager::Find()) game->OpenMainCameraRenderer();
     if (_listener.has_value()) _listener->DisableAll();
     TryShowInters(LumoSdk::Instance(), Lumo::IntersScene::star_back_main);
-    ReportPanel("主界面");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "主界面");
 }
 
 void StarRoadWindow::Maximize(bool withAnimation) {

@@ -12,15 +12,6 @@ namespace Quarn::UI {
 using Presets::InGameText;
 using Presets::TextPresets::GetLocalization;
 
-namespace {
-
-void ReportPanel(const char* scene) {
-    Lumo::LumoSdkExtension::DotEvent(Lumo::LumoSdk::Instance(), Lumo::ShushuEventName::panel,
-                                     Lumo::ShushuFieldName::scene, scene);
-}
-
-}  // namespace
-
 void PilotInfoWindow::OnCreate() {
     WindowUI::OnCreate();
     _clothesGroup->BaseWindow = this;
@@ -52,13 +43,13 @@ void PilotInfoWindow::Open(bool isForce) {
     _clothesGroup->Open();
     Lumo::SDKUtlis::ShowBanner(Lumo::BannerScene::Skin);
     Lumo::LumoSdkExtension::TryShowInters(Lumo::LumoSdk::Instance(), Lumo::IntersScene::skin);
-    ReportPanel("衣柜");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "衣柜");
 }
 
 void PilotInfoWindow::Close() {
     WindowUI::Close();
     Lumo::SDKUtlis::HideBanner(Lumo::BannerScene::Skin);
-    ReportPanel("主界面");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "主界面");
 }
 
 }  // namespace Quarn::UI

@@ -54,10 +54,6 @@ struct ShopTip {
     bool wasShown = false;
 };
 
-void ReportPanel(const char* name) {
-    LumoSdkExtension::DotEvent(LumoSdk::Instance(), ShushuEventName::panel, ShushuFieldName::scene, name);
-}
-
 }  // namespace
 
 void RoverConstructorScreen::OnCreate() {
@@ -131,7 +127,7 @@ void RoverConstructorScreen::AnnounceOpening() {
 
     if (!std::exchange(PerRun<ShopTip>().wasShown, true)) _shopBubbleTip->Show(Translate("新优惠来了！"));
     LumoSdkExtension::DotEvent(LumoSdk::Instance(), ShushuEventName::ui_show, ShushuFieldName::main_ui);
-    ReportPanel("主界面");
+    Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "主界面");
 }
 
 void RoverConstructorScreen::InitTextFields() {
@@ -262,7 +258,7 @@ void RoverConstructorScreen::SetConstructorScreenState(ConstructorScreenStateTyp
     if (newState == Parts) {
         _currentTopPanelState = &_partsTopPanelState;
         ScrollToUnseenPart();
-        ReportPanel("部件");
+        Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "部件");
         LumoSdkExtension::TryShowInters(LumoSdk::Instance(), IntersScene::part);
     } else {
         if (_constructorScreenState == Parts) Preferences::Flush();
