@@ -38,9 +38,6 @@ public:
 
     /// Of the last emission.
     float SkidFactor = 0;
-    /// Wheel effects that have woken and not been disabled.
-    static int CountWheels() { return _countWheels; }
-    int CurrentWheelIndex() const { return _currentWheelIndex; }
     const BasicWheelFXStateHandler* HandlerOf(const WheelComponent& wheel) const;
 
 protected:
@@ -63,6 +60,7 @@ protected:
     std::map<const WheelComponent*, std::unique_ptr<BasicWheelFXStateHandler>> wheelStateHandlers;
 
 private:
+    /// Wheel effects that have woken and not been disabled; each new one sorts its sprays over the earlier ones.
     static inline int _countWheels = 0;
     int _currentWheelIndex = 0;
 };

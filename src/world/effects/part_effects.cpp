@@ -20,6 +20,7 @@
 #include "world/effects/rover_part_broke_fx.h"
 #include "world/effects/rover_part_dirt_fx.h"
 #include "world/effects/wheel_sprays.h"
+#include "world/layout/track_sprites.h"
 
 namespace Quarn::FX {
 
@@ -27,15 +28,9 @@ using namespace Engine;
 
 namespace {
 
-std::vector<Sprite> Sprites(std::initializer_list<const char*> names) {
-    std::vector<Sprite> sprites;
-    for (const char* name : names) sprites.push_back(Sprite::Find(name));
-    return sprites;
-}
-
 /// Bits that a hit knocks off.
 ParticleSettings Chips() {
-    return {.sprites = Sprites({"fx/debris_1", "fx/debris_2", "fx/debris_3"}),
+    return {.sprites = Track::FindSprites({"fx/debris_1", "fx/debris_2", "fx/debris_3"}),
             .maxParticles = 30,
             .lifetime = {0.3f, 0.6f},
             .speed = {1.5f, 3.5f},
@@ -49,7 +44,7 @@ ParticleSettings Chips() {
 }
 
 ParticleSettings Smoke(Color light, Color dark, float rate, Between lifetime, Between size) {
-    return {.sprites = Sprites({"fx/smoke_1", "fx/smoke_2"}),
+    return {.sprites = Track::FindSprites({"fx/smoke_1", "fx/smoke_2"}),
             .rate = rate,
             .loop = true,
             .maxParticles = 60,
@@ -68,7 +63,7 @@ ParticleSettings Smoke(Color light, Color dark, float rate, Between lifetime, Be
 }
 
 ParticleSettings Lightning() {
-    return {.sprites = Sprites({"fx/lightning_1", "fx/lightning_2"}),
+    return {.sprites = Track::FindSprites({"fx/lightning_1", "fx/lightning_2"}),
             .rate = 7,
             .loop = true,
             .maxParticles = 6,
@@ -83,7 +78,7 @@ ParticleSettings Lightning() {
 
 /// The flash and fire of a part that bursts.
 ParticleSettings Blast() {
-    return {.sprites = Sprites({"fx/flame", "fx/glow"}),
+    return {.sprites = Track::FindSprites({"fx/flame", "fx/glow"}),
             .burst = 18,
             .duration = 0.6f,
             .maxParticles = 24,
@@ -101,7 +96,7 @@ ParticleSettings Blast() {
 
 /// The sparks that fly farther.
 ParticleSettings Sparks() {
-    return {.sprites = Sprites({"fx/spark"}),
+    return {.sprites = Track::FindSprites({"fx/spark"}),
             .burst = 18,
             .duration = 0.9f,
             .maxParticles = 24,

@@ -10,6 +10,7 @@
 #include "rover/wheels/wheel_component.h"
 #include "rover/wheels/wheel_part.h"
 #include "world/effects/basic_wheel_fx.h"
+#include "world/layout/track_sprites.h"
 
 namespace Quarn::FX {
 
@@ -18,16 +19,10 @@ using enum Audio::AudioClipsEnum;
 
 namespace {
 
-std::vector<Sprite> Sprites(std::initializer_list<const char*> names) {
-    std::vector<Sprite> sprites;
-    for (const char* name : names) sprites.push_back(Sprite::Find(name));
-    return sprites;
-}
-
 /// Lumps that fly off the tyre and fall back.
 ParticleSettings Clods(Color color, Color other,
                        std::initializer_list<const char*> sprites = {"fx/debris_1", "fx/debris_2", "fx/debris_3"}) {
-    return {.sprites = Sprites(sprites),
+    return {.sprites = Track::FindSprites(sprites),
             .maxParticles = 80,
             .shape = {.arc = 55, .radius = 0.05f},
             .lifetime = {0.45f, 0.8f},
@@ -43,7 +38,7 @@ ParticleSettings Clods(Color color, Color other,
 
 /// A cloud that hangs in the air behind the wheel.
 ParticleSettings Puffs(Color color) {
-    return {.sprites = Sprites({"fx/dust_1", "fx/dust_2", "fx/dust_3"}),
+    return {.sprites = Track::FindSprites({"fx/dust_1", "fx/dust_2", "fx/dust_3"}),
             .maxParticles = 40,
             .shape = {.arc = 40, .radius = 0.1f},
             .lifetime = {0.55f, 0.95f},

@@ -61,12 +61,6 @@ Sprite Art(const std::string& name) {
     return Sprite::Find(name);
 }
 
-std::vector<Sprite> Arts(std::initializer_list<const char*> names) {
-    std::vector<Sprite> sprites;
-    for (const char* name : names) sprites.push_back(Art(name));
-    return sprites;
-}
-
 ParticleSystem& AddParticles(Object& parent, const char* name, ParticleSettings settings, int order = 5) {
     return parent.AddChild(name).Add<ParticleSystem>(std::move(settings), SortingPresets::kEffects, order);
 }
@@ -119,7 +113,7 @@ FluidObject::Effects AddPoolEffects(Object& pool, const JsonReader& fluid, float
     effects.surfaceLine = line;
     const Color spray = fluid["spray"].Colour(Color::White());
     effects.splash = AddParticles(pool, "Splash",
-                                  {.sprites = Arts({"fx/droplet", "fx/splash"}),
+                                  {.sprites = FindSprites({"fx/droplet", "fx/splash"}),
                                    .maxParticles = 60,
                                    .shape = EmitterShape::Cone(90, 50, 0.2f),
                                    .lifetime = {0.6f, 1.1f},
@@ -174,7 +168,7 @@ FluidObject::Effects AddPoolEffects(Object& pool, const JsonReader& fluid, float
 // ---- Falling rocks ----
 
 ParticleSettings Crumbs(float rate, Vec2 box, Color colour) {
-    return {.sprites = Arts({"fx/debris_1", "fx/debris_2", "fx/debris_3"}),
+    return {.sprites = FindSprites({"fx/debris_1", "fx/debris_2", "fx/debris_3"}),
             .rate = rate,
             .loop = true,
             .maxParticles = 30,
@@ -190,7 +184,7 @@ ParticleSettings Crumbs(float rate, Vec2 box, Color colour) {
 }
 
 ParticleSettings Dust(float rate, Vec2 box, Color colour) {
-    return {.sprites = Arts({"fx/dust_1", "fx/dust_2", "fx/dust_3"}),
+    return {.sprites = FindSprites({"fx/dust_1", "fx/dust_2", "fx/dust_3"}),
             .rate = rate,
             .loop = true,
             .maxParticles = 30,
@@ -207,8 +201,8 @@ ParticleSettings Dust(float rate, Vec2 box, Color colour) {
 }
 
 ParticleSettings Burst(bool big, Color colour) {
-    ParticleSettings burst{.sprites = big ? Arts({"fx/debris_1", "fx/debris_2", "fx/debris_3"})
-                                          : Arts({"fx/dust_1", "fx/dust_2", "fx/dust_3"}),
+    ParticleSettings burst{.sprites = big ? FindSprites({"fx/debris_1", "fx/debris_2", "fx/debris_3"})
+                                          : FindSprites({"fx/dust_1", "fx/dust_2", "fx/dust_3"}),
                            .maxParticles = 40,
                            .shape = EmitterShape::Cone(90, 160, 0.3f),
                            .lifetime = big ? Between(0.7f, 1.3f) : Between(0.8f, 1.6f),

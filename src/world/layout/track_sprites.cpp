@@ -14,6 +14,13 @@ SpriteRenderer& AddSprite(Object& parent, std::string_view sprite, Vec2 position
     return AddSprite(parent, Sprite::Find(sprite), position, sortingLayer, order);
 }
 
+std::vector<Sprite> FindSprites(std::initializer_list<const char*> names) {
+    std::vector<Sprite> sprites;
+    sprites.reserve(names.size());
+    for (const char* name : names) sprites.push_back(Sprite::Find(name));
+    return sprites;
+}
+
 Object& AddHidden(Object& parent, std::string name) {
     Object& child = parent.AddChild(std::move(name));
     child.SetActive(false);
