@@ -199,7 +199,7 @@ protected:
         if (!HasFatalFailure()) ExpectBackLeadsHome();
     }
 
-    void Note(std::string action) {
+    void Note(const std::string& action) {
         Trail().push_back(Engine::Format("{0}: {1} (in {2})", _actions++, action, Engine::EnumName(GameState())));
         if (_verbose) std::printf("  %s\n", Trail().back().c_str());
         if (Trail().size() > kTrailLength) Trail().pop_front();

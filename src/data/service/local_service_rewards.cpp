@@ -60,7 +60,9 @@ std::pair<std::string, int> ReadNameAndAmount(const std::string& piece) {
 void RequireSumsFit(const Reward& reward) {
     std::map<std::string, std::int64_t> sums;
     const auto add = [&](const std::string& key, int amount) {
-        if (!std::in_range<int>(sums[key] += amount)) {
+        std::int64_t& sum = sums[key];
+        sum += amount;
+        if (!std::in_range<int>(sum)) {
             throw std::invalid_argument("The amounts of " + key + " in a reward add up beyond a whole number");
         }
     };

@@ -27,7 +27,7 @@ Tween Value(const Entity& owner, T from, T to, float duration, std::type_identit
 
 /// A component's accessor pair: `Tweens::Property(source, &AudioSource::Volume, &AudioSource::SetVolume, 0, 0.5f)`.
 template <class Target, class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter, Target&>>>
-Tween Property(Target& target, Getter get, Setter set, std::type_identity_t<T> end, float duration) {
+Tween Property(Target& target, Getter get, Setter set, const std::type_identity_t<T>& end, float duration) {
     return To<T>(
         target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, end,
         duration);

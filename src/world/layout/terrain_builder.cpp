@@ -47,6 +47,7 @@ public:
     std::vector<GroundFill::Chunk> MoveTo(Object& parent) {
         std::vector<GroundFill::Chunk> made;
         for (auto& [place, mesh] : _meshes) {
+            if (mesh.vertices.empty()) continue;
             const auto [least, most] =
                 std::ranges::minmax(mesh.vertices, {}, [](const Vertex& v) { return v.position.x; });
             const float left = least.position.x;
