@@ -3,7 +3,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/texts/text_presets.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
@@ -46,14 +45,6 @@ int ParseCount(const std::string& text) {
 }
 
 }  // namespace
-
-void TesterLabel::Refresh() {
-    Owner().Get<Text>()->SetText(Presets::TextPresets::GetLocalization(_tag));
-}
-
-void TesterToast(const std::string& text) {
-    Lumo::LumoSdk::Instance().ShowToast(text, false, 1.5f);
-}
 
 // The currency page
 

@@ -109,17 +109,4 @@ private:
     void OnCreate() override;
 };
 
-/// A text of the panel that says a tag; the panel reads them all again at each opening, in the current language.
-class TesterLabel : public Engine::Component {
-public:
-    explicit TesterLabel(std::string tag) : _tag(std::move(tag)) {}
-    void Refresh();
-
-private:
-    std::string _tag;
-};
-
-/// Shows a tester toast: 1.5 s, not blocking input.
-void TesterToast(const std::string& text);
-
 }  // namespace Quarn::Cheat

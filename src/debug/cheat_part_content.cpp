@@ -4,7 +4,6 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/service/local_service.h"
-#include "debug/cheat_pages.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
