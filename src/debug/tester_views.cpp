@@ -6,6 +6,7 @@
 #include "core/texts/text_presets.h"
 #include "engine/base/strings.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "sdk/lumo_sdk.h"
 
@@ -25,6 +26,12 @@ Engine::Object& FindPath(const Engine::Object& root, std::string_view path) {
         current = next;
     }
     return const_cast<Engine::Object&>(*current);
+}
+
+Engine::Button& ButtonAt(const Engine::Object& root, std::string_view path) {
+    Engine::Button* button = FindPath(root, path).Get<Engine::Button>();
+    if (!button) throw std::runtime_error(root.Path() + "/" + std::string(path) + " is no button");
+    return *button;
 }
 
 void TesterLabel::Refresh() {

@@ -5,6 +5,10 @@
 
 #include "engine/scene/component.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Quarn::Cheat {
 
 /// A tester view that is shown and hidden together with what hangs off it.
@@ -25,6 +29,8 @@ public:
 /// The descendant at a path such as "Layout_1/Password/TxtPassword", each name a direct child of the one before; throws
 /// when a step is missing, since the views cannot work without their parts.
 Engine::Object& FindPath(const Engine::Object& root, std::string_view path);
+/// The button of the object at such a path; throws as `FindPath` does, and when the object has no button.
+Engine::Button& ButtonAt(const Engine::Object& root, std::string_view path);
 
 /// A text of the panel that says a tag; the panel reads them all again at each opening, in the current language.
 class TesterLabel : public Engine::Component {

@@ -2,10 +2,10 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/kinds/currency_types.h"
-#include "debug/tester_views.h"
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -17,8 +17,6 @@ class Image;
 class Text;
 }  // namespace Engine
 
-/// The tester pages of the panel's modify view. Each change goes through the player's progress and the managers as an
-/// ordinary one does, so it is stored at once and the screens follow it; each result is a toast.
 namespace Quarn::Cheat {
 
 /// Sets a balance to a typed number. Stars are also shared out over the missions, whose sum they are.
@@ -62,51 +60,6 @@ private:
     void OnCreate() override;
     void OnEnable() override { RefreshCurrencyIcon(); }
     void DoSubmit();
-};
-
-/// Unlocks the campaign's missions by chapter.
-class CheatMissionContent : public Engine::Component, public ILoadComponentsInScene {
-public:
-    static const std::vector<std::string> Chapters;
-
-    void LoadComponentsInScene() override;
-    void OnBtnClick(const Engine::Button& button);
-    /// All in one call, in the order of the indexes. A chapter that the catalogue lacks throws before anything changes.
-    void UnlockChapter(const std::vector<int>& chapters);
-    static std::vector<std::string> GetMissions(const std::string& locationId);
-
-    Engine::Ref<Engine::Button> BtnUnlockAll;
-    std::vector<Engine::Ref<Engine::Button>> BtnUnlockChapter;
-
-private:
-    void OnCreate() override;
-};
-
-/// Restarts the daily sales, the advert offers and the agendas at once.
-class CheatSaleContent : public Engine::Component, public ILoadComponentsInScene {
-public:
-    void LoadComponentsInScene() override;
-    void OnBtnClick(const Engine::Button& button);
-
-    Engine::Ref<Engine::Button> Btn_ResetDaily;
-    Engine::Ref<Engine::Button> Btn_ResetAdSales;
-    Engine::Ref<Engine::Button> Btn_ResetAgenda;
-
-private:
-    void OnCreate() override;
-};
-
-/// Turns the publisher facade's log on and off for the rest of the run.
-class CheatSdkContent : public Engine::Component, public ILoadComponentsInScene {
-public:
-    void LoadComponentsInScene() override;
-    void OnBtnClick(const Engine::Button& button);
-
-    Engine::Ref<Engine::Button> Btn_OpenLog;
-    Engine::Ref<Engine::Button> Btn_CloseLog;
-
-private:
-    void OnCreate() override;
 };
 
 }  // namespace Quarn::Cheat
