@@ -4,7 +4,6 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/service/local_service.h"
-#include "debug/cheat_pages.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -113,10 +112,10 @@ void CheatSelectPartsWindow::Close() {
 
 void CheatPartContent::LoadComponentsInScene() {
     const Object& page = Owner();
-    BtnUnlockAllFullCard = FindPath(page, "Btn_Unlock_All_Full_Card").Get<Button>();
-    BtnChangePart = FindPath(page, "BtnChangePart").Get<Button>();
-    BtnUnlockPart = FindPath(page, "Btn_Unlock").Get<Button>();
-    BtnPartFullCard = FindPath(page, "Btn_Full").Get<Button>();
+    BtnUnlockAllFullCard = ButtonAt(page, "Btn_Unlock_All_Full_Card");
+    BtnChangePart = ButtonAt(page, "BtnChangePart");
+    BtnUnlockPart = ButtonAt(page, "Btn_Unlock");
+    BtnPartFullCard = ButtonAt(page, "Btn_Full");
     TxtPartName = FindPath(page, "BtnChangePart/NameContent/TxtName").Get<Text>();
     Icon = FindPath(page, "BtnChangePart/IconContent/Icon").Get<Image>();
 }

@@ -76,7 +76,6 @@ public:
     void ChangePart(const std::string& partId);
     const std::string& CurrentSelectPart() const { return _currentSelectPart; }
     void SetCurrentSelectPart(const std::string& partId);
-    const std::vector<std::string>& PartIds() const { return _partsIds; }
 
     Engine::Ref<Engine::Button> BtnUnlockAllFullCard;
     Engine::Ref<Engine::Button> BtnChangePart;

@@ -20,13 +20,8 @@ using UI::CanvasGroupExtension::StateShow;
 
 namespace {
 
-constexpr float kToastSeconds = 1.5f;
 /// Ticks of 100 ns from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kTicksAtUnixEpoch = 621355968000000000;
-
-void Toast(const std::string& text) {
-    Lumo::LumoSdk::Instance().ShowToast(text, false, kToastSeconds);
-}
 
 /// The local time in ticks, which makes every request's address new so that no cache answers it.
 std::int64_t LocalTicks() {
@@ -154,13 +149,13 @@ void CheatPasswordView::Enter() {
 void CheatPasswordView::Admit(const char* toast) {
     GameConfig::SetIsCheat(true);
     GameConfig::NoticeOnCheatModeChanged();
-    Toast(toast);
+    TesterToast(toast);
 }
 
 void CheatPasswordView::WhiteListCheck() {
     // Answers after this view is gone are dropped with the token, which it keeps.
     Keep(Http::Send(Get(WHITE_LIST_CONFIG_URL()), [](const Http::Response& answer) {
-        if (!answer.Succeeded()) return Toast("network error!");
+        if (!answer.Succeeded()) return TesterToast("network error!");
         if (answer.body.empty()) return;
         const std::string& device = Lumo::LumoSdk::Instance().GetDeviceUniqueID();
         if (!device.empty()) {
@@ -174,17 +169,17 @@ void CheatPasswordView::WhiteListCheck() {
                 start = end + 2;
             }
         }
-        Toast("password not correct !");
+        TesterToast("password not correct !");
     }));
 }
 
 void CheatPasswordView::IECheck() {
     Keep(Http::Send(Get(GetNetPasswordUrl()), [this](const Http::Response& answer) {
-        if (!answer.Succeeded()) return Toast("network error!");
+        if (!answer.Succeeded()) return TesterToast("network error!");
         const std::string password = DecodeAdminPassword(answer.body);
         if (password.empty()) return;
         if (ToLower(_code) == ToLower(password)) return Admit("password  correct !");
-        Toast("password not correct !");
+        TesterToast("password not correct !");
     }));
 }
 

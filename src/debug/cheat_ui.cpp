@@ -1,9 +1,12 @@
 #include "debug/cheat_ui.h"
 
 #include "data/config/game_config.h"
-#include "debug/cheat_pages.h"
+#include "debug/cheat_currency_content.h"
+#include "debug/cheat_mission_content.h"
 #include "debug/cheat_part_content.h"
 #include "debug/cheat_password_view.h"
+#include "debug/cheat_sale_content.h"
+#include "debug/cheat_sdk_content.h"
 #include "engine/draw/display.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"

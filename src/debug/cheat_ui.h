@@ -21,7 +21,8 @@ class CheatPasswordView;
 class CheatSaleContent;
 class CheatSdkContent;
 
-/// The tester pages, which show together.
+/// The tester pages, which show together. Each change that a page makes goes through the player's progress and the
+/// managers as an ordinary one does, so it is stored at once and the screens follow it; each result is a toast.
 class CheatModifyView : public Engine::Component, public ISwitch, public ILoadComponentsInScene {
 public:
     void SwitchOn() override;

@@ -3,8 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/texts/text_presets.h"
 #include "engine/base/strings.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "sdk/lumo_sdk.h"
 
 namespace Quarn::Cheat {
 
@@ -22,6 +26,21 @@ Engine::Object& FindPath(const Engine::Object& root, std::string_view path) {
         current = next;
     }
     return const_cast<Engine::Object&>(*current);
+}
+
+Engine::Button& ButtonAt(const Engine::Object& root, std::string_view path) {
+    Engine::Button* button = FindPath(root, path).Get<Engine::Button>();
+    if (!button) throw std::runtime_error(root.Path() + "/" + std::string(path) + " is no button");
+    return *button;
+}
+
+void TesterLabel::Refresh() {
+    Owner().Get<Engine::Text>()->SetText(Presets::TextPresets::GetLocalization(_tag));
+}
+
+void TesterToast(const std::string& text) {
+    constexpr float kToastSeconds = 1.5f;
+    Lumo::LumoSdk::Instance().ShowToast(text, false, kToastSeconds);
 }
 
 }  // namespace Quarn::Cheat

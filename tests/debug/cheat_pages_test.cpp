@@ -1,8 +1,10 @@
-#include "debug/cheat_pages.h"
-
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/service/local_service.h"
+#include "debug/cheat_currency_content.h"
+#include "debug/cheat_mission_content.h"
+#include "debug/cheat_sale_content.h"
+#include "debug/cheat_sdk_content.h"
 #include "debug/tester_panel_test.h"
 #include "economy/sales/daily_sales_manager.h"
 #include "sdk/lumo_sdk.h"

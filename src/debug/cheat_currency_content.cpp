@@ -1,21 +1,16 @@
-#include "debug/cheat_pages.h"
+#include "debug/cheat_currency_content.h"
 
 #include <limits>
 #include <stdexcept>
 
-#include "core/texts/text_presets.h"
-#include "data/catalogue/game_locations_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
-#include "economy/advert_offers/ad_sales_manager.h"
-#include "economy/agendas/agendas_manager.h"
-#include "economy/sales/daily_sales_manager.h"
+#include "debug/tester_views.h"
 #include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "sdk/lumo_sdk.h"
 #include "ui/widgets/canvas_group_extension.h"
 
 namespace Quarn::Cheat {
@@ -26,12 +21,6 @@ namespace {
 
 Data::UserProgress& Progress() {
     return Data::CoreData::BasicUserProgress();
-}
-
-Button& ButtonAt(const Object& page, std::string_view path) {
-    Button* button = FindPath(page, path).Get<Button>();
-    if (!button) throw std::runtime_error(page.Path() + "/" + std::string(path) + " is no button");
-    return *button;
 }
 
 /// A 32-bit signed number of digits alone; anything else throws.
@@ -46,16 +35,6 @@ int ParseCount(const std::string& text) {
 }
 
 }  // namespace
-
-void TesterLabel::Refresh() {
-    Owner().Get<Text>()->SetText(Presets::TextPresets::GetLocalization(_tag));
-}
-
-void TesterToast(const std::string& text) {
-    Lumo::LumoSdk::Instance().ShowToast(text, false, 1.5f);
-}
-
-// The currency page
 
 const std::vector<CheatCurrencyContent::CurrencyData> CheatCurrencyContent::Currencies{
     {CurrencyTypes::COINS, "icon_coin"},
@@ -170,100 +149,6 @@ void CheatCurrencyContent::DoSubmit() {
     }
     Progress().SetCurrency({count, CurrentCurrency});
     TesterToast("success ");
-}
-
-// The mission page
-
-const std::vector<std::string> CheatMissionContent::Chapters{"l1", "l2", "l3", "l4", "l5"};
-
-void CheatMissionContent::LoadComponentsInScene() {
-    BtnUnlockAll = ButtonAt(Owner(), "Btn_Unlock_All");
-    BtnUnlockChapter.clear();
-    for (int chapter = 1; chapter <= 5; ++chapter) {
-        BtnUnlockChapter.emplace_back(ButtonAt(Owner(), Format("Layout_Top_2/Btn_Unlock_Chapter_{0}", chapter)));
-    }
-}
-
-void CheatMissionContent::OnCreate() {
-    std::vector<Ref<Button>> buttons = BtnUnlockChapter;
-    buttons.push_back(BtnUnlockAll);
-    for (const Ref<Button>& button : buttons) Keep(button->Clicked.Subscribe([this, button] { OnBtnClick(*button); }));
-}
-
-void CheatMissionContent::OnBtnClick(const Button& button) {
-    if (&button == BtnUnlockAll.Get()) return UnlockChapter({0, 1, 2, 3, 4});
-    for (std::size_t chapter = 0; chapter < BtnUnlockChapter.size(); ++chapter) {
-        if (&button == BtnUnlockChapter[chapter].Get()) return UnlockChapter({static_cast<int>(chapter)});
-    }
-}
-
-std::vector<std::string> CheatMissionContent::GetMissions(const std::string& locationId) {
-    std::vector<std::string> missions;
-    for (const auto* mission : Data::GameLocationsManager::Instance().GetGameItemByID(locationId).CompanyMissions()) {
-        missions.push_back(mission->ID());
-    }
-    return missions;
-}
-
-void CheatMissionContent::UnlockChapter(const std::vector<int>& chapters) {
-    std::vector<std::string> missions;
-    for (const int chapter : chapters) {
-        for (std::string& mission : GetMissions(Chapters.at(static_cast<std::size_t>(chapter)))) {
-            missions.push_back(std::move(mission));
-        }
-    }
-    Progress().UnlockMissions(missions);
-    TesterToast("success");
-}
-
-// The sale page
-
-void CheatSaleContent::LoadComponentsInScene() {
-    Btn_ResetAdSales = ButtonAt(Owner(), "Btn_ResetAdSales");
-    Btn_ResetAgenda = ButtonAt(Owner(), "Btn_ResetAgenda");
-    Btn_ResetDaily = ButtonAt(Owner(), "Btn_ResetDaily");
-}
-
-void CheatSaleContent::OnCreate() {
-    for (const Ref<Button>& button : {Btn_ResetDaily, Btn_ResetAdSales, Btn_ResetAgenda}) {
-        Keep(button->Clicked.Subscribe([this, button] { OnBtnClick(*button); }));
-    }
-}
-
-void CheatSaleContent::OnBtnClick(const Button& button) {
-    if (&button == Btn_ResetDaily.Get()) {
-        DailySalesManager::Instance().CheatReset();
-        TesterToast("reset daily success");
-    } else if (&button == Btn_ResetAdSales.Get()) {
-        AdSalesManager::Instance().CheatReset();
-        TesterToast("reset ad sales success");
-    } else if (&button == Btn_ResetAgenda.Get()) {
-        Agenda::AgendasManager::Instance().CheatReset();
-        TesterToast("reset agenda success");
-    }
-}
-
-// The SDK page
-
-void CheatSdkContent::LoadComponentsInScene() {
-    Btn_OpenLog = ButtonAt(Owner(), "Btn_OpenDebug");
-    Btn_CloseLog = ButtonAt(Owner(), "Btn_CloseDebug");
-}
-
-void CheatSdkContent::OnCreate() {
-    for (const Ref<Button>& button : {Btn_OpenLog, Btn_CloseLog}) {
-        Keep(button->Clicked.Subscribe([this, button] { OnBtnClick(*button); }));
-    }
-}
-
-void CheatSdkContent::OnBtnClick(const Button& button) {
-    if (&button == Btn_OpenLog.Get()) {
-        Lumo::LumoSdk::LOG_MODE() = true;
-        TesterToast("sdk open log success");
-    } else if (&button == Btn_CloseLog.Get()) {
-        Lumo::LumoSdk::LOG_MODE() = false;
-        TesterToast("sdk close log");
-    }
 }
 
 }  // namespace Quarn::Cheat
