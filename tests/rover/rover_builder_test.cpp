@@ -9,7 +9,7 @@
 #include "engine/physics/joint.h"
 #include "rover/ghost/replay_stream.h"
 #include "rover/ghost/rover_shadow_base_item.h"
-#include "rover/parts/part_fittings.h"
+#include "rover/parts/extra_switch.h"
 #include "rover/rover_test.h"
 #include "rover/templates/part_templates.h"
 

@@ -10,8 +10,8 @@
 #include "engine/physics/body.h"
 #include "engine/scene/time.h"
 #include "rover/input/input_controller.h"
+#include "rover/parts/boost_sound.h"
 #include "rover/parts/turbo.h"
-#include "rover/ports.h"
 #include "rover/race/rover_black_box.h"
 #include "rover/templates/part_template.h"
 
@@ -60,42 +60,28 @@ public:
         if (_animator) _animator->SetInt(kDirection, direction == 0 ? 0 : direction > 0 ? 1 : -1);
         RoverBlackBox& blackBox = *RoverBlackBox::Instance();
         if (direction == 0 || blackBox.RealEnergy.Value() <= 0) {
-            SetSound(false);
+            _boostSound.Set(false);
             return;
         }
         blackBox.SpendEnergy(std::abs(direction) * _consumption * deltaTime);
         const float thrust =
             direction * kThrust * _power * deltaTime * ThrustBySpeed(blackBox.RealSpeedGlobal.Value(), MIN_FORCE_SPEED);
         _rb->AddForce(_rpe->Owner().Right() * thrust);
-        SetSound(true);
+        _boostSound.Set(true);
     }
 
     void Dispose() override {
         if (_animator) _animator->SetInt(kDirection, 0);
-        if (_isPlayingTurboSound && RoverBlackBox::Instance()) {
-            RoverBlackBox::Instance()->AudioController().BoostStop();
-            _isPlayingTurboSound = false;
-        }
+        _boostSound.Set(false);
     }
 
 private:
-    void SetSound(bool on) {
-        if (on == _isPlayingTurboSound) return;
-        _isPlayingTurboSound = on;
-        RoverAudio& audio = RoverBlackBox::Instance()->AudioController();
-        if (on) {
-            audio.BoostStart();
-        } else {
-            audio.BoostStop();
-        }
-    }
-
     Ref<Body> _rb;
     Ref<RoverPhysicsElement> _rpe;
     float _power;
     float _consumption;
     Ref<Engine::Animator> _animator;
-    bool _isPlayingTurboSound = false;
+    BoostSound _boostSound;
 };
 
 /// Kicks the loose part once, in the first step after the cut, and breaks it when its time is up.

@@ -48,9 +48,8 @@ public:
     bool IsDeflating() const { return _coDeflation.IsRunning(); }
     /// Seconds of boost left.
     const Engine::Observable<float>& Timer() const { return _timer; }
-    /// What the wheels' speeds and torques are multiplied by.
+    /// What the wheels' speeds are multiplied by.
     float XModifier() const { return _xModifier; }
-    float YModifier() const { return _yModifier; }
 
 private:
     void OnCreate() override;

@@ -131,10 +131,7 @@ void RoverPartPropellerSpecialPhysics::OnFixedUpdate() {
 void RoverPartPropellerSpecialPhysics::Accelerate(float hForce) {
     RoverBlackBox& blackBox = *RoverBlackBox::Instance();
     if (blackBox.RealEnergy.Value() <= 0) {
-        if (_isActive) {
-            _isActive = false;
-            blackBox.AudioController().BoostStop();
-        }
+        _boostSound.Set(false);
         return;
     }
     const float dt = Time::FixedDelta();
@@ -154,14 +151,8 @@ void RoverPartPropellerSpecialPhysics::OnUpdate() {
     const Ref<RoverBlackBox> blackBox = RoverBlackBox::Instance();
     if (!blackBox) return;
     const float boost = InputController::Instance()->BoostForce.Value();
-    if (!_isBroken && !_isActive && boost > 0 && blackBox->RealEnergy.Value() > 0) {
-        _isActive = true;
-        blackBox->AudioController().BoostStart();
-    }
-    if (_isActive && (_isBroken || boost == 0)) {
-        _isActive = false;
-        blackBox->AudioController().BoostStop();
-    }
+    if (!_isBroken && !_boostSound.IsOn() && boost > 0 && blackBox->RealEnergy.Value() > 0) _boostSound.Set(true);
+    if (_isBroken || boost == 0) _boostSound.Set(false);
 }
 
 void RoverPartPropellerSpecialPhysics::StartAutoBraking(float brakingDistance) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/base/curve.h"
+#include "rover/parts/boost_sound.h"
 #include "rover/parts/part_behaviour.h"
 
 namespace Engine {
@@ -72,8 +73,8 @@ private:
     float _bladeAngle = 0;
     float _currentAcceleration = 0;
     bool _isBroken = false;
-    /// This propeller's boost sound is on.
-    bool _isActive = false;
+    /// On for as long as the boost is held, though the blade follows the pedals.
+    BoostSound _boostSound;
     float _power = std::numeric_limits<float>::quiet_NaN();
     /// The speed factor over the braking distance.
     Engine::Curve _autoBrakingCurve;

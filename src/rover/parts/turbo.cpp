@@ -10,6 +10,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/time.h"
 #include "rover/input/input_controller.h"
+#include "rover/parts/boost_sound.h"
 #include "rover/parts/sprite_change_evt.h"
 #include "rover/ports.h"
 #include "rover/race/rover_black_box.h"
@@ -92,11 +93,6 @@ Animator& AddShaker(Object& shell, const Sprite& calm, const Sprite& boost) {
         std::vector<AnimatorTransition>{{"", "Shake", kImpulse}, {"", "Idle", kStopShake}});
 }
 
-RoverAudio* Audio() {
-    const Ref<RoverBlackBox> blackBox = RoverBlackBox::Instance();
-    return blackBox ? &blackBox->AudioController() : nullptr;
-}
-
 }  // namespace
 
 float ThrustBySpeed(float speed, float floor) {
@@ -134,10 +130,7 @@ public:
 
     void Dispose() override {
         if (!_subPartAnimator) return;
-        if (_isPlayingTurboSound) {
-            if (RoverAudio* audio = Audio()) audio->BoostStop();
-            _isPlayingTurboSound = false;
-        }
+        _boostSound.Set(false);
         _subPartAnimator->SetTrigger(kStopShake);
     }
 
@@ -152,16 +145,8 @@ private:
     }
 
     void SetEffects(bool on) {
-        if (!_subPartAnimator || on == _isPlayingTurboSound) return;
-        _isPlayingTurboSound = on;
-        RoverAudio* audio = Audio();
-        if (on) {
-            if (audio) audio->BoostStart();
-            _subPartAnimator->SetTrigger(kImpulse);
-        } else {
-            if (audio) audio->BoostStop();
-            _subPartAnimator->SetTrigger(kStopShake);
-        }
+        if (!_subPartAnimator || !_boostSound.Set(on)) return;
+        _subPartAnimator->SetTrigger(on ? kImpulse : kStopShake);
     }
 
     Ref<ParticleSystem> _boostParticles;
@@ -172,7 +157,7 @@ private:
     float _power;
     float _consumption;
     Ref<Animator> _subPartAnimator;
-    bool _isPlayingTurboSound = false;
+    BoostSound _boostSound;
 };
 
 /// The runaway rocket: it burns on its own, starts to spin, and breaks its part when its life is over. It spends no

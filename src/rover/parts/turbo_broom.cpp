@@ -127,7 +127,7 @@ void RoverPartTurboBroomSpecialPhysics::Accelerate(float boost) {
     if (blackBox.RealEnergy.Value() <= 0) {
         if (_isActive) {
             _isActive = false;
-            SetSound(false);
+            _boostSound.Set(false);
             SetLit(false);
         }
         return;
@@ -150,29 +150,17 @@ void RoverPartTurboBroomSpecialPhysics::OnUpdate() {
     const float boost = InputController::Instance()->BoostForce.Value();
     if (!_isBroken && !_isActive && boost > 0 && blackBox->RealEnergy.Value() > 0) {
         _isActive = true;
-        SetSound(true);
+        _boostSound.Set(true);
     }
     if (_isActive && (_isBroken || boost == 0)) {
         _isActive = false;
         SetLit(false);
-        SetSound(false);
-    }
-}
-
-void RoverPartTurboBroomSpecialPhysics::SetSound(bool on) {
-    if (on == _isPlayingTurboSound) return;
-    _isPlayingTurboSound = on;
-    const Ref<RoverBlackBox> blackBox = RoverBlackBox::Instance();
-    if (!blackBox) return;
-    if (on) {
-        blackBox->AudioController().BoostStart();
-    } else {
-        blackBox->AudioController().BoostStop();
+        _boostSound.Set(false);
     }
 }
 
 void RoverPartTurboBroomSpecialPhysics::OnDestroy() {
-    SetSound(false);
+    _boostSound.Set(false);
 }
 
 }  // namespace Quarn::Physics

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "rover/parts/boost_sound.h"
 #include "rover/parts/part_behaviour.h"
 
 namespace Engine {
@@ -54,7 +55,6 @@ private:
     void Accelerate(float boost);
     void DisableBroom();
     void SetLit(bool lit);
-    void SetSound(bool on);
 
     Engine::Ref<Engine::ParticleSystem> _boostParticles;
     Engine::Ref<Engine::ParticleSystem> _starsParticles;
@@ -67,7 +67,7 @@ private:
     bool _isActive = false;
     float _power = std::numeric_limits<float>::quiet_NaN();
     float _consumption = std::numeric_limits<float>::quiet_NaN();
-    bool _isPlayingTurboSound = false;
+    BoostSound _boostSound;
 };
 
 }  // namespace Quarn::Physics

@@ -11,7 +11,7 @@
 #include "engine/reactive/timers.h"
 #include "rover/input/input_controller.h"
 #include "rover/layer_helper.h"
-#include "rover/parts/part_fittings.h"
+#include "rover/parts/self_ignorable_colliders.h"
 #include "rover/pilot/pilot_skinner.h"
 #include "rover/ports.h"
 #include "rover/race/race_failure.h"

@@ -33,6 +33,8 @@ void SpreadCharge(RoverPhysicsElement& start) {
 }  // namespace
 
 void RoverBlackBox::SetupEnergy() {
+    // Every battery is watched, not the first alone: a lost battery that was not the first would otherwise go on
+    // counting towards the energy until the first one changed.
     for (const auto& battery : _roverBattery) {
         Keep(battery->Capacity().SubscribeToChanges([this](float) {
             CheckBatteriesEnergy(MaxEnergy.Value() > 0 ? RealEnergy.Value() / MaxEnergy.Value() : 0);

@@ -1,9 +1,5 @@
-#include "rover/parts/part_fittings.h"
+#include "rover/parts/self_ignorable_colliders.h"
 
-#include "data/progress/core_data.h"
-#include "data/progress/user_part.h"
-#include "data/progress/user_progress.h"
-#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
@@ -11,11 +7,6 @@
 using namespace Engine;
 
 namespace Quarn::Physics {
-
-void RoverPartExtraSpecialPhysics::SetupProperties() {
-    const auto owned = Data::CoreData::BasicUserProgress().RoverParts().Value().ValueOr(RPE().GetElementID());
-    if (owned) Owner().SetActive(owned->Extra.Value() == _enabledOnExtra);
-}
 
 void PhysicsSelfIgnorableColliders::InitChildrenColliders() {
     const std::vector<Collider*> found = Owner().GetAllInChildren<Collider>();
@@ -35,11 +26,3 @@ void IgnoreEachOther(const std::vector<Ref<Collider>>& colliders) {
 }
 
 }  // namespace Quarn::Physics
-
-void CenterOfMassChanger::OnStart() {
-    if (setOnStart) UpdateCOM();
-}
-
-void CenterOfMassChanger::UpdateCenterOfMass(Vec3 newCenterOfMass) {
-    Ref(Owner().Get<Body>())->SetCentreOfMass(Vec2(newCenterOfMass));
-}
