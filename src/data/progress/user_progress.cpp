@@ -2,6 +2,7 @@
 
 #include "data/progress/user_progress.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/presets/prefs_presets.h"
@@ -10,12 +11,15 @@
 #include "data/catalogue/game_missions_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/catalogue/skins_manager.h"
+#include "data/config/paths.h"
 #include "data/currency/currency_manager.h"
 #include "data/id_lists.h"
 #include "data/profile/profile.h"
+#include "data/profile/profile_json.h"
 #include "data/progress/notifiers.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "engine/storage/content.h"
 #include "engine/storage/preferences.h"
 
 using namespace Engine;
@@ -149,6 +153,16 @@ void UserProgress::TakeRover(const StoredRover& rover) {
         } else {
             LogSkipped("placed part", element.ID, "is unknown!");
         }
+    }
+    // The garage keeps a rover's cockpit and can only swap it, so a rover stored without one (a damaged save, or a
+    // cockpit gone from the catalogue) could never be raced or mended: the first rover takes its place.
+    const auto isCockpit = [](const SubclassRoverModelElement& element) {
+        const auto* part = RoverPartsManager::Instance().GetPartByID(element.ID);
+        return part && RoverPartsManager::IsCockpit(*part);
+    };
+    if (!std::ranges::any_of(_garage, isCockpit)) {
+        Log::Warning("UserProgress.TakeRover: the stored rover has no cockpit, so the first rover takes its place");
+        _garage = ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json).garage_1;
     }
 }
 

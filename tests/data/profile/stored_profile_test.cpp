@@ -121,4 +121,18 @@ TEST_F(StoredProfileTest, UnknownAndRepeatedEntriesAreSkippedAndStayStored) {
     EXPECT_NO_THROW(Progress().GetPartPacksReward({"part_pack_basic"}, true));
 }
 
+TEST_F(StoredProfileTest, ARoverStoredWithoutItsCockpitGivesWayToTheFirstRover) {
+    const StoredRover first = Progress().Garage_1();
+    Profile& profile = LocalService::ProfileService();
+    std::erase_if(profile.garage_1,
+                  [](const auto& element) { return element.ID.find("cockpit") != std::string::npos; });
+    ASSERT_LT(profile.garage_1.size(), first.size());
+    profile.garage_1.front().position.x += 50;
+    LocalService::Save();
+    Restart();
+
+    EXPECT_TRUE(log.Has("the stored rover has no cockpit"));
+    EXPECT_EQ(Progress().Garage_1(), first);
+}
+
 }  // namespace

@@ -61,12 +61,15 @@ TEST_F(UserProgressTest, ChoosingAMissionUnloadsTheCargoAndClearsItsBadge) {
     EXPECT_FALSE(Progress().BiomNotifiers().at("l2")->HasNew());
     EXPECT_EQ(Progress().GetNextMission(), "l1_m2");
 
-    StoredRover rover{{"pp_crate", "a", {}, 0}, {kWheel, "b", {1, 2}, 90}, {"pp_bomb", "c", {}, 0}};
+    StoredRover rover{{"part_terra_cockpit_basic", "k", {}, 0},
+                      {"pp_crate", "a", {}, 0},
+                      {kWheel, "b", {1, 2}, 90},
+                      {"pp_bomb", "c", {}, 0}};
     Progress().SaveCompanyRoverConstruction(rover);
     Progress().ChangeCompanyMission("l1_m2");
     for (int start = 0; start < 2; ++start, Restart()) {
         EXPECT_EQ(Mission().ID, "l1_m2");
-        EXPECT_THAT(Progress().Garage_1(), ElementsAre(rover[1]));
+        EXPECT_THAT(Progress().Garage_1(), ElementsAre(rover[0], rover[2]));
         EXPECT_FALSE(Progress().GlobalMissionsNotifier().HasNew());
         EXPECT_EQ(Progress().HintsNotifier().TargetsCount(), 1);
     }
