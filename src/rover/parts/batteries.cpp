@@ -36,7 +36,10 @@ Animator& AddSurgeAnimator(SpriteRenderer& surge) {
 
 RoverPartBatterySpecialPhysics::RoverPartBatterySpecialPhysics(const PartTemplate& part)
     : RoverPartBaseSpecialPhysics(part), _objectsToDisableOnBroke{part.Node("charge")} {
-    part.Get<SpriteRenderer>("charge").SetMaterial(Material(Lighting::Unlit));
+    // The charge glows whatever the light, in each of its segments.
+    for (SpriteRenderer* glow : part.Node("charge").GetAllInChildren<SpriteRenderer>(Inactive::Include)) {
+        glow->SetMaterial(Material(Lighting::Unlit));
+    }
 }
 
 void RoverPartBatterySpecialPhysics::OnCreate() {

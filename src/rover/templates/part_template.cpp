@@ -7,6 +7,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "rover/parts/battery_view.h"
 #include "rover/parts/sprite_rotator_by_2_points.h"
 #include "rover/pilot/pilot_template.h"
 #include "rover/race/rover_physics_element.h"
@@ -43,6 +44,23 @@ void StretchToward(SpriteRenderer& sprite, Object& end) {
     rotator.translateObject = false;
 }
 
+/// A battery's gauge: its child nodes are the segments, which lie in the same cells in every template. Only the race's
+/// follows the rover's charge, so the garage and the ghost show a full battery.
+void AddBatteryGauge(Object& gauge, const JsonReader& layout, bool races) {
+    const std::vector<Object*> segments = gauge.Children();
+    const Vec2 cell = layout["cell"].Required().Vector();
+    ArrangeBatterySegments(segments, cell.x, cell.y, layout["columns"].Int());
+    if (!races) return;
+    for (Object* segment : segments) {
+        if (layout["blink"].Bool()) {
+            segment->Add<PingPongAnimation>();
+        } else {
+            segment->Add<FadeAnimation>();
+        }
+    }
+    gauge.Add<UI::BatteryViewRover>();
+}
+
 }  // namespace
 
 PartTemplate::PartTemplate(const Data::DataItem::RoverPartDataItem& record, JsonReader document, Use use)
@@ -55,6 +73,9 @@ PartTemplate::PartTemplate(const Data::DataItem::RoverPartDataItem& record, Json
     const std::vector<JsonReader> nodes = _document["nodes"].Items();
     for (const JsonReader& node : nodes) AddNode(node);
     for (const JsonReader& node : nodes) LinkNode(node);
+    for (const JsonReader& node : nodes) {
+        if (node["gauge"].IsPresent()) AddBatteryGauge(Node(node["name"].String()), node["gauge"], use == Use::Race);
+    }
 }
 
 void PartTemplate::AddNode(const JsonReader& node) {

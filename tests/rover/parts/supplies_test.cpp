@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 
 #include "data/game_state/game_mode_manager.h"
 #include "engine/draw/particle_system.h"
+#include "engine/draw/sprite_renderer.h"
 #include "rover/parts/batteries.h"
+#include "rover/parts/battery_view.h"
 #include "rover/parts/repair_kit.h"
 #include "rover/rover_test.h"
 
@@ -46,6 +49,72 @@ TEST_F(EnergyTest, TheSpeedBatteryHoldsMoreUnderHardThrottle) {
     RunFor(0.5);
     EXPECT_EQ(Part<RoverPartBatterySpecialPhysics>("battery").Capacity().Value(), 0);
     EXPECT_EQ(rover.RealEnergy.Value(), 0);
+}
+
+// Each battery shows the rover's whole charge: its segments go dark from the last one down, the one in between dimming
+// or blinking, and the first segment is the lowest or leftmost cell.
+TEST_F(EnergyTest, EveryBatteryDimsItsSegmentsInOrderAsTheEnergyFalls) {
+    LayGround();
+    auto& rover = Build(BasicRoverWith({{"spare", "part_speedpack_battery", {-1.5f, 0}},
+                                        {"solar", "part_sand_battery_solar", {0, 0}},
+                                        {"crystal", "part_cave_battery_crystal", {2.5f, -1.5f}}}));
+    RunFrames();
+    struct Gauge {
+        const char* part;
+        std::size_t segments;
+        bool blinks;
+        bool inARow;
+    };
+    const Gauge gauges[] = {{"battery", 3, true, false},
+                            {"solar", 5, true, true},
+                            {"spare", 3, false, false},
+                            {"crystal", 3, false, false}};
+    const auto segments = [&](const Gauge& gauge) { return Part<Quarn::UI::BatteryViewRover>(gauge.part).Segments(); };
+    const auto alpha = [](const Quarn::BatterySegmentAnimation* segment) {
+        return segment->Owner().Get<SpriteRenderer>()->Tint().a;
+    };
+    for (const Gauge& gauge : gauges) {
+        ASSERT_THAT(Attached(), Contains(gauge.part));
+        ASSERT_EQ(segments(gauge).size(), gauge.segments) << gauge.part;
+        for (std::size_t i = 1; i < gauge.segments; ++i) {
+            const Vec3 step =
+                segments(gauge)[i]->Owner().LocalPosition() - segments(gauge)[i - 1]->Owner().LocalPosition();
+            EXPECT_GT(gauge.inARow ? step.x : step.y, 0) << gauge.part << " " << i;
+        }
+        for (const Quarn::BatterySegmentAnimation* segment : segments(gauge)) {
+            EXPECT_EQ(alpha(segment), 1) << gauge.part;
+        }
+    }
+    Photograph("rover_battery_full", Position() + Vec2(0.5f, 1), 2);
+
+    const float full = rover.MaxEnergy.Value();
+    for (const float left : {0.5f, 0.1f, 0.0f}) {
+        rover.SpendEnergy(rover.RealEnergy.Value() - full * left);
+        RunFrames();
+        for (const Gauge& gauge : gauges) {
+            const auto shown = segments(gauge);
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const float fill =
+                    std::clamp(left * static_cast<float>(shown.size()) - static_cast<float>(i), 0.0f, 1.0f);
+                const auto* blinking = dynamic_cast<const Quarn::PingPongAnimation*>(shown[i].Get());
+                ASSERT_EQ(blinking != nullptr, gauge.blinks) << gauge.part;
+                const bool partly = fill > 0 && fill < 1;
+                if (blinking) {
+                    EXPECT_EQ(blinking->IsBlinking(), partly) << gauge.part << " " << i << " at " << left;
+                }
+                if (!blinking || !partly) {
+                    EXPECT_FLOAT_EQ(alpha(shown[i]), fill) << gauge.part << " " << i << " at " << left;
+                }
+            }
+        }
+        if (left == 0.5f) {
+            // The basic battery's middle bar, half full, fades out and back within a second.
+            const auto* middle = segments(gauges[0])[1].Get();
+            EXPECT_TRUE(RunUntil([&] { return alpha(middle) < 0.1f; }, 0.6));
+            EXPECT_TRUE(RunUntil([&] { return alpha(middle) > 0.9f; }, 0.6));
+            Photograph("rover_battery_half_charged", Position() + Vec2(0.5f, 1), 2);
+        }
+    }
 }
 
 TEST_F(EnergyTest, OnlyThePaidRefuelWorksInAPauseAndItsSparksSpreadFromTheCockpit) {

@@ -1,4 +1,4 @@
-#include "ui/race/race/battery_view.h"
+#include "rover/parts/battery_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +43,18 @@ void PingPongAnimation::OnUpdate() {
     ApplyAlpha(1 - std::abs(std::clamp(phase, 0.0f, 2.0f) - 1));
 }
 
+void ArrangeBatterySegments(const std::vector<Object*>& segments, float cellWidth, float cellHeight, int columns) {
+    columns = std::max(columns, 1);
+    const int count = static_cast<int>(segments.size());
+    const int rows = std::max((count + columns - 1) / columns, 1);
+    for (int i = 0; i < count; ++i) {
+        const int column = i / rows;
+        const int row = i % rows;
+        segments[static_cast<std::size_t>(i)]->SetLocalPosition(
+            Vec3(cellWidth * static_cast<float>(column), cellHeight * static_cast<float>(row), 0));
+    }
+}
+
 template <class T>
 void BatteryView<T>::OnCreate() {
     std::vector<BatterySegmentAnimation*> found =
@@ -70,15 +82,9 @@ void BatteryView<T>::UpdatePercents(const std::vector<float>& values) {
 
 template <class T>
 void BatteryView<T>::ArrangeSegments(float cellWidth, float cellHeight, int columns) {
-    columns = std::max(columns, 1);
-    const int count = static_cast<int>(_batterySegments.size());
-    const int rows = (count + columns - 1) / columns;
-    for (int i = 0; i < count; ++i) {
-        const int column = i / std::max(rows, 1);
-        const int row = i % std::max(rows, 1);
-        _batterySegments[static_cast<std::size_t>(i)]->Owner().SetLocalPosition(
-            Vec3(cellWidth * static_cast<float>(column), cellHeight * static_cast<float>(row), 0));
-    }
+    std::vector<Object*> owners;
+    for (BatterySegmentAnimation* segment : _batterySegments) owners.push_back(&segment->Owner());
+    ArrangeBatterySegments(owners, cellWidth, cellHeight, columns);
 }
 
 template class BatteryView<Graphic>;

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Graphic;
+class Object;
 class Image;
 class SpriteRenderer;
 }  // namespace Engine
@@ -63,6 +64,12 @@ private:
     float _pingPongStartTime = 0;
     bool _isBlinking = false;
 };
+
+/// Places a gauge's segments, in the order given, column by column, each column filled from row 0 up; the cell at
+/// column c and row r lies at (cellWidth × c, cellHeight × r). A part's document lays out its gauges with it, before
+/// any of them has a view, so the garage and the ghost show the same cells as the race.
+void ArrangeBatterySegments(const std::vector<Engine::Object*>& segments, float cellWidth, float cellHeight,
+                            int columns = 1);
 
 /// A battery gauge made of segments, its children, whose alphas it sets on graphics of kind `T`. Colours stay as they
 /// are.
