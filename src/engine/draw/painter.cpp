@@ -198,10 +198,6 @@ bool Painter::IsVisible(const Rect& area) const {
     return _state->toPixels.Box(area).Overlaps(_state->clips.back());
 }
 
-const Material& Painter::CurrentMaterial() const {
-    return _state->material;
-}
-
 void Painter::SetMaterial(const Material& material) {
     _state->material = material;
 }

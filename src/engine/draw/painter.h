@@ -55,7 +55,6 @@ public:
     /// False when nothing of a local rectangle can show, so that drawing it may be skipped.
     bool IsVisible(const Rect& area) const;
 
-    const Material& CurrentMaterial() const;
     void SetMaterial(const Material& material);
     /// Multiplies what follows by `tint`, and by `lightMap` stretched over the target if there is one.
     void SetLight(Color tint, const Texture& lightMap = {});
