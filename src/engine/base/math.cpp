@@ -44,15 +44,6 @@ float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
 }
 
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep) {
-    return Vec2(MoveTowards(Vec3(current, 0), Vec3(target, 0), maxStep));
-}
-
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
-    const float distance = glm::distance(current, target);
-    return distance <= maxStep || distance == 0 ? target : current + (target - current) / distance * maxStep;
-}
-
 bool Approximately(float a, float b) {
     return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }

@@ -59,8 +59,6 @@ float PingPong(float value, float length);
 /// The shortest turn between two angles, in -180..180.
 float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxStep);
-Vec2 MoveTowards(Vec2 current, Vec2 target, float maxStep);
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 /// Equal but for the rounding of a few operations.
 bool Approximately(float a, float b);
 /// Smooth gradient noise in about 0..1, the same on every run.

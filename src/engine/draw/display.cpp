@@ -138,10 +138,6 @@ Picture Capture() {
     return picture;
 }
 
-void SaveScreenshot(const std::filesystem::path& file) {
-    Capture().SavePng(file);
-}
-
 int DrawCalls() {
     return PerRun<Screen>().drawCalls;
 }

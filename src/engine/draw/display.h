@@ -42,7 +42,6 @@ Subscription AddOverlay(int order, std::function<void(Painter&)> draw);
 void Render();
 /// Draws now, and returns the picture.
 Picture Capture();
-void SaveScreenshot(const std::filesystem::path& file);
 /// How many the last picture took.
 int DrawCalls();
 

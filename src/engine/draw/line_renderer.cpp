@@ -18,11 +18,6 @@ void LineRenderer::SetPoints(std::vector<Vec2> points) {
     ShapeChanged();
 }
 
-void LineRenderer::SetWidth(float width) {
-    _width = width;
-    ShapeChanged();
-}
-
 Rect LineRenderer::ShapeBounds() const {
     if (_points.empty()) return {};
     Rect bounds{_points.front(), _points.front()};

@@ -16,7 +16,6 @@ public:
 
     const std::vector<Vec2>& Points() const { return _points; }
     void SetPoints(std::vector<Vec2> points);
-    void SetWidth(float width);
     /// Joins the last point to the first.
     void SetLoop(bool loop) { _loop = loop; }
     /// Slides a repeating sprite toward the first point, in tiles.

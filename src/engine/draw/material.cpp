@@ -45,11 +45,6 @@ Vec4 Material::GetVector(const std::string& name) const {
     return ValueAs<Vec4>(Find(name));
 }
 
-Color Material::GetColor(const std::string& name) const {
-    const Vec4 value = GetVector(name);
-    return {value.r, value.g, value.b, value.a};
-}
-
 void Material::SetGlobal(const std::string& name, Value value) {
     PerRun<GlobalValues>().values[name] = std::move(value);
 }

@@ -61,7 +61,6 @@ public:
     /// These give zeros for a value that is not set.
     float GetFloat(const std::string& name) const;
     Vec4 GetVector(const std::string& name) const;
-    Color GetColor(const std::string& name) const;
 
     /// For every material that has no value of that name itself.
     static void SetGlobal(const std::string& name, Value value);

@@ -19,14 +19,12 @@ struct Mesh {
 /// about a screen. Where it hides what lies behind, `Blend::Opaque` makes it cheaper.
 class MeshRenderer : public Renderer {
 public:
+    /// The texture is usually the `Page` of a repeating sprite. Without one, the vertices' colours are all there is.
     explicit MeshRenderer(std::shared_ptr<const Mesh> mesh = nullptr, Texture texture = {});
 
-    const std::shared_ptr<const Mesh>& GetMesh() const { return _mesh; }
     /// Call it again after changing the mesh in place. Throws for an index without a vertex.
     void SetMesh(std::shared_ptr<const Mesh> mesh);
 
-    /// Usually the `Page` of a repeating sprite. Without one, the vertices' colours are all there is.
-    void SetTexture(Texture texture) { _texture = std::move(texture); }
     /// Added to every vertex's uv.
     Vec2 TextureOffset() const { return _textureOffset; }
     void SetTextureOffset(Vec2 offset) { _textureOffset = offset; }

@@ -198,10 +198,6 @@ bool Painter::IsVisible(const Rect& area) const {
     return _state->toPixels.Box(area).Overlaps(_state->clips.back());
 }
 
-const Material& Painter::CurrentMaterial() const {
-    return _state->material;
-}
-
 void Painter::SetMaterial(const Material& material) {
     _state->material = material;
 }
@@ -261,27 +257,6 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color color, fl
         }
     }
     _state->AddQuads({sprite.Page(), {vertices.begin(), end}, color, sprite.IsOpaque()});
-}
-
-void Painter::DrawTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, Color color) {
-    if (!(tileSize.x > 0 && tileSize.y > 0)) return;
-    if (sprite.Page().Wrapping() == Texture::Wrap::Repeat) {
-        return _state->AddQuads({sprite.Page(), Quad(area, {{}, area.Size() / tileSize}), color, sprite.IsOpaque()});
-    }
-
-    const Rect seen = Intersection(area, _state->toPixels.Inverse().Box(_state->clips.back()));
-    const Pixels first(glm::floor((seen.min - area.min) / tileSize));
-    const Pixels end(glm::ceil((seen.max - area.min) / tileSize));
-    std::vector<Vertex> vertices;
-    for (int row = first.y; row < end.y; ++row) {
-        for (int column = first.x; column < end.x; ++column) {
-            const Rect tile{area.min + Vec2(column, row) * tileSize,
-                            glm::min(area.min + Vec2(column + 1, row + 1) * tileSize, area.max)};
-            const auto quad = Quad(tile, {sprite.Uv().min, sprite.UvAt(tile.Size() / tileSize)});
-            vertices.insert(vertices.end(), quad.begin(), quad.end());
-        }
-    }
-    _state->AddQuads({sprite.Page(), vertices, color, sprite.IsOpaque()});
 }
 
 void Painter::DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, Color tint) {

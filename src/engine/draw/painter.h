@@ -55,7 +55,6 @@ public:
     /// False when nothing of a local rectangle can show, so that drawing it may be skipped.
     bool IsVisible(const Rect& area) const;
 
-    const Material& CurrentMaterial() const;
     void SetMaterial(const Material& material);
     /// Multiplies what follows by `tint`, and by `lightMap` stretched over the target if there is one.
     void SetLight(Color tint, const Texture& lightMap = {});
@@ -75,8 +74,6 @@ public:
     /// Stretches only the middle. A pixel of the border is `borderScale` local units, or less where `area` is too
     /// small.
     void DrawSliced(const Sprite& sprite, const Rect& area, Color color = {}, float borderScale = 1);
-    /// Repeats the sprite from the lower left corner of `area`, and cuts the last tiles off.
-    void DrawTiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, Color color = {});
     /// Three vertices to a triangle.
     void DrawTriangles(const Texture& texture, std::span<const Vertex> vertices, Color tint = {});
     /// Three indices to a triangle.

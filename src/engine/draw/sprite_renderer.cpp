@@ -40,10 +40,8 @@ void SpriteRenderer::Draw(Painter& painter) const {
     if (_mirror != Vec2(1)) painter.SetTransform(glm::scale(painter.Transform(), Vec3(_mirror, 1)));
     if (!_size) {
         painter.DrawSprite(_sprite, UnflippedArea(), Tint());
-    } else if (_fill == Fill::Sliced) {
-        painter.DrawSliced(_sprite, UnflippedArea(), Tint(), 1 / _sprite.PixelsPerUnit());
     } else {
-        painter.DrawTiled(_sprite, UnflippedArea(), _sprite.Bounds().Size(), Tint());
+        painter.DrawSliced(_sprite, UnflippedArea(), Tint(), 1 / _sprite.PixelsPerUnit());
     }
 }
 

@@ -10,9 +10,6 @@ namespace Engine {
 /// Draws a sprite in the world, with its pivot on the object.
 class SpriteRenderer : public Renderer {
 public:
-    /// How the sprite fills a size other than its own.
-    enum class Fill { Sliced, Tiled };
-
     explicit SpriteRenderer(Sprite sprite = {}, std::string sortingLayer = kDefaultSortingLayer, int order = 0);
 
     const Sprite& GetSprite() const { return _sprite; }
@@ -25,11 +22,10 @@ public:
     void SetFlipX(bool flip);
     void SetFlipY(bool flip);
 
-    /// In local units: the sprite's own, until one is set.
+    /// In local units: the sprite's own, until one is set. A size of its own stretches only the sprite's middle.
     Vec2 Size() const { return _size.value_or(_sprite.Bounds().Size()); }
     void SetSize(Vec2 size);
     bool HasOwnSize() const { return _size.has_value(); }
-    void SetFill(Fill fill) { _fill = fill; }
 
     Rect ShapeBounds() const override;
     void Draw(Painter& painter) const override;
@@ -40,7 +36,6 @@ private:
     Sprite _sprite;
     Vec2 _mirror{1};
     std::optional<Vec2> _size;
-    Fill _fill = Fill::Sliced;
 };
 
 }  // namespace Engine

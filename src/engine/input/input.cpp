@@ -26,7 +26,6 @@ struct State {
         bool pointerPressed = false;
         bool pointerReleased = false;
         Vec2 wheel;
-        std::string text;
     };
 
     void BeginFrame();
@@ -74,7 +73,7 @@ bool State::Take(InputEvent& event) {
             held[key] = false;
             frame.released[key] = true;
             return true;
-        case Kind::Text: frame.text += event.text; return true;
+        case Kind::Text: return true;
         case Kind::Wheel:
             event.position = position;
             frame.wheel += event.wheel;
@@ -146,9 +145,6 @@ const std::vector<Touch>& Touches() {
 void SetMultiTouch(bool on) {
     Now().multiTouch = on;
 }
-bool IsMultiTouch() {
-    return Now().multiTouch;
-}
 
 Vec2 PointerPosition() {
     return Now().position;
@@ -179,9 +175,6 @@ void Consume(Key key) {
     Now().frame.pressed[Bit(key)] = false;
 }
 
-std::string TypedText() {
-    return Now().frame.text;
-}
 Subscription BeginTyping() {
     return Subscription([typist = Now().typists] {});
 }

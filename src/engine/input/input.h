@@ -62,7 +62,6 @@ const std::vector<InputEvent>& Events();
 const std::vector<Touch>& Touches();
 /// While off, a pointer that comes down beside another is ignored.
 void SetMultiTouch(bool on);
-bool IsMultiTouch();
 
 /// The primary pointer is the mouse, or the finger that came down first.
 Vec2 PointerPosition();
@@ -80,8 +79,6 @@ inline bool WasBackPressed() {
 /// For the rest of the frame the key does not read as pressed.
 void Consume(Key key);
 
-/// What was typed in this frame.
-std::string TypedText();
 /// A text field holds this while it takes the keyboard. Keys that are bound to controls rest meanwhile.
 Subscription BeginTyping();
 bool IsTyping();

@@ -151,11 +151,6 @@ void Body::SetVelocity(Vec2 velocity) {
     if (b2Body* body = Current()) body->SetLinearVelocity(ToBackend(velocity));
 }
 
-Vec2 Body::VelocityAt(Vec2 worldPoint) const {
-    const b2Body* body = Current();
-    return body ? FromBackend(body->GetLinearVelocityFromWorldPoint(ToBackend(worldPoint))) : _velocity;
-}
-
 float Body::AngularVelocity() const {
     return _live.body ? _live.body->GetAngularVelocity() * kRadToDeg : _angularVelocity;
 }

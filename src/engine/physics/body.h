@@ -37,7 +37,6 @@ public:
     void SetType(BodyType type);
     /// A body that is not simulated stays as it is: nothing touches or finds its colliders, and its joints hold
     /// nothing.
-    bool IsSimulated() const { return _simulated; }
     void SetSimulated(bool simulated);
 
     float Mass() const { return _mass; }
@@ -50,13 +49,10 @@ public:
     void SetCentreOfMass(Vec2 centre);
     Vec2 WorldCentreOfMass() const;
 
-    float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
     /// The share of its speed and of its spin that the body loses in a second.
     void SetDrag(float linear, float angular);
-    bool IsRotationFrozen() const { return _rotationFrozen; }
     void SetRotationFrozen(bool frozen);
-    bool IsXFrozen() const { return _xFrozen; }
     void SetXFrozen(bool frozen);
     void SetMaySleep(bool maySleep);
     bool IsAwake() const;
@@ -71,7 +67,6 @@ public:
     /// Of the centre of mass.
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
-    Vec2 VelocityAt(Vec2 worldPoint) const;
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
     /// For the next step only, the body takes the velocity that brings it there, pushing what is in its way.

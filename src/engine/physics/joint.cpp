@@ -252,11 +252,6 @@ void WheelJoint::Tune(b2Joint& joint) const {
     ApplySpring(static_cast<b2WheelJoint&>(joint), _spring);
 }
 
-void SpringJoint::SetRestLength(float metres) {
-    _restLength = metres;
-    Release();
-}
-
 void SpringJoint::SetSpring(Springiness spring) {
     _spring = spring;
     Retune();

@@ -164,8 +164,6 @@ private:
 /// A spring between the two anchors.
 class SpringJoint final : public Joint {
 public:
-    /// Until it is set, the distance of the anchors in the rest pose.
-    void SetRestLength(float metres);
     Springiness Spring() const { return _spring; }
     void SetSpring(Springiness spring);
 
@@ -173,6 +171,7 @@ private:
     b2Joint* Make(const Ends& ends) const override;
     void Tune(b2Joint& joint) const override;
 
+    /// The distance of the anchors in the rest pose, taken when the joint is first made.
     mutable std::optional<float> _restLength;
     Springiness _spring;
 };

@@ -8,11 +8,6 @@ void WorldText::SetText(std::string text) {
     Invalidate();
 }
 
-void WorldText::SetStyle(TextStyle style) {
-    _style = std::move(style);
-    Invalidate();
-}
-
 Rect WorldText::ShapeBounds() const {
     const float outline = _style.outline * _style.size;
     return {Layout().Bounds().min - outline, Layout().Bounds().max + outline};

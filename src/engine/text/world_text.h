@@ -18,7 +18,6 @@ public:
     const std::string& Value() const { return _text; }
     void SetText(std::string text);
     const TextStyle& Style() const { return _style; }
-    void SetStyle(TextStyle style);
 
     Rect ShapeBounds() const override;
     void Draw(Painter& painter) const override { Layout().Draw(painter, Tint()); }

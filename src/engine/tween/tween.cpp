@@ -282,8 +282,4 @@ bool Tween::IsComplete() const {
 float Tween::Duration() const {
     return IsAlive() ? static_cast<float>(Live()->TotalDuration()) : 0;
 }
-float Tween::Elapsed() const {
-    return IsAlive() ? static_cast<float>(std::max(Live()->time, 0.0)) : 0;
-}
-
 }  // namespace Engine

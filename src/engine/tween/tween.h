@@ -134,7 +134,6 @@ public:
     bool IsComplete() const;
     /// With its delay and all its loops.
     float Duration() const;
-    float Elapsed() const;
 
 private:
     void NestIn(Timeline& sequence, double start) const;

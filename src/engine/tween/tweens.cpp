@@ -75,9 +75,6 @@ Tween LocalMove(Object& object, Vec3 to, float duration) {
 Tween LocalMove(Object& object, Vec2 to, float duration) {
     return Whole(object, kLocalPosition, to, duration);
 }
-Tween LocalMoveX(Object& object, float to, float duration) {
-    return OneAxis(object, kLocalPosition, 0, to, duration);
-}
 Tween LocalMoveY(Object& object, float to, float duration) {
     return OneAxis(object, kLocalPosition, 1, to, duration);
 }

@@ -41,7 +41,6 @@ Tween MoveX(Object& object, float to, float duration);
 Tween MoveY(Object& object, float to, float duration);
 Tween LocalMove(Object& object, Vec3 to, float duration);
 Tween LocalMove(Object& object, Vec2 to, float duration);
-Tween LocalMoveX(Object& object, float to, float duration);
 Tween LocalMoveY(Object& object, float to, float duration);
 
 Tween Scale(Object& object, Vec3 to, float duration);

@@ -66,10 +66,9 @@ void Walk(const Object& object, Inherited state, CanvasStack::Faded faded, Graph
     const bool extends = roles.extension && state.mask >= 0;
     const int ownMask = extends ? stack.masks[state.mask].outer : state.mask;
     ForEachRunning<Graphic>(object, [&](Graphic& graphic) {
-        const int mask = graphic.IsMaskable() ? ownMask : -1;
-        stack.graphics.push_back({&graphic, state.order, alpha, reachable, mask});
+        stack.graphics.push_back({&graphic, state.order, alpha, reachable, ownMask});
         for (const auto& [extended, extension] : stack.extensions) {
-            if (extended == mask) stack.graphics.push_back({&graphic, state.order, alpha, reachable, extension});
+            if (extended == ownMask) stack.graphics.push_back({&graphic, state.order, alpha, reachable, extension});
         }
     });
     if (extends) {

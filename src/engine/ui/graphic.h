@@ -24,9 +24,6 @@ public:
     /// Whether it stops pointers in its rectangle, however transparent it is.
     bool IsHitTarget() const { return _hitTarget; }
     void SetHitTarget(bool hitTarget) { _hitTarget = hitTarget; }
-    /// While off, the masks above it do not cut it.
-    bool IsMaskable() const { return _maskable; }
-    void SetMaskable(bool maskable) { _maskable = maskable; }
 
     /// Its own copy: `GetMaterial().Set("_Shine", 1.0f)` changes no other graphic.
     Material& GetMaterial() { return _material; }
@@ -49,7 +46,6 @@ private:
     Transient<TintFade> _fade;
     Material _material;
     bool _hitTarget = true;
-    bool _maskable = true;
 };
 
 }  // namespace Engine

@@ -28,7 +28,7 @@ void Image::SetFill(FillMethod method, float startAngle) {
 }
 
 bool Image::HasFixedBorder() const {
-    return _sprite.HasBorder() && !_keepsAspect && (_mode == ImageMode::Sliced || _mode == ImageMode::Filled);
+    return _sprite.HasBorder() && !_keepsAspect;
 }
 
 LayoutSize Image::Measure(Axis axis) const {
@@ -51,8 +51,6 @@ void Image::Paint(Painter& painter, Color tint) const {
     if (area.Width() <= 0 || area.Height() <= 0 || !painter.IsVisible(area)) return;
     if (_mode == ImageMode::Filled) {
         _fillMethod >= FillMethod::Clockwise ? PaintRoundFill(painter, color) : PaintLinearFill(painter, color);
-    } else if (_mode == ImageMode::Tiled && _sprite) {
-        painter.DrawTiled(_sprite, area, _sprite.Size() * _pixelScale, color);
     } else if (HasFixedBorder()) {
         painter.DrawSliced(_sprite, area, color, _pixelScale);
     } else {

@@ -9,11 +9,8 @@
 namespace Engine {
 
 enum class ImageMode {
-    /// Stretched evenly.
-    Simple,
-    /// The sprite's border keeps its size. For a sprite without one this is the same as `Simple`.
+    /// The sprite's border keeps its size. A sprite without one is stretched evenly.
     Sliced,
-    Tiled,
     /// Only the part given by the fill amount shows.
     Filled,
 };
@@ -35,12 +32,9 @@ public:
     void SetNativeSize();
 
     ImageMode Mode() const { return _mode; }
-    void SetMode(ImageMode mode) { _mode = mode; }
     /// The sprite is fitted into the rectangle, toward its pivot, and not distorted. Then it is not sliced either.
-    bool KeepsAspect() const { return _keepsAspect; }
     void SetKeepsAspect(bool keeps) { _keepsAspect = keeps; }
-    /// Units to one pixel of a border or a tile.
-    float PixelScale() const { return _pixelScale; }
+    /// Units to one pixel of a border.
     void SetPixelScale(float scale) { _pixelScale = scale; }
 
     /// Makes it `Filled`. The two round methods start at `startAngle`, which is the top by default.

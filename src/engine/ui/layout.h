@@ -55,13 +55,11 @@ LayoutSize Measure(const Object& object, Axis axis);
 class LayoutElement final : public UiComponent, public LayoutSource {
 public:
     /// In all three, a negative component overrides nothing.
-    Vec2 MinSize() const { return _min; }
     void SetMinSize(Vec2 size) { Change(_min, size); }
     Vec2 PreferredSize() const { return _preferred; }
     void SetPreferredSize(Vec2 size) { Change(_preferred, size); }
     void SetPreferredWidth(float width) { SetPreferredSize({width, _preferred.y}); }
     void SetPreferredHeight(float height) { SetPreferredSize({_preferred.x, height}); }
-    Vec2 FlexibleSize() const { return _flexible; }
     void SetFlexibleSize(Vec2 shares) { Change(_flexible, shares); }
 
     bool IsIgnored() const { return _ignored; }

@@ -45,11 +45,6 @@ void LayoutGroup::Put(UiRect& member, Axis axis, float start, float length) {
     member.Dock(axis == kHorizontal ? Edge::Left : Edge::Top, start, length);
 }
 
-void LineLayout::SetSettings(const LineSettings& settings) {
-    _settings = settings;
-    Layout::MarkDirty(Owner());
-}
-
 LayoutSize LineLayout::MeasureMember(const UiRect& member, Axis axis) const {
     const ChildSize rule = axis == kHorizontal ? _settings.width : _settings.height;
     if (rule == ChildSize::Own) return {member.Size()[axis], member.Size()[axis], 0};

@@ -48,9 +48,6 @@ struct LineSettings {
 /// What a row and a column have in common.
 class LineLayout : public LayoutGroup {
 public:
-    const LineSettings& Settings() const { return _settings; }
-    void SetSettings(const LineSettings& settings);
-
     LayoutSize Measure(Axis axis) const override;
     void ArrangeChildren(Axis axis) override;
 

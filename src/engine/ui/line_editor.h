@@ -21,7 +21,6 @@ public:
     void SetText(std::string text);
     /// In characters; 0 for none.
     void SetLimit(int limit);
-    bool IsMasked() const { return _masked; }
     void SetMasked(bool masked) { _masked = masked; }
 
     /// Takes typed text and the keys that edit or move the caret. Returns whether the text changed.

@@ -14,7 +14,6 @@ public:
 
     /// Whether the graphic that gives the shape is itself drawn.
     bool ShowsGraphic() const { return _showsGraphic; }
-    void SetShowsGraphic(bool shows) { _showsGraphic = shows; }
 
 private:
     bool _showsGraphic;

@@ -32,7 +32,6 @@ class Selectable : public UiComponent,
 public:
     /// Its own flag, and that of every `CanvasGroup` above it.
     bool IsInteractable() const;
-    bool IsInteractableSelf() const { return _interactable; }
     void SetInteractable(bool interactable);
 
     /// At first the graphic that its object had when the control was added.

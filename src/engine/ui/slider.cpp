@@ -4,11 +4,6 @@
 
 namespace Engine {
 
-void TrackControl::SetDirection(SlideDirection direction) {
-    _direction = direction;
-    Show();
-}
-
 void TrackControl::SetHandle(UiRect* handle) {
     _handle = handle;
     Show();
@@ -50,7 +45,6 @@ void Slider::SetFill(UiRect* fill) {
 
 void Slider::SetValue(float value) {
     value = Clamp(value, _min, _max);
-    if (_wholeNumbers) value = static_cast<float>(RoundToInt(value));
     const bool changed = std::exchange(_value, value) != value;
     Show();
     if (changed) ValueChanged.Raise(value);
@@ -59,11 +53,6 @@ void Slider::SetValue(float value) {
 void Slider::SetRange(float min, float max) {
     _min = min;
     _max = max;
-    SetValue(_value);
-}
-
-void Slider::SetWholeNumbers(bool whole) {
-    _wholeNumbers = whole;
     SetValue(_value);
 }
 

@@ -11,7 +11,6 @@ enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom }
 /// is the rectangle of its parent, and the control drives their anchors.
 class TrackControl : public Selectable, public DragHandler {
 public:
-    void SetDirection(SlideDirection direction);
     UiRect* Handle() const { return _handle; }
     void SetHandle(UiRect* handle);
 
@@ -55,7 +54,6 @@ public:
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
     void SetRange(float min, float max);
-    void SetWholeNumbers(bool whole);
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -70,7 +68,6 @@ private:
     float _min = 0;
     float _max = 1;
     float _value = 0;
-    bool _wholeNumbers = false;
 };
 
 }  // namespace Engine

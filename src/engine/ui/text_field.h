@@ -23,7 +23,6 @@ public:
     void SetMasked(bool masked);
 
     bool IsEditing() const { return !_editing.IsEmpty(); }
-    void BeginEdit() { Select(this); }
     void EndEdit();
 
     Event<const std::string&> Changed;
