@@ -373,6 +373,7 @@ public:
         environment.push_back(std::string(kOperation) + "=" + std::to_string(operation));
         environment.push_back(std::string(kSignal) + "=" + std::to_string(signal));
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (std::string& entry : environment) envp.push_back(entry.data());
         envp.push_back(nullptr);
 

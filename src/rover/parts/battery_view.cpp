@@ -83,6 +83,7 @@ void BatteryView<T>::UpdatePercents(const std::vector<float>& values) {
 template <class T>
 void BatteryView<T>::ArrangeSegments(float cellWidth, float cellHeight, int columns) {
     std::vector<Object*> owners;
+    owners.reserve(_batterySegments.size());
     for (BatterySegmentAnimation* segment : _batterySegments) owners.push_back(&segment->Owner());
     ArrangeBatterySegments(owners, cellWidth, cellHeight, columns);
 }

@@ -1,5 +1,7 @@
 #include "world/layout/terrain_builder.h"
 
+#include <algorithm>
+
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/physics/collider.h"
@@ -48,10 +50,12 @@ public:
         std::vector<GroundFill::Chunk> made;
         for (auto& [place, mesh] : _meshes) {
             if (mesh.vertices.empty()) continue;
-            const auto [least, most] =
-                std::ranges::minmax(mesh.vertices, {}, [](const Vertex& v) { return v.position.x; });
-            const float left = least.position.x;
-            const float right = most.position.x;
+            float left = mesh.vertices.front().position.x;
+            float right = left;
+            for (const Vertex& vertex : mesh.vertices) {
+                left = std::min(left, vertex.position.x);
+                right = std::max(right, vertex.position.x);
+            }
             auto& renderer = parent.Add<MeshRenderer>(std::make_shared<const Mesh>(std::move(mesh)), _texture);
             renderer.SetSorting(Presets::SortingPresets::kTerrain, _order);
             renderer.SetMaterial(Material(_blend));

@@ -22,7 +22,6 @@ using Agenda::AgendasManager;
 using Agenda::AgendaState;
 using Corvane::Event::EventID;
 using Lumo::LumoSdk;
-using Lumo::LumoSdkExtension::DotEvent;
 using Lumo::LumoSdkExtension::TryShowInters;
 using Presets::InGameText;
 using Presets::TextPresets::GetLocalization;

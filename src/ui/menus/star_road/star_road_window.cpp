@@ -29,7 +29,6 @@ using Corvane::Event::EventID;
 using Data::CompositeResource;
 using Data::RewardRoadManager;
 using Lumo::LumoSdk;
-using Lumo::LumoSdkExtension::DotEvent;
 using Lumo::LumoSdkExtension::TryShowInters;
 using Presets::InGameText;
 using Presets::TextPresets::GetLocalization;
