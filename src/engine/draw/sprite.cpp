@@ -18,14 +18,23 @@ public:
         auto found = _sprites.find(name);
         if (found != _sprites.end()) return found->second;
 
-        const std::string folder(name.substr(0, name.find('/')));
-        if (_readFolders.insert(folder).second) ReadIndex(Runtime::Current().Options().bakedFolder / folder);
+        Read(name.substr(0, name.find('/')));
         found = _sprites.find(name);
         return found != _sprites.end() ? found->second : Sprite();
     }
 
+    const std::vector<Texture>& PagesOf(std::string_view folder) {
+        Read(folder);
+        return _pages[std::string(folder)];
+    }
+
 private:
-    void ReadIndex(const std::filesystem::path& folder) {
+    void Read(std::string_view folder) {
+        if (_readFolders.emplace(folder).second) ReadIndex(std::string(folder));
+    }
+
+    void ReadIndex(const std::string& top) {
+        const std::filesystem::path folder = Runtime::Current().Options().bakedFolder / top;
         std::ifstream index(folder / "index.txt");
         Texture page;
         std::string kind;
@@ -33,6 +42,7 @@ private:
         while (index >> kind >> std::quoted(name)) {
             if (kind == "page") {
                 page = ReadPage(index, folder / name);
+                _pages[top].push_back(page);
             } else {
                 _sprites[name] = ReadSprite(index, name, page);
             }
@@ -57,7 +67,8 @@ private:
     }
 
     std::map<std::string, Sprite, std::less<>> _sprites;
-    std::set<std::string> _readFolders;
+    std::map<std::string, std::vector<Texture>, std::less<>> _pages;
+    std::set<std::string, std::less<>> _readFolders;
 };
 
 }  // namespace
@@ -76,6 +87,10 @@ Sprite Sprite::Find(std::string_view name) {
 
 bool Sprite::Exists(std::string_view name) {
     return static_cast<bool>(PerRun<SpriteCatalogue>().Find(name));
+}
+
+void Sprite::Prefetch(std::string_view folder) {
+    for (const Texture& page : PerRun<SpriteCatalogue>().PagesOf(folder)) page.Prefetch();
 }
 
 Rect Sprite::Bounds() const {

@@ -19,6 +19,10 @@ Texture Texture::FromFile(std::filesystem::path file, Pixels size, Wrap wrap) {
     return texture;
 }
 
+void Texture::Prefetch() const {
+    if (_data) _data->Prefetch();
+}
+
 Pixels Texture::Size() const {
     return _data ? _data->size : Pixels();
 }

@@ -28,6 +28,9 @@ public:
     explicit Texture(const Picture& picture, Wrap wrap = Wrap::Clamp);
     /// A PNG of a known size, read when it is drawn and given mipmaps. It leaves the card when long unused.
     static Texture FromFile(std::filesystem::path file, Pixels size, Wrap wrap);
+    /// Starts reading a file's pixels on a thread of its own, so that its first drawing need not wait for them. A
+    /// texture that is not from a file, or is on the card already, or is being read, is left as it is.
+    void Prefetch() const;
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Texture&) const = default;

@@ -217,6 +217,26 @@ TEST_F(PainterTest, APictureFarBelowItsSizeIsAveragedInsteadOfSampled) {
     EXPECT_THAT(picture.At({2, 2}), LooksLike({0.125f, 0.125f, 0.125f, 1}));
 }
 
+TEST_F(PainterTest, APictureReadAheadDrawsAsOneReadWhenDrawnAndABrokenOneFailsOnlyThen) {
+    Picture stripes({64, 64});
+    for (std::size_t i = 0; i < stripes.bytes.size(); ++i) stripes.bytes[i] = i / 4 % 3 == 0 || i % 4 == 3 ? 255 : 0;
+    const auto file = dataFolder.Path() / "stripes.png";
+    stripes.SavePng(file);
+    const auto draw = [&](const Texture& page) {
+        return Paint([&](Painter& painter) { painter.DrawSprite(Sprite(page), {{0, 0}, {20, 20}}); });
+    };
+    const Picture whenDrawn = draw(Texture::FromFile(file, stripes.size, Texture::Wrap::Clamp));
+    const Texture ahead = Texture::FromFile(file, stripes.size, Texture::Wrap::Clamp);
+    ahead.Prefetch();
+    ahead.Prefetch();
+    EXPECT_TRUE(draw(ahead).bytes == whenDrawn.bytes);
+
+    const Texture broken = Texture::FromFile(dataFolder.Path() / "missing.png", {8, 8}, Texture::Wrap::Clamp);
+    broken.Prefetch();
+    log.ExpectError("missing.png");
+    draw(broken);
+}
+
 TEST_F(PainterTest, BakedSpritesKeepTheirDescriptionAndComeBackAfterLeavingTheCard) {
     const Sprite panel = Sprite::Find("ui/kit/panel");
     EXPECT_EQ(panel.Size(), Vec2(256, 256));

@@ -50,6 +50,11 @@ void TextureData::Bind(int unit, bool withMipmaps) {
     _lastUse = Time::Real();
 }
 
+void TextureData::Prefetch() {
+    if (file.empty() || IsOnCard() || _reading.valid()) return;
+    _reading = std::async(std::launch::async, [path = file] { return Picture::LoadPng(path); });
+}
+
 void TextureData::BindAsTarget() {
     Bind(0);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -87,7 +92,7 @@ void TextureData::LoadFile() {
     });
     loaded.push_back(weak_from_this());
 
-    Picture picture = Picture::LoadPng(file);
+    Picture picture = _reading.valid() ? _reading.get() : Picture::LoadPng(file);
     if (picture.size != size) throw std::runtime_error(file.string() + " does not have the size that its index gives");
     Upload({}, size, picture.bytes.data());
     // The smaller levels are made here rather than by glGenerateMipmap: a software rasteriser draws each level, and

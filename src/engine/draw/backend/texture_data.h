@@ -1,9 +1,11 @@
 #pragma once
 
+#include <future>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "engine/draw/picture.h"
 #include "engine/draw/texture.h"
 
 namespace Engine {
@@ -26,6 +28,8 @@ struct TextureData : std::enable_shared_from_this<TextureData> {
     void Bind(int unit, bool withMipmaps = true);
     /// Makes it the target of drawing and reading.
     void BindAsTarget();
+    /// Starts reading the file's pixels on another thread, unless they are on the card or on their way.
+    void Prefetch();
 
     Pixels size;
     Texture::Format format;
@@ -40,7 +44,10 @@ private:
     void LoadFile();
     void Upload(Pixels corner, Pixels extent, const std::uint8_t* bytes, int level = 0) const;
     void Release();
+    bool IsOnCard() const { return !_context.expired(); }
 
+    /// The file's pixels while they are read on another thread, until the card takes them.
+    std::future<Picture> _reading;
     /// Expired while the texture is not on the card.
     std::weak_ptr<void> _context;
     GLuint _name = 0;
