@@ -71,9 +71,9 @@ void StartGame(const LaunchOptions& options) {
     // Start-up loads them again, but the splash and the windows' layouts come before that.
     Data::ShippedDocuments::LoadTexts();
     RegisterScenes();
-    // The garage and the first race draw from these pages: reading them while the splash waits saves the first
-    // garage frame a fifth of a second of decoding.
-    for (const char* folder : {"ui", "parts", "pilot", "track", "fx"}) Engine::Sprite::Prefetch(folder);
+    // The garage's first frame draws from these two pages: reading them while the splash waits saves it about 0.15 s
+    // of decoding.
+    for (const char* folder : {"ui", "parts"}) Engine::Sprite::Prefetch(folder);
     Engine::PerRun<SavingFailedNotice>();
     TellAboutDamagedSaves();
     Engine::Scenes::Load(SceneNames::kSplash, Engine::Scenes::LoadMode::Alone);

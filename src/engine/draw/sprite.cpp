@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/draw/display.h"
 #include "engine/runtime.h"
 
 namespace Engine {
@@ -90,6 +91,8 @@ bool Sprite::Exists(std::string_view name) {
 }
 
 void Sprite::Prefetch(std::string_view folder) {
+    // Without a window nothing would draw them, and the pixels would wait in memory.
+    if (!Display::IsOpen()) return;
     for (const Texture& page : PerRun<SpriteCatalogue>().PagesOf(folder)) page.Prefetch();
 }
 

@@ -44,7 +44,8 @@ public:
     /// so does an empty name, without the error.
     static Sprite Find(std::string_view name);
     static bool Exists(std::string_view name);
-    /// Starts reading the pages of a top folder of the baked art, such as "ui", ahead of their first drawing.
+    /// Starts reading the pages of a top folder of the baked art, such as "ui", ahead of their first drawing; only
+    /// while a window is open.
     static void Prefetch(std::string_view folder);
 
     explicit operator bool() const { return _description != nullptr; }
