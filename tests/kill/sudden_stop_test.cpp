@@ -299,11 +299,7 @@ void SuddenStopRun::Play(Operation operation) {
             EarnStarsOnFirstPlanet(14);
             Restart();
             OpenTheGarage();
-            Tap("TopPanel/StarRoadButton");
-            auto& road = *UIManager::Instance()->GetWindowByType<StarRoadWindow>(UiWindows::StarRoad);
-            WaitFor([&] { return road.IsActive(); });
-            RunFor(0.6);
-            ScrollRoadTo(road, 14);
+            ScrollRoadTo(OpenTheStarRoad(), 14);
             RunFrames(2);
             Begin();
             Tap("StarRoad/Stage14/Free/Plate");

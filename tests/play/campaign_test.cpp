@@ -122,20 +122,10 @@ protected:
 
     // The garage
 
-    /// Waits out the garage's greetings.
-    void Settle() {
-        for (int i = 0; i < 40 && !CanTap("TopPanel/StarRoadButton"); ++i) {
-            PutAwayAGreeting();
-            RunFor(0.5);
-        }
-        PutAwayAGreeting();
-        RunFor(0.3);
-    }
-
     /// Picks the mission in the missions window, unless it is the current one.
     void Choose(const std::string& mission) {
         if (Progress().ActiveCompanyMissionID().Value() == mission) return;
-        Settle();
+        SettleInTheGarage();
         TapWhenReady("MissionsButton");
         RunFor(1);
         const auto& locations = Data::GameLocationsManager::Instance().GetAllSortedLocations();
@@ -164,11 +154,8 @@ protected:
             if (std::ranges::find(claimed, stars) == claimed.end()) due.push_back(stars);
         }
         if (due.empty()) return;
-        Settle();
-        Tap("TopPanel/StarRoadButton");
-        auto& window = *UI::UIManager::Instance()->GetWindowByType<UI::StarRoadWindow>(UI::UiWindows::StarRoad);
-        WaitFor([&] { return window.IsActive(); });
-        RunFor(0.6);
+        SettleInTheGarage();
+        auto& window = OpenTheStarRoad();
         for (const int stars : due) {
             ScrollRoadTo(window, stars);
             RunFrames(2);
@@ -195,7 +182,7 @@ protected:
             return owned && owned->Count.Value() > 0 ? owned->Level.Value() : -1;
         };
         while (level_of() < level) {
-            Settle();
+            SettleInTheGarage();
             OpenParts();
             OpenTab(part);
             TapWhenReady("PartsView/" + part);
@@ -258,7 +245,7 @@ protected:
 
     /// Builds the rover from the parts list with drags, unless it stands there already, and loads the cargo.
     void Build(const std::vector<Placed>& rover, Vec2 cargo, Target::Line at = Target::Line::current()) {
-        Settle();
+        SettleInTheGarage();
         if (!Matches(rover)) {
             OpenParts();
             Tap("DeleteRover");

@@ -35,16 +35,10 @@ TEST_F(ChestPlay, AChestFromTheStarRoadOpensTapByTapAndItsCardsAreKept) {
     Restart();
     WaitForState(IN_MAIN_MENU, 30);
     WaitUntilGone("LoadingScreen");
-    for (int i = 0; i < 40 && !CanTap("TopPanel/StarRoadButton"); ++i) {
-        PutAwayAGreeting();
-        RunFor(0.5);
-    }
+    SettleInTheGarage();
     const std::map<std::string, int> before = StoredCards();
 
-    Tap("TopPanel/StarRoadButton");
-    auto& road = *UIManager::Instance()->GetWindowByType<StarRoadWindow>(UiWindows::StarRoad);
-    WaitFor([&] { return road.IsActive(); });
-    RunFor(0.6);
+    auto& road = OpenTheStarRoad();
     ScrollRoadTo(road, 14);
     RunFrames(2);
     Tap("StarRoad/Stage14/Free/Plate");

@@ -7,6 +7,8 @@
 #include "engine/input/key.h"
 #include "engine/storage/preferences.h"
 #include "flow/tutorial/tutorial_manager.h"
+#include "ui/menus/star_road/star_road_window.h"
+#include "ui/windows/ui_manager.h"
 
 namespace Testing {
 
@@ -74,6 +76,24 @@ void Player::FollowTheWheelLesson() {
 void Player::PutAwayAGreeting() {
     if (CanTap("TipCatcher")) return Tap("TipCatcher");
     if (CanTap("PopUpNewPeoplePack/Close")) Tap("PopUpNewPeoplePack/Close");
+}
+
+void Player::SettleInTheGarage() {
+    for (int i = 0; i < 40 && !CanTap("TopPanel/StarRoadButton"); ++i) {
+        PutAwayAGreeting();
+        RunFor(0.5);
+    }
+    PutAwayAGreeting();
+    RunFor(0.3);
+}
+
+Quarn::UI::StarRoadWindow& Player::OpenTheStarRoad() {
+    using namespace Quarn::UI;
+    Tap("TopPanel/StarRoadButton");
+    auto& road = *UIManager::Instance()->GetWindowByType<StarRoadWindow>(UiWindows::StarRoad);
+    WaitFor([&] { return road.IsActive(); });
+    RunFor(0.6);
+    return road;
 }
 
 bool Player::IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step) {

@@ -6,6 +6,10 @@
 #include "flow/tutorial/tutorial_step.h"
 #include "support/ui_test.h"
 
+namespace Quarn::UI {
+class StarRoadWindow;
+}
+
 namespace Testing {
 
 /// The real application, started on an empty data folder before the test begins, and played through `UiTest`. It draws
@@ -33,6 +37,10 @@ protected:
     static bool IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step);
     /// The garage may greet the player with tips and with the newcomer's offer: puts one of them away, if any is there.
     void PutAwayAGreeting();
+    /// Puts the garage's greetings away until its top panel can be tapped.
+    void SettleInTheGarage();
+    /// Opens the star road from the top panel and waits out its opening show.
+    Quarn::UI::StarRoadWindow& OpenTheStarRoad();
 
     Brassmoor::LaunchOptions launchOptions;
     /// The system's locale, from the next start on.

@@ -26,15 +26,8 @@ TEST_F(StarRoadPlay, TheStarRoadOpensTheSecondPlanetAndItsMissionsAreListed) {
     WaitUntilGone("LoadingScreen");
 
     // The garage may greet the player with tips and an offer first.
-    for (int i = 0; i < 40 && !CanTap("TopPanel/StarRoadButton"); ++i) {
-        PutAwayAGreeting();
-        RunFor(0.5);
-    }
-    Tap("TopPanel/StarRoadButton");
-    auto& road = *UIManager::Instance()->GetWindowByType<StarRoadWindow>(UiWindows::StarRoad);
-    WaitFor([&] { return road.IsActive(); });
-    RunFor(0.6);
-    ScrollRoadTo(road, 24);
+    SettleInTheGarage();
+    ScrollRoadTo(OpenTheStarRoad(), 24);
     RunFrames(2);
     Tap("StarRoad/Stage24/Free/Plate");
     RunFor(1);

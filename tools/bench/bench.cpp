@@ -25,7 +25,6 @@
 #include "data/progress_test.h"
 #include "data/service/local_service.h"
 #include "engine/base/log.h"
-#include "engine/device/device.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/draw/painter.h"
@@ -40,6 +39,7 @@
 #include "rover/garage/rover_constructor.h"
 #include "rover/race/rover_black_box.h"
 #include "support/folders.h"
+#include "support/headless.h"
 #include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/windows/ui_manager.h"
 #include "world/camera/camera_manager.h"
@@ -256,16 +256,6 @@ protected:
         return samples;
     }
 
-    /// Waits out the garage's greetings.
-    void Settle() {
-        for (int i = 0; i < 40 && !CanTap("TopPanel/StarRoadButton"); ++i) {
-            PutAwayAGreeting();
-            RunFor(0.5);
-        }
-        PutAwayAGreeting();
-        RunFor(0.3);
-    }
-
     /// From the garage's Play until the loading screen has gone, in real time: the loading's own work, since the
     /// fades take virtual time only, and their undrawn frames cost a fraction of a millisecond each.
     double PlayAndTimeTheLoading(bool mayFail = false) {
@@ -410,7 +400,7 @@ protected:
         Restart();
         WaitForState(IN_MAIN_MENU, 30);
         WaitUntilGone("LoadingScreen");
-        Settle();
+        SettleInTheGarage();
         auto& constructor = *RoverConstructor::Instance();
         ASSERT_EQ(constructor.PartsOnGrid().size(), HeavyRover().size()) << "the garage refused some of the rover";
         ASSERT_EQ(constructor.IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::Available);
@@ -430,7 +420,7 @@ TEST_F(Heaviest, MissionWithTheHeavyRoverItsGhostAndEffects) {
     PrepareThePlayer();
     const double firstLoad = PlayAndTimeTheLoading();
     LeaveAGhost();
-    Settle();
+    SettleInTheGarage();
     const double secondLoad = PlayAndTimeTheLoading();
     ASSERT_NE(Engine::Scenes::FindObject("ShadowPlayer"), nullptr) << "the ghost is missing";
     const auto* box = Physics::RoverBlackBox::Instance().Get();
@@ -489,7 +479,7 @@ TEST_F(Heaviest, MemoryOverTwoHundredRacesAndMissionChanges) {
             Restart();
             WaitForState(IN_MAIN_MENU, 30);
             WaitUntilGone("LoadingScreen");
-            Settle();
+            SettleInTheGarage();
         }
         // Another mission's cargo may not sit where the heavy rover carries it, and break at the start: a race all
         // the same, which ends in its results.
@@ -578,11 +568,7 @@ TEST_F(TrackLength, FourKilometresAgainstFourHundredMetres) {
 
 int main(int argc, char** argv) {
     // An offscreen window on the software rasteriser, drawing on the calling thread as the tests do; no sound card.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    setenv("LP_NUM_THREADS", "0", 0);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    Engine::Device::DetachFromDesktop();
+    Testing::RunHeadless();
     Engine::Log::SetPrintLevel(Engine::Log::Level::Error);
     testing::InitGoogleMock(&argc, argv);
     const int status = RUN_ALL_TESTS();
