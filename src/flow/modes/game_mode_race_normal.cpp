@@ -189,7 +189,10 @@ void GameModeRaceNormal::InGameScene() {
 void GameModeRaceNormal::RespawnAtCheckpoint() {
     RoverConstructor::Instance()->SetConstructorWorldPos(TheTrack().GetCheckpointRespawnPosition());
     BuildRealRover();
-    TheTrack().ApplyCheckpointCoins();
+    // Picked up after the checkpoint, and laid out on the track again: paid when the rover picks them up once more.
+    for (const CurrencyItem& forfeited : TheTrack().ApplyCheckpointCoins()) {
+        GameCurrency::CurrencyManager::AddCurrency(forfeited * -1, true);
+    }
     Clock().IgnoreNextReset();
     SetGameState(WAITING_RUN);
     if (!Track::TrackController::EndlessCheckpoints) TheTrack().ResetCheckpoint();
