@@ -135,6 +135,22 @@ TEST_F(Checkpoint, ThreeCrystalsRebuildTheRoverAtTheCheckpointWithItsChargeThere
     EXPECT_EQ(Crystals(), crystals - 3);
 }
 
+// A video buys the continue as well, and costs no crystals; the offer's countdown waits for it to end.
+TEST_F(Checkpoint, AVideoWatchedToItsEndBuysTheContinue) {
+    PassTheCheckpoint(0);
+    GiveUp();
+    const int crystals = Crystals();
+    RunFor(3);
+    Tap("ContinueFromCheckPoint/RespawnForAd");
+    RunFor(0.5);
+    EXPECT_TRUE(ShowsText("No advert in this version"));
+    Screenshot("checkpoint_offer_video");
+    WaitForState(WAITING_RUN, 5);
+    RunFor(1);
+    EXPECT_EQ(Crystals(), crystals);
+    EXPECT_NEAR(CockpitX(), kCheckpointX, 6);
+}
+
 // The coins picked up between the checkpoint and the failure lie on the track again after the continue, and each coin
 // is paid once: the wallet, now and as stored, gains what the results count. The coin counter stays with the race
 // screen after the continue, as in a fresh race.

@@ -485,6 +485,7 @@ TEST_F(RaceScreenRepairTest, TheKitCountsItsPointsAndWorksOnlyWhenSlow) {
     Game().SetGameState(GAME_RUNING);
     RunFor(1);
     EXPECT_TRUE(kit.IsVisualActive);
+    Screenshot("race_screen_repair_slow");
 
     // Ten points spent count down over half a second, also in slow motion.
     Part("cargo").BringDamageToPart(10);
