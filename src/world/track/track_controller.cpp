@@ -152,7 +152,8 @@ std::vector<CurrencyItem> TrackController::ApplyCheckpointCoins() {
     _raceCurrency[CurrencyTypes::COINS].Collected = _cpSaveData.CollectedRaceCoins;
     std::vector<CurrencyItem> forfeited;
     for (auto& [currency, state] : _raceCurrency) {
-        if (const int after = state.Pending - state.PendingAtCheckpoint; after > 0) forfeited.emplace_back(after, currency);
+        if (const int after = state.Pending - state.PendingAtCheckpoint; after > 0)
+            forfeited.emplace_back(after, currency);
         state.Pending = std::min(state.Pending, state.PendingAtCheckpoint);
     }
     return forfeited;

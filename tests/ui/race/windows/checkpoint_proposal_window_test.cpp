@@ -4,8 +4,8 @@
 #include "data/service/local_service.h"
 #include "economy/shortage/pop_up_not_enough_resources.h"
 #include "engine/scene/time.h"
-#include "ui/kit/kit.h"
 #include "sdk/start_sdk.h"
+#include "ui/kit/kit.h"
 #include "ui/race/windows/race_window_test.h"
 #include "ui/windows/race_stats_window_config.h"
 
