@@ -5,6 +5,8 @@
 #include "rover/garage/rover_constructor.h"
 #include "rover/race/rover_black_box.h"
 #include "ui/race/garage/task_part_mover_ui.h"
+#include "ui/top_panel/top_panel.h"
+#include "ui/windows/ui_manager.h"
 #include "world/camera/camera_manager.h"
 #include "world/track/track_controller.h"
 
@@ -25,6 +27,10 @@ constexpr float kCheckpointX = 166;
 
 int Crystals() {
     return GetCurrency(CurrencyTypes::CRYSTALS).Balance().Value();
+}
+
+int Coins() {
+    return GetCurrency(CurrencyTypes::COINS).Balance().Value();
 }
 
 float CockpitX() {
@@ -79,6 +85,11 @@ protected:
         WaitFor(kOffer, 5);
     }
 
+    bool ShowsCoinCounter() {
+        const auto* slot = UI::UIManager::Instance()->TopPanel().GetCurrencySlotPosition(CurrencyTypes::COINS);
+        return slot && IsVisible(slot->Owner());
+    }
+
     void ExpectTheRaceEnded(const std::string& reason) {
         WaitFor("RaceStats/FastRestart", 10);
         RunFor(1.5);
@@ -122,6 +133,57 @@ TEST_F(Checkpoint, ThreeCrystalsRebuildTheRoverAtTheCheckpointWithItsChargeThere
     Restart();
     RunFor(1);
     EXPECT_EQ(Crystals(), crystals - 3);
+}
+
+// A video buys the continue as well, and costs no crystals; the offer's countdown waits for it to end.
+TEST_F(Checkpoint, AVideoWatchedToItsEndBuysTheContinue) {
+    PassTheCheckpoint(0);
+    GiveUp();
+    const int crystals = Crystals();
+    RunFor(3);
+    Tap("ContinueFromCheckPoint/RespawnForAd");
+    RunFor(0.5);
+    EXPECT_TRUE(ShowsText("No advert in this version"));
+    Screenshot("checkpoint_offer_video");
+    WaitForState(WAITING_RUN, 5);
+    RunFor(1);
+    EXPECT_EQ(Crystals(), crystals);
+    EXPECT_NEAR(CockpitX(), kCheckpointX, 6);
+}
+
+// The coins picked up between the checkpoint and the failure lie on the track again after the continue, and each coin
+// is paid once: the wallet, now and as stored, gains what the results count. The coin counter stays with the race
+// screen after the continue, as in a fresh race.
+TEST_F(Checkpoint, CoinsPickedUpAgainAfterAContinueArePaidOnce) {
+    const int coins = Coins();
+    PassTheCheckpoint(3);
+    const int beforeCheckpoint = TheTrack().CPSaveData().CollectedRaceCoins;
+    ASSERT_GT(TheTrack().GetCollectedCurrency(CurrencyTypes::COINS), beforeCheckpoint) << "some lie past it";
+    EXPECT_TRUE(ShowsCoinCounter());
+    GiveUp();
+    Tap(kOffer);
+    WaitForState(WAITING_RUN, 5);
+    RunFor(1);
+    EXPECT_TRUE(ShowsCoinCounter());
+    EXPECT_EQ(Coins(), coins + beforeCheckpoint) << "what lies on the track again is not owed";
+
+    PressKey(Key::Right);
+    RunFor(4);
+    ReleaseKey(Key::Right);
+    EXPECT_TRUE(ShowsCoinCounter());
+    const int collected = TheTrack().GetCollectedCurrency(CurrencyTypes::COINS);
+    ASSERT_GT(collected, beforeCheckpoint) << "picked up once more";
+    EXPECT_EQ(Coins(), coins + collected);
+    Screenshot("checkpoint_continued_coins");
+    GiveUp();
+    TapKey(Key::Escape);
+    ExpectTheRaceEnded("Mission abandoned");
+    EXPECT_TRUE(ShowsText(std::to_string(collected) + "/"));
+    EXPECT_EQ(Coins(), coins + collected);
+
+    Restart();
+    RunFor(1);
+    EXPECT_EQ(Coins(), coins + collected);
 }
 
 // The back key turns the offer down: the race ends as the player asked, and nothing is paid.

@@ -103,6 +103,7 @@ TEST_F(EmptyBattery, AnAdvertRechargesOnceAndTheNextEmptyBatteryEndsTheRace) {
 
     DrainTheBattery();
     EXPECT_EQ(TextOf("FuelEmptyProposal/Button"), "OK");
+    Screenshot("empty_battery_panel_ok");
     Tap("FuelEmptyProposal/Button");
     EXPECT_FALSE(IsVisible("PopRefuelEnergy"));
     ExpectTheRaceLostToAnEmptyBattery();

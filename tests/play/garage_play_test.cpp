@@ -52,5 +52,28 @@ TEST_F(GaragePlay, TheNextMissionsCargoIsDraggedOnBeforeTheRaceCanStart) {
     WaitForState(WAITING_RUN, 30);
 }
 
+// A cargo left loose on the grid is lost as the race starts, so the race ends in its own set-up: its banner and its
+// result stand alone, with no race screen left under them.
+TEST_F(GaragePlay, ACargoLeftLooseEndsTheRaceWithNoRaceScreenUnderItsResult) {
+    WinTheFirstMissionOnTheThrottle();
+    FollowTheWheelLesson();
+    // The grid's upper right corner, well away from the rover.
+    const Vec2 loose = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(Vec2{-1.2f, 6});
+    Drag(Find<UI::TaskPartMoverUI>("Cargo"), loose, 0.4);
+    RunFor(1.5);
+    ASSERT_TRUE(CargoOnScreen());
+    Tap("Play");
+    WaitForState(FAIL, 30);
+    for (int look = 0; look < 8 && !IsVisible("RaceStats"); ++look) {
+        EXPECT_FALSE(IsVisible("RaceScreen")) << "at " << look * 0.25 << " s";
+        RunFor(0.25);
+    }
+    WaitFor("RaceStats/FastRestart", 10);
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("RaceStats/Reason"), "Cargo lost");
+    EXPECT_FALSE(IsVisible("RaceScreen"));
+    Screenshot("cargo_left_loose_result");
+}
+
 }  // namespace
 }  // namespace Testing

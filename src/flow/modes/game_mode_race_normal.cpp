@@ -118,7 +118,20 @@ void Resume() {
     Sound().SetSnapshot(SnapshotTypes::Default);
 }
 
+/// A rover unfit to start ends the race in its own set-up, and the end's windows have taken over by then.
+bool HasRaceEnded() {
+    switch (GameModeManager::Instance()->State()) {
+        case FINISH:
+        case FAIL:
+        case FUEL_EMPTY:
+        case WAITING_CHECKPOINT: return true;
+        default: return false;
+    }
+}
+
+/// With the top panel and its coin counter, which the checkpoint offer and the ends of races hide.
 void ShowRaceScreen() {
+    if (HasRaceEnded()) return;
     Ui().SetScreen(UiScreens::Race);
     Ui().TopPanel().SetVisible(true);
 }
@@ -139,8 +152,8 @@ void GameModeRaceNormal::ToGameSceneFromConstructor() {
         Ui().CloseAllWindows();
         Ui().TopPanel().SetButtonsActive(false);
         AgendaTrackingPort->StartTrackAgendas(MissionId());
+        // Which shows the race screen.
         SetGameState(IN_GAME_SCENE);
-        ShowRaceScreen();
     });
 }
 
@@ -179,7 +192,7 @@ void GameModeRaceNormal::InGameScene() {
     }
     Sound().DisableBackgroundPitchEffect();
     Sound().StartEngine();
-    Ui().SetScreen(UiScreens::Race);
+    ShowRaceScreen();
     if (GameModeManager::IsFirstMission()) {
         Tutorial::TutorialManager::Instance()->Step(Tutorial::TutorialStep::StartRace);
         Log::Info("新手关卡!");
@@ -189,7 +202,10 @@ void GameModeRaceNormal::InGameScene() {
 void GameModeRaceNormal::RespawnAtCheckpoint() {
     RoverConstructor::Instance()->SetConstructorWorldPos(TheTrack().GetCheckpointRespawnPosition());
     BuildRealRover();
-    TheTrack().ApplyCheckpointCoins();
+    // Picked up after the checkpoint, and laid out on the track again: paid when the rover picks them up once more.
+    for (const CurrencyItem& forfeited : TheTrack().ApplyCheckpointCoins()) {
+        GameCurrency::CurrencyManager::AddCurrency(forfeited * -1, true);
+    }
     Clock().IgnoreNextReset();
     SetGameState(WAITING_RUN);
     if (!Track::TrackController::EndlessCheckpoints) TheTrack().ResetCheckpoint();

@@ -27,6 +27,7 @@ using namespace Quarn::GameObstacles;
 namespace Quarn::Track {
 namespace {
 
+using GameCurrency::CurrencyItem;
 using Physics::RoverBlackBox;
 
 /// The foreground slides by up to this many metres, which it reaches at `kForegroundRange` from the camera.
@@ -115,6 +116,7 @@ void TrackController::CheckpointReached(const CheckpointObst& checkpoint) {
     ClearSnapshot();
     _cpSaveData.Energy = rover.RealEnergy.Value();
     _cpSaveData.CollectedRaceCoins = GetCollectedCurrency(CurrencyTypes::COINS);
+    for (auto& [currency, state] : _raceCurrency) state.PendingAtCheckpoint = state.Pending;
     const auto* cockpit = rover.RoverCockpitPE();
     if (const auto* roofed = cockpit ? cockpit->Owner().Get<Physics::RoofedCockpit>() : nullptr) {
         _cpSaveData.IceCockpitRoofBroken = roofed->RoofBroken();
@@ -146,8 +148,15 @@ Vec2 TrackController::GetCheckpointRespawnPosition() const {
     return position ? *position + Vec2(RoverConstructor::Instance()->GridBounds().Width() / 2, 0) : Vec2(0);
 }
 
-void TrackController::ApplyCheckpointCoins() {
+std::vector<CurrencyItem> TrackController::ApplyCheckpointCoins() {
     _raceCurrency[CurrencyTypes::COINS].Collected = _cpSaveData.CollectedRaceCoins;
+    std::vector<CurrencyItem> forfeited;
+    for (auto& [currency, state] : _raceCurrency) {
+        if (const int after = state.Pending - state.PendingAtCheckpoint; after > 0)
+            forfeited.emplace_back(after, currency);
+        state.Pending = std::min(state.Pending, state.PendingAtCheckpoint);
+    }
+    return forfeited;
 }
 
 void TrackController::IncreaseCollectedCurrencyByOne(CurrencyTypes currency) {

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/kinds/currency_types.h"
 #include "core/singletons/mb_singleton.h"
+#include "data/currency/currency_item.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/reactive/event.h"
 #include "rover/race/checkpoint_save_data.h"
@@ -63,8 +65,10 @@ public:
     /// Where the garage goes so that its grid is centred on the checkpoint. Zero without one.
     Engine::Vec2 GetCheckpointRespawnPosition() const;
     const CheckpointSaveData& CPSaveData() const { return _cpSaveData; }
-    /// Sets the race's coins back to the snapshot's.
-    void ApplyCheckpointCoins();
+    /// Sets the race's coins back to the snapshot's. What was picked up after the checkpoint is no longer owed, since
+    /// the track lays it out again for the rover to pick up once more: answers that amount of each currency, which was
+    /// paid into the live balance as it was picked up.
+    std::vector<GameCurrency::CurrencyItem> ApplyCheckpointCoins();
 
     // What was picked up
     void IncreaseCollectedCurrencyByOne(CurrencyTypes currency);
@@ -82,6 +86,8 @@ private:
     struct TrackCurrencyState {
         int Collected = 0;
         int Pending = 0;
+        /// `Pending` when the last checkpoint was reached.
+        int PendingAtCheckpoint = 0;
     };
 
     void OnAttach() override;

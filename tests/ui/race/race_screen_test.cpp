@@ -485,6 +485,7 @@ TEST_F(RaceScreenRepairTest, TheKitCountsItsPointsAndWorksOnlyWhenSlow) {
     Game().SetGameState(GAME_RUNING);
     RunFor(1);
     EXPECT_TRUE(kit.IsVisualActive);
+    Screenshot("race_screen_repair_slow");
 
     // Ten points spent count down over half a second, also in slow motion.
     Part("cargo").BringDamageToPart(10);
@@ -509,6 +510,16 @@ TEST_F(RaceScreenRepairTest, TheKitCountsItsPointsAndWorksOnlyWhenSlow) {
     Game().SetGameState(REPAIRED);
     RunFor(0.5);
     EXPECT_TRUE(IsVisible("RaceScreen/Battery"));
+
+    // Too fast to stop and mend, the kit is grey, and a tap on it is refused.
+    Game().SetGameState(GAME_RUNING);
+    PressKey(Key::D);
+    ASSERT_TRUE(RunUntil([&] { return std::abs(rover.RealSpeedGlobal.Value()) >= RaceScreen::kRepairMaxSpeed; }, 20));
+    EXPECT_FALSE(kit.IsVisualActive);
+    Screenshot("race_screen_repair_too_fast");
+    Tap("RaceScreen/RepairKit/Use");
+    EXPECT_EQ(State(), GAME_RUNING);
+    ReleaseKey(Key::D);
 }
 
 TEST_F(RaceScreenTest, ARoverWithoutKitOrNitroShowsNeither) {

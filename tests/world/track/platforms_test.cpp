@@ -55,11 +55,13 @@ TEST_F(PlatformsTest, ARaceContinuesFromTheCheckpointWithWhatTheRoverHadThere) {
     EXPECT_NEAR(Position().x, 30, 0.1f);
     EXPECT_NEAR(BlackBox().RealEnergy.Value(), saved.Energy, saved.Energy / 100);
     EXPECT_EQ(Part("rear").Health().Value(), Part("rear").MaxHealth() - 3);
+    // The two coins after it are laid out again, and owed only once they are picked up once more.
     EXPECT_EQ(Track().GetCollectedCurrency(CurrencyTypes::COINS), 3);
+    DriveTo(50);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(Track().GetCollectedCurrency(CurrencyTypes::COINS), 5);
     EXPECT_EQ(Track().GetPendingCurrencyAndReset(CurrencyTypes::COINS), 5);
     EXPECT_EQ(Track().GetPendingCurrencyAndReset(CurrencyTypes::COINS), 0);
-    DriveTo(36);
-    EXPECT_EQ(reached, 1);
 
     Track().ResetCheckpoint();
     Race();

@@ -56,6 +56,13 @@ GameModeManager& Game() {
     return *GameModeManager::Instance();
 }
 
+/// While repairing, and in the race when the rover has points left and is nearly still.
+bool CanRepairNow(const RoverBlackBox& rover) {
+    const GameModes::GameModeState state = Game().State();
+    return state == REPAIRING || (state == GAME_RUNING && rover.RepairPoints.Value() > 0 &&
+                                  std::abs(rover.RealSpeedGlobal.Value()) < RaceScreen::kRepairMaxSpeed);
+}
+
 Track::TrackObjectsController* TrackObjects() {
     const auto track = Track::TrackController::Find();
     return track ? track->TrackObjectsController() : nullptr;
@@ -227,11 +234,7 @@ void RaceScreen::InitSpecialControlledButtons() {
     });
     if (!hasRepairKit) return;
     const auto refresh = [this, rover](auto&&...) {
-        if (!rover) return;
-        const GameModeState state = Game().State();
-        const bool canRepair = state == REPAIRING || (state == GAME_RUNING && rover->RepairPoints.Value() > 0 &&
-                                                      std::abs(rover->RealSpeedGlobal.Value()) < kRepairMaxSpeed);
-        _repairKitButton->SetInteractableState(canRepair);
+        if (rover) _repairKitButton->SetInteractableState(CanRepairNow(*rover));
     };
     WindowActiveSubscriber += rover->RepairPoints.Subscribe([refresh](int) { refresh(); });
     WindowActiveSubscriber += rover->RealSpeedGlobal.SubscribeToChanges([refresh](float) { refresh(); });
@@ -305,6 +308,8 @@ void RaceScreen::PauseRace() {
 void RaceScreen::OnRepairClick() {
     const Ref<RoverBlackBox> rover = RoverBlackBox::Instance();
     if (rover && rover->IsRepairAvailable()) {
+        // The grey button refuses: too fast, or out of the drive.
+        if (!CanRepairNow(*rover)) return;
         Game().SetGameState(REPAIRING);
     } else {
         Log::Info("RaceScreen._uiButtonRepair: RoverBlackBox hasn't repair kit part");

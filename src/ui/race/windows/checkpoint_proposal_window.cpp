@@ -1,5 +1,7 @@
 #include "ui/race/windows/checkpoint_proposal_window.h"
 
+#include <utility>
+
 #include "core/texts/text_presets.h"
 #include "data/currency/currency_manager.h"
 #include "data/currency/text_formatter.h"
@@ -9,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/routine.h"
 #include "flow/game_manager.h"
+#include "sdk/lumo_sdk_extension.h"
 #include "ui/animations/ui_default_window_animation.h"
 #include "ui/motion/header_with_lines_animation_ui.h"
 #include "ui/timers/countdown_timer_ui.h"
@@ -64,6 +67,7 @@ void CheckpointProposalWindow::Open(bool isForce) {
     Audio::PlayInterfaceSound(Audio::AudioClipsEnum::OpenRaceEndWindow);
     _adFinished = false;
     _adSuccess = false;
+    _isAdvertRunning = false;
     StartOpeningSequence();
     WindowUI::Open(isForce);
 }
@@ -100,7 +104,7 @@ void CheckpointProposalWindow::SetCrystalButton() {
 }
 
 void CheckpointProposalWindow::TryRespawnByCurrency() {
-    if (!IsActive() || !_timerDown) return;
+    if (!IsActive() || !_timerDown || _isAdvertRunning) return;
     if (const int missing = NeedMoreMoney(_crystalsToRespawn); missing > 0) {
         // With the missing crystals, or the pop-up would still show the last shortage it was told of.
         auto shortage = std::make_shared<NotEnoughResourcesWindowConfig>();
@@ -112,6 +116,32 @@ void CheckpointProposalWindow::TryRespawnByCurrency() {
     AddCurrency(_crystalsToRespawn * -1, true);
     OnProposalAccepted();
     Data::CoreData::BasicUserProgress().UseCheckpoint();
+}
+
+void CheckpointProposalWindow::TryRespawnByAds() {
+    if (!IsActive() || !_timerDown || _isAdvertRunning) return;
+    Lumo::LumoSdk& sdk = Lumo::LumoSdk::Instance();
+    // Without a video ready the facade shows its toast and calls nothing back, and the offer runs on as it was.
+    _isAdvertRunning = sdk.HasVideo();
+    if (_isAdvertRunning) {
+        _adFinished = false;
+        _adSuccess = false;
+        // The offer must not run out while the player watches what pays for it.
+        ProposalPause();
+    }
+    const Ref<CheckpointProposalWindow> window(this);
+    // An answer that comes after the offer has gone, declined with the back key, pays nothing.
+    const auto isWaiting = [window] { return window && std::exchange(window->_isAdvertRunning, false); };
+    Lumo::LumoSdkExtension::TryShowVideo(
+        sdk, Lumo::VideoScene::unknown,
+        [window, isWaiting] {
+            if (!isWaiting()) return;
+            window->OnAdSuccess();
+            window->OnAdFinished();
+        },
+        [window, isWaiting] {
+            if (isWaiting()) window->OnAdFinished();
+        });
 }
 
 void CheckpointProposalWindow::OnProposalAccepted() {
@@ -176,6 +206,7 @@ void CheckpointProposalWindow::Close() {
     // Killed, not completed: completing would show the offer and wait for a countdown that no longer runs.
     _extraWindowAnim.Kill(false);
     _timerDown = {};
+    _isAdvertRunning = false;
     WindowUI::Close();
 }
 

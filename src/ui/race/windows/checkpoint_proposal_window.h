@@ -25,7 +25,7 @@ class UiDefaultWindowAnimation;
 ///
 /// Every way out goes through `CLOSE_CHECKPOINT`, then to `IN_GAME_SCENE` to go on, or to `FUEL_EMPTY` or `FAIL`.
 /// The countdown stands still while another window is above it or waits to open, and starts afresh when it is the top
-/// window again.
+/// window again. It stands still too while the advert offer's video plays, and starts afresh if that pays nothing.
 class CheckpointProposalWindow final : public WindowUI {
 public:
     static void Build(CheckpointProposalWindow& window);
@@ -39,15 +39,15 @@ public:
     void OnCloseHigherWindow() override { RestartProposal(); }
 
     void TryRespawnByCurrency();
-    /// The advert offer pays nothing: no rewarded advert is shown for it, and the countdown goes on.
-    void TryRespawnByAds() {}
+    /// A rewarded video pays for the continue. With none ready the player is told so, and the countdown goes on.
+    void TryRespawnByAds();
     void OnProposalAccepted();
     void OnProposalRejected();
     /// From the full time, unless another window is above this one or waits to open.
     void RestartProposal();
     void ProposalPause();
 
-    /// The outcome of a rewarded advert, for when the advert offer shows one: both must come before the continue.
+    /// The outcome of the offer's rewarded video: both must come before the continue.
     void OnAdSuccess();
     void OnAdFinished();
 
@@ -72,6 +72,8 @@ private:
     Engine::Subscription _timerDown;
     bool _adFinished = false;
     bool _adSuccess = false;
+    /// From the request of a video until it pays or fails; the offer takes no other answer meanwhile.
+    bool _isAdvertRunning = false;
 
     // The layout sets these.
     Engine::Ref<Kit::PushButton> _uiButtonRespawnForCrystal;

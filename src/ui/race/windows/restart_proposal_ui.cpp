@@ -45,7 +45,8 @@ void RestartProposalUI::SetProposalState(bool isFuelEmpty) {
     } else {
         _uiTextRestart->SetText(GetLocalization(isFuelEmpty ? InGameText::OK : InGameText::RESTART_MISSION));
     }
-    _uiButtonRestart->SetHue(isRefuelOffered ? Hue::Go : isFuelEmpty ? Hue::Steel : Hue::Stop);
+    // Either way out of the race is red, as it ends the race; grey would read as a button that does nothing.
+    _uiButtonRestart->SetHue(isRefuelOffered ? Hue::Go : Hue::Stop);
 }
 
 void RestartProposalUI::InitButtons() {

@@ -1,8 +1,10 @@
 #include "ui/race/windows/checkpoint_proposal_window.h"
 
+#include "core/settings.h"
 #include "data/service/local_service.h"
 #include "economy/shortage/pop_up_not_enough_resources.h"
 #include "engine/scene/time.h"
+#include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
 #include "ui/race/windows/race_window_test.h"
 #include "ui/windows/race_stats_window_config.h"
@@ -149,12 +151,57 @@ TEST_F(CheckpointProposalTest, TheCountdownStaysHeldWhileTheShopOpensFromTheShor
     EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
 }
 
-TEST_F(CheckpointProposalTest, TheAdvertButtonDoesNothing) {
+// A video pays for the continue as crystals do, but costs none; the countdown stands still while it plays, so the offer
+// taken late in its time still holds when the video has paid.
+TEST_F(CheckpointProposalTest, AVideoWatchedToItsEndGoesOnFromTheCheckpoint) {
+    Fail(RaceEndReason::PilotDown);
+    WaitForOffer();
+    RunFor(3);
+    Tap("ContinueFromCheckPoint/RespawnForAd");
+    EXPECT_TRUE(ShowsText("No advert in this version"));
+    RunFor(kVideoSeconds + 0.2);
+    EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, IN_GAME_SCENE));
+    EXPECT_FALSE(IsOpen(UiWindows::ContinueFromCheckPoint));
+    EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 10);
+    EXPECT_EQ(reports.EventsNamed("key_rewardad_req").size(), 1u);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+// A video that pays nothing gives the offer its full time again; with none ready the player is told so and the
+// countdown runs on. Either way the race ends only when the offer runs out.
+TEST_F(CheckpointProposalTest, AVideoThatDoesNotPayLeavesTheOfferStanding) {
+    struct Case {
+        const char* video;
+        const char* shown;
+        double standsFor;
+    };
+    for (const Case& c : {Case{"Failing", nullptr, 4.5}, Case{"Unavailable", "No advert is ready yet", 1.5}}) {
+        SCOPED_TRACE(c.video);
+        Quarn::Settings::Override("dovik.video", std::string(c.video));
+        FakeGameModes::EnterRace();
+        Fail(RaceEndReason::PilotDown);
+        WaitForOffer();
+        RunFor(3);
+        Tap("ContinueFromCheckPoint/RespawnForAd");
+        if (c.shown) {
+            EXPECT_TRUE(ShowsText(c.shown));
+        }
+        RunFor(c.standsFor);
+        EXPECT_TRUE(states.empty());
+        WaitFor([&] { return !states.empty(); }, 2);
+        EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
+        EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 10);
+    }
+}
+
+// Declined with the back key while the video plays, the offer is gone: the video's end pays for nothing.
+TEST_F(CheckpointProposalTest, AVideoEndingAfterTheOfferWasDeclinedPaysNothing) {
     Fail(RaceEndReason::PilotDown);
     WaitForOffer();
     Tap("ContinueFromCheckPoint/RespawnForAd");
-    EXPECT_TRUE(states.empty());
-    EXPECT_TRUE(IsOpen(UiWindows::ContinueFromCheckPoint));
+    Manager().GetWindowByType<CheckpointProposalWindow>(UiWindows::ContinueFromCheckPoint)->OnBackButton();
+    RunFor(kVideoSeconds + 0.2);
+    EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
 }
 
 TEST_F(CheckpointProposalTest, LooksRight) {

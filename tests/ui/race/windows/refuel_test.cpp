@@ -141,11 +141,13 @@ TEST_F(RestartProposalTest, OffersWhatTheRoverStillCanAndAsksForTheMatchingEnd) 
         bool isFuelEmpty;
         bool hasRefuelled;
         const char* label;
+        /// Of a working button, never the grey of one that refuses.
+        const char* look;
         GameModeState asked;
     };
-    for (const Case& c :
-         {Case{"stuck", false, false, "Restart", FAIL}, Case{"empty, refuelled before", true, true, "OK", FUEL_EMPTY},
-          Case{"empty, first time", true, false, "Recharge", FUEL_EMPTY}}) {
+    for (const Case& c : {Case{"stuck", false, false, "Restart", "stop", FAIL},
+                          Case{"empty, refuelled before", true, true, "OK", "stop", FUEL_EMPTY},
+                          Case{"empty, first time", true, false, "Recharge", "go", FUEL_EMPTY}}) {
         SCOPED_TRACE(c.name);
         RebuildInterface("English");
         FakeGameModes::EnterRace();
@@ -156,6 +158,8 @@ TEST_F(RestartProposalTest, OffersWhatTheRoverStillCanAndAsksForTheMatchingEnd) 
 
         Show(c.isFuelEmpty);
         EXPECT_EQ(TextOf("Proposal/Button"), c.label);
+        EXPECT_EQ(Find<Kit::PushButton>("Proposal/Button").Background().GetSprite().Name(),
+                  std::string("ui/kit/button_") + c.look);
         Tap("Proposal/Button");
         if (c.isFuelEmpty && !c.hasRefuelled) {
             // The offer opens, and declining it accepts the empty battery.
