@@ -144,7 +144,7 @@ TEST_F(RestartProposalTest, OffersWhatTheRoverStillCanAndAsksForTheMatchingEnd) 
         GameModeState asked;
     };
     for (const Case& c :
-         {Case{"stuck", false, false, "Restart", FAIL}, Case{"empty, refuelled before", true, true, "OK", FUEL_EMPTY},
+         {Case{"stuck", false, false, "Give up", FAIL}, Case{"empty, refuelled before", true, true, "OK", FUEL_EMPTY},
           Case{"empty, first time", true, false, "Recharge", FUEL_EMPTY}}) {
         SCOPED_TRACE(c.name);
         RebuildInterface("English");
