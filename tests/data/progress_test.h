@@ -64,9 +64,11 @@ inline void OwnPart(const std::string& partId, int level = 0) {
     using namespace Quarn;
     Data::UserProgress& progress = Data::CoreData::BasicUserProgress();
     const int storedCoins = Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::COINS).count;
+    const int liveCoins = GameCurrency::CurrencyManager::GetCurrency(CurrencyTypes::COINS).BalanceItem().Price();
     progress.UnlockPart({partId});
     while (progress.GetRoverPartProgressByID(partId)->Level.Value() < level) progress.UpgradePart(partId);
     Backend::LocalService::SetCurrency({storedCoins, CurrencyTypes::COINS});
+    GameCurrency::CurrencyManager::SetCurrency({liveCoins, CurrencyTypes::COINS}, true);
 }
 
 /// A new player, with the publisher's SDK running and a stand-in for the ghost's recorder.

@@ -147,7 +147,7 @@ public:
     bool IsUpgradeByCardsAvailable(const std::string& partId) const;
     bool IsUpgradeByCurrenciesAvailable(const std::string& partId) const;
 
-    /// The caller takes the price from the live balance.
+    /// Takes the level's price from the stored and the live balances together.
     void UpgradePart(const std::string& partId);
     /// Takes the price itself.
     void UpgradePartExtra(const std::string& partId);

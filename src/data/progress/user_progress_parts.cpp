@@ -58,8 +58,12 @@ bool UserProgress::IsUpgradeByCurrenciesAvailable(const std::string& partId) con
 
 void UserProgress::UpgradePart(const std::string& partId) {
     UserPart& part = *_parts.Value().at(partId);
+    const CompositeResource& price = RoverPartsManager::Instance().GetLevelPrice(partId, part.Level.Value() + 1);
     LocalService::ProfileUpgradePart(partId);
     part.UpLevel();
+    // The stored profile has paid; the live balance follows at once, so that whatever watches the wallet never sees
+    // the two apart.
+    for (const auto& [type, amount] : price.CurrencyItems()) CurrencyManager::AddCurrency({-amount, type}, true);
 }
 
 void UserProgress::UpgradePartExtra(const std::string& partId) {

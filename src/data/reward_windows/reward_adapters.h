@@ -22,6 +22,7 @@ struct CurrencyUIAdapter {
 struct PartCardUIAdapter {
     /// The part's id.
     std::string ID;
+    /// The cards that reach the part's bar: for a part that they unlocked, less those that paid for the part itself.
     int AddedValue = 0;
     /// The cards that the part could no longer use.
     int ExtraValue = 0;

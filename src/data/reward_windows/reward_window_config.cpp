@@ -1,5 +1,6 @@
 #include "data/reward_windows/reward_window_config.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "data/catalogue/rover_parts_manager.h"
@@ -72,11 +73,14 @@ public:
 
 private:
     PartCardUIAdapter TakeBackCards(const std::string& partId, int count) {
+        const int after = _freeCards[partId];
         const int before = _freeCards[partId] -= count;
         const auto* held = CoreData::BasicUserProgress().PartCards().Value().Find(partId);
         PartCardUIAdapter cards;
         cards.ID = partId;
-        cards.AddedValue = before < 0 ? 0 : count;
+        // Below none, some of these cards paid for the part itself: those that reached its bar are what was added,
+        // to an empty bar, so that it ends at what the part's own window shows.
+        cards.AddedValue = before < 0 ? std::max(after, 0) : count;
         cards.ValueBeforeAdding = std::max(before, 0);
         cards.IsNew = held && (*held)->Value() == _rewardedCards[partId];
         return cards;

@@ -3,6 +3,7 @@
 #include "core/texts/translate.h"
 #include "data/reward_windows/reward_window_config.h"
 #include "economy/gift_codes/custom_gift_center.h"
+#include "engine/input/input.h"
 #include "sdk/lumo_sdk.h"
 #include "ui/windows/ui_manager.h"
 
@@ -17,6 +18,14 @@ constexpr float kToastSeconds = 1.5f;
 
 void Toast(const char* text) {
     Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kToastSeconds);
+}
+
+/// The typed character as the on-screen key that bears it, or none: the keyboard has digits and small letters only.
+std::optional<char> AsKey(char typed) {
+    if (typed >= '0' && typed <= '9') return typed;
+    if (typed >= 'a' && typed <= 'z') return typed;
+    if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');
+    return std::nullopt;
 }
 
 }  // namespace
@@ -39,9 +48,7 @@ void PopUpExchange::OnCreate() {
     addRow(*Layout_QP, _keycode_qp);
     addRow(*Layout_AL, _keycode_al);
     addRow(*Layout_ZM, _keycode_zm);
-    Keep(BtnBackspace->Clicked.Subscribe([this] {
-        if (!_code.empty()) SetCode(_code.substr(0, _code.size() - 1));
-    }));
+    Keep(BtnBackspace->Clicked.Subscribe([this] { EraseLast(); }));
     Keep(BtnSubmit->Clicked.Subscribe([this] { Submit(); }));
     Keep(BtnClose->Clicked.Subscribe([this] { Close(); }));
     Keep(_backdrop->Clicked.Subscribe([this] { Close(); }));
@@ -63,17 +70,40 @@ void PopUpExchange::Open(bool isForce) {
     WindowUI::Open(isForce);
     SetCode("");
     if (_listener.has_value()) _listener->EnableAll();
+    _typing = Input::BeginTyping();
 }
 
 void PopUpExchange::Close() {
     WindowUI::Close();
+    _typing = {};
     SetCode("");
     if (_listener.has_value()) _listener->DisableAll();
     CustomGiftCenter::Instance().Interrupt();
 }
 
+void PopUpExchange::OnUpdate() {
+    // Only the window on top takes the keys, as only it takes the taps.
+    if (UIManager::Instance()->CurrentWindow() != this) return;
+    using Kind = InputEvent::Kind;
+    for (const InputEvent& event : Input::Events()) {
+        if (event.kind == Kind::Text) {
+            for (const char typed : event.text) {
+                if (const auto key = AsKey(typed)) Type(std::string(1, *key));
+            }
+        } else if ((event.kind == Kind::KeyDown || event.kind == Kind::KeyRepeat) && event.key == Key::Backspace) {
+            EraseLast();
+        } else if (event.kind == Kind::KeyDown && event.key == Key::Enter) {
+            Submit();
+        }
+    }
+}
+
 void PopUpExchange::Type(const std::string& key) {
     SetCode(_code + key);
+}
+
+void PopUpExchange::EraseLast() {
+    if (!_code.empty()) SetCode(_code.substr(0, _code.size() - 1));
 }
 
 void PopUpExchange::SetCode(std::string code) {

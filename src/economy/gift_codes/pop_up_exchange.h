@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "core/events/event_listener.h"
+#include "engine/reactive/subscription.h"
 #include "ui/kit/controls.h"
 #include "ui/windows/window_ui.h"
 
 namespace Quarn::UI {
 
-/// Where the player types a gift code, on a keyboard of its own with digits and small letters, and submits it. A toast
-/// says whether it was granted or why not; a code that matches nothing shows nothing, and stays typed.
+/// Where the player types a gift code, on a keyboard of its own with digits and small letters, and submits it. While it
+/// is on top, the real keyboard types the same keys, Backspace takes the last one back and Enter submits. A toast says
+/// whether it was granted or why not; a code that matches nothing shows nothing, and stays typed.
 class PopUpExchange final : public WindowUI, public Corvane::Event::IHandleEvent {
 public:
     static void Build(PopUpExchange& window);
@@ -31,8 +33,10 @@ private:
     void OnCreate() override;
     void InitTextFields() override;
     void OnDestroy() override;
+    void OnUpdate() override;
     void Submit();
     void Type(const std::string& key);
+    void EraseLast();
     void SetCode(std::string code);
 
     Engine::Ref<Kit::PushButton> BtnKeycodePrefab;
@@ -48,6 +52,8 @@ private:
     Engine::Ref<Engine::Text> _title;
     Engine::Transient<std::optional<Corvane::Event::EventListener>> _listener;
     std::string _code;
+    /// Held while open, so that the keyboard's letters and digits arrive as text.
+    Engine::Subscription _typing;
 };
 
 }  // namespace Quarn::UI

@@ -41,11 +41,22 @@ Text& AdvertOfferPopUp::AddLine(UiRect& contents, std::string name, int row) {
     return AddText(contents, std::move(name), At::AlongTop(kLine, gap, 40), kTitle.Left());
 }
 
+namespace {
+
+/// Beside the two currency lines from `row` on: they come free with what the offer is for, and say so.
+void AddGiftNote(UiRect& contents, int row) {
+    const float middle = 24 + (static_cast<float>(row) + 1) * (kLine + kLineGap) - kLineGap / 2;
+    AddPill(contents, "Gift", At::TopRight(300, 80, -30, -(middle - 40)), "gift", Translate("赠品"));
+}
+
+}  // namespace
+
 void PopUpApplyBuyStarPass::Build(PopUpApplyBuyStarPass& window) {
     UiRect& contents = window.BuildOffer(InGameText::STAR_PASS, "shop/offer_star_pass");
     AddText(contents, "Includes", At::AlongTop(180, 24, 40), kBody.Left().In(kBrass), InGameText::STAR_PASS_INCLUDES);
     window.TxtExtraCoin = AddLine(contents, "Coins", 2);
     window.TxtExtraCrystals = AddLine(contents, "Crystals", 3);
+    AddGiftNote(contents, 2);
 }
 
 void PopUpApplyBuyFirstPack::Build(PopUpApplyBuyFirstPack& window) {
@@ -77,6 +88,7 @@ void PopUpBuyProtoPack::Build(PopUpBuyProtoPack& window) {
     window.Prefab = element;
     window.TxtCoin = AddLine(contents, "Coins", 2);
     window.TxtDiamond = AddLine(contents, "Crystals", 3);
+    AddGiftNote(contents, 2);
 }
 
 }  // namespace Quarn::UI

@@ -75,8 +75,6 @@ public:
     bool Upgrade() {
         const std::string id = AnyPart();
         if (!Progress().IsUpgradeByCardsAvailable(id) || !Progress().IsUpgradeByCurrenciesAvailable(id)) return false;
-        const int level = Progress().GetRoverPartProgressByID(id)->Level.Value() + 1;
-        CurrencyManager::AddCurrency(*Catalogue().GetLevelPrice(id, level).FirstCurrency() * -1, true);
         Progress().UpgradePart(id);
         return true;
     }

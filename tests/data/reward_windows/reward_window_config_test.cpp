@@ -1,5 +1,8 @@
 #include "data/reward_windows/reward_window_config.h"
 
+#include <string>
+#include <vector>
+
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/progress_test.h"
 #include "data/rewards/api_extension.h"
@@ -49,6 +52,31 @@ TEST_F(RewardWindowConfigTest, WorksBackToWhatThePlayerHadBeforeEachItem) {
     EXPECT_FALSE(std::get<PartCardUIAdapter>(squashed[3]).IsNew);
     EXPECT_EQ(std::get<PartCardUIAdapter>(squashed[4]).AddedValue, 3);
     EXPECT_EQ(std::get<PartCardUIAdapter>(squashed[4]).ValueBeforeAdding, freeCards);
+}
+
+TEST_F(RewardWindowConfigTest, CardsThatUnlockAPartFillItsBarFromEmptyLessTheCardThatPaidForIt) {
+    const auto config = APIExtension::ToRewardWindowConfig({
+        GiveReward("c_terra_turbine_basic 5"),
+        GiveReward("c_terra_frame_beam 1"),
+        GiveReward("c_terra_frame_beam 3"),
+    });
+    struct Shown {
+        std::string id;
+        int added;
+        int before;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    for (const PartCardUIAdapter& cards : config->RewardedChests.at(0).PartRewards) {
+        EXPECT_TRUE(cards.IsNew) << cards.ID;
+        shown.push_back({cards.ID, cards.AddedValue, cards.ValueBeforeAdding});
+    }
+    // Each bar ends where the part's own window starts.
+    EXPECT_EQ(Data::CardsManager::GetFreeCardsHas("part_terra_turbine_basic"), 4);
+    EXPECT_EQ(Data::CardsManager::GetFreeCardsHas("part_terra_frame_beam"), 3);
+    EXPECT_EQ(shown, (std::vector<Shown>{{"part_terra_turbine_basic", 4, 0},
+                                         {"part_terra_frame_beam", 0, 0},
+                                         {"part_terra_frame_beam", 3, 0}}));
 }
 
 }  // namespace

@@ -130,6 +130,21 @@ TEST_F(GiftCodesTest, AWrongCodeShowsNothingAndStaysTypedAndTheKeysEditIt) {
     EXPECT_EQ(Stored(CurrencyTypes::COINS), 500);
 }
 
+TEST_F(GiftCodesTest, TheRealKeyboardTypesTheSameKeysAndEnterSubmits) {
+    server.Serve(kListPath, {kList});
+    Open(UiWindows::PopUpExchange);
+    Type("Bras-s 2");
+    EXPECT_EQ(TextOf("PopUpExchange/Code"), "brass2") << "only what the keys on the screen bear";
+    TapKey(Engine::Key::Backspace);
+    Type("27");
+    EXPECT_EQ(TextOf("PopUpExchange/Code"), "brass27");
+    TapKey(Engine::Key::Enter);
+    ASSERT_TRUE(Fetched());
+    Settle();
+    EXPECT_EQ(Stored(CurrencyTypes::COINS), 500);
+    EXPECT_TRUE(IsOpen(UiWindows::RewardWindow));
+}
+
 TEST_F(GiftCodesTest, ClosingDuringTheFetchDecidesNothingButKeepsTheList) {
     server.Serve(kListPath, {.body = kList, .held = true});
     Submit("brass27");

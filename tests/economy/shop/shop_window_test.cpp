@@ -1,6 +1,7 @@
 #include "core/events/event_center.h"
 #include "core/settings.h"
 #include "core/time/ntp.h"
+#include "data/catalogue/rover_parts_manager.h"
 #include "data/progress/user_progress.h"
 #include "data/reward_windows/reward_window_config.h"
 #include "data/service/local_service.h"
@@ -13,6 +14,7 @@
 #include "economy/shop/ad_watch_label.h"
 #include "economy/shop/items/bells_iap_item.h"
 #include "economy/shop/shop_test.h"
+#include "engine/base/format.h"
 #include "engine/ui/layout.h"
 #include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
@@ -321,6 +323,11 @@ TEST_F(ShopWindowTest, TheDailySectionShowsTheDaysSalesAndOpensTheirConfirmation
     }
     EXPECT_EQ(items[0]->TxtPrice->GetText(), "Free");
     EXPECT_TRUE(items[1]->CardSliderAnimation->Owner().IsActiveSelf()) << "a part that the player owns";
+    // Its bar runs to the cards of the wheel's next level, as its own window's does, and not to the top level.
+    const int price = Data::RoverPartsManager::Instance().GetLevelPrice("part_terra_wheel_basic", 1).Cards();
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(TextOf(items[1]->CardSliderAnimation->Owner()),
+              Engine::Format("{0}/{1}", Data::CardsManager::GetFreeCardsHas("part_terra_wheel_basic"), price));
     EXPECT_FALSE(items[2]->CardSliderAnimation->Owner().IsActiveSelf());
     EXPECT_TRUE(items[2]->TipsNewPart->IsActiveSelf());
     EXPECT_TRUE(items[3]->TipsComplete->IsActiveSelf());

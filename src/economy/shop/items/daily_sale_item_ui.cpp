@@ -59,9 +59,7 @@ void DailySaleItemUI::SetCom(const DailySaleItemState& state) {
             const bool isTop = part->Level.Value() >= parts.PartMaxLevel(state.PartId);
             int max = -1;
             if (!isTop) {
-                max = parts.GetLevelPrice(state.PartId, part->Level.Value() + 1)
-                          .RoverPartCards()
-                          .ValueOr(state.PartId, 0);
+                max = parts.GetLevelPrice(state.PartId, part->Level.Value() + 1).Cards();
             }
             CardSliderAnimation->Owner().SetActive(true);
             CardSliderAnimation->SetValue(Data::CardsManager::GetFreeCardsHas(state.PartId), max, part->RPDI->Rarity());

@@ -273,9 +273,11 @@ OfferFrame AddOfferFrame(Under item, const At& at, const std::string& picture, c
     return {card, header, well};
 }
 
-/// A line on what the offer holds, between its picture and its button.
+/// A line on what the offer holds, between its picture and its button: white and outlined, as pale words do not read
+/// on the orange card.
 void AddOfferCaption(Image& card, float width, InGameText caption) {
-    AddText(card, "Caption", At::Bottom(width - 2 * kPad, 84, 0, kButtonHeight + 32), kCaption.Wrapped(), caption);
+    AddText(card, "Caption", At::Bottom(width - 2 * kPad, 84, 0, kButtonHeight + 32), kSmall.Sized(34).Wrapped(),
+            caption);
 }
 
 PushButton& AddAdvertButton(Image& card, float width, Text*& label) {
@@ -336,11 +338,13 @@ PrototypeIAPItem& PrototypeIAPItem::Create(Under parent, std::string name, const
     auto& item = AddItem<PrototypeIAPItem>(parent, std::move(name), at);
     const OfferFrame frame = AddOfferFrame(item, at, "shop/offer_proto_pack", {});
     item.TxtHeader = frame.title;
-    UiRect& goods = AddRow(frame.card, "Goods", At::Bottom(at.sizeDelta.x - 2 * kPad, 72, 0, kButtonHeight + 36), 16);
-    AddIcon(goods, "CoinIcon", At::Size(60, 60), "coin");
-    item.TxtCoin = AddText(goods, "Coins", At::Size(120, 64), kLabel.Left().In(kBrass));
-    AddIcon(goods, "CrystalIcon", At::Size(60, 60), "crystal");
-    item.TxtDiamond = AddText(goods, "Crystals", At::Size(90, 64), kLabel.Left().In(Color::Hex(0xf7c9ff)));
+    UiRect& goods = AddRow(frame.card, "Goods", At::Bottom(at.sizeDelta.x - 2 * kPad, 72, 0, kButtonHeight + 36), 8);
+    // The coins and crystals come free with the parts.
+    AddIcon(goods, "Gift", At::Size(54, 54), "gift");
+    AddIcon(goods, "CoinIcon", At::Size(54, 54), "coin");
+    item.TxtCoin = AddText(goods, "Coins", At::Size(104, 64), kLabel.Left().In(kBrass));
+    AddIcon(goods, "CrystalIcon", At::Size(54, 54), "crystal");
+    item.TxtDiamond = AddText(goods, "Crystals", At::Size(76, 64), kLabel.Left().In(Color::Hex(0xf7c9ff)));
     Text* label = nullptr;
     item.BtnBuy = AddAdvertButton(frame.card, at.sizeDelta.x, label);
     item.TxtAdCount = *label;

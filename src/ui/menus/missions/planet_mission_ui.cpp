@@ -36,7 +36,8 @@ void PlanetMissionUI::Init(const Mission& mission, const INotifier* notifier, Cl
     _lockedOverlay->SetActive(!unlocked);
     _lockedText->Owner().SetActive(!unlocked);
     _difficulty->Owner().SetActive(unlocked);
-    _goButton->SetAnimate(unlocked);
+    // A locked mission's button is grey and does not move, though its press still says why it is locked.
+    _goButton->SetInteractableState(unlocked);
     const auto* current = progress.CurrentMission();
     SetActiveBorder(current && current->ID == mission.ID());
 

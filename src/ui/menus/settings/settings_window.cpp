@@ -32,11 +32,6 @@ void Toast(const std::string& text) {
     LumoSdk::Instance().ShowToast(Translate(text), false, kToastTime);
 }
 
-/// An empty address is a page that this build does not have.
-void OpenPage(const std::string& address) {
-    if (!address.empty()) Device::OpenUrl(address);
-}
-
 }  // namespace
 
 void SettingsWindow::OnCreate() {
@@ -96,12 +91,19 @@ void SettingsWindow::InitButtons() {
     WindowUI::InitButtons();
     BindClick(_uiButtonEmptyBack, [this] { Close(); });
     BindClick(_uiButtonClose, [this] { Close(); });
-    BindClick(_uiButtonDiscord, [] { OpenPage(Quarn::Settings::Text("links.discord")); });
-    BindClick(_uiButtonReddit, [] { OpenPage(Quarn::Settings::Text("links.reddit")); });
+    const std::string discord = Quarn::Settings::Text("links.discord");
+    const std::string reddit = Quarn::Settings::Text("links.reddit");
+    BindClick(_uiButtonDiscord, [discord] { Device::OpenUrl(discord); });
+    BindClick(_uiButtonReddit, [reddit] { Device::OpenUrl(reddit); });
     BindClick(_uiButtonLanguage, [] { UIManager::Instance()->OpenWindow(UiWindows::PopUpSelectLanguage); });
-    // Help is offered by the customer service button; this one has no action of its own.
-    BindClick(_uiButtonHelpshiftHelp, [] {});
     BindClick(_uiButtonWithdrawConsent, [] { UIManager::Instance()->OpenWindow(UiWindows::WithdrawConsent); });
+
+    // A page that this build does not name has no button, and with neither page the row goes too. Help has no
+    // action of its own (the customer service button offers it), so it is hidden like the login button.
+    _uiButtonDiscord->Owner().SetActive(!discord.empty());
+    _uiButtonReddit->Owner().SetActive(!reddit.empty());
+    SocialPart->Owner().SetActive(!discord.empty() || !reddit.empty());
+    _uiButtonHelpshiftHelp->Owner().SetActive(false);
 
     LumoSdk& sdk = LumoSdk::Instance();
     BtnExchange->Owner().SetActive(GameConfig::CanExchange());

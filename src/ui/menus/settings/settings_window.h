@@ -16,12 +16,11 @@ class PushButton;
 
 /// The game's settings: sound effects, music, ghosts and sharing, the language, the consent, gift codes, customer
 /// service, the community pages, and the version and the device's id for support. A switch stores its setting the
-/// moment it is flipped; there is nothing to confirm.
+/// moment it is flipped; there is nothing to confirm. A community page shows its button only when the build names its
+/// address.
 class SettingsWindow final : public WindowUI {
 public:
     static void Build(SettingsWindow& window);
-
-    /// The game's community pages. An empty address leaves its button without effect.
 
     void Open(bool isForce) override;
     /// Anything opened over the settings replaces them, so they close instead.
@@ -75,6 +74,7 @@ private:
     Engine::Ref<Engine::Text> TxtUserID;
     Engine::Ref<Engine::Image> ReplayPart;
     Engine::Ref<Engine::Image> SharePart;
+    Engine::Ref<Engine::Image> SocialPart;
 };
 
 }  // namespace Quarn::UI

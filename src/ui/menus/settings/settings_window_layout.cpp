@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/settings/settings_window.h"
 
@@ -56,11 +57,14 @@ void SettingsWindow::Build(SettingsWindow& window) {
 
     // Without an icon, so that the heading has room beside the two pages.
     Image& social = AddPlate(side, "Social", At::Size(kRowWidth, kRowHeight));
+    window.SocialPart = social;
     window._uiTextSocialHeader = AddText(social, "Header", At::Left(290, 80, 32, 0), kHeading.Left());
     window._uiButtonDiscord = AddButton(social, "Discord", At::Right(165, 110, -204, 0), Hue::Purple, "Discord");
     window._uiButtonReddit = AddButton(social, "Reddit", At::Right(165, 110, -24, 0), Hue::Stop, "Reddit");
 
     UiRect& more = AddGrid(side, "More", At::Size(kRowWidth, 240), {340, 110}, 20);
+    // As high as the buttons that the channel shows, so that one row of them leaves no gap.
+    more.Owner().Add<ContentFitter>(ContentFitter::Fit::Height);
     window._uiButtonHelpshiftHelp =
         AddCaptioned(more, "Help", At::Size(340, 110), Hue::Teal, "question", window._uiTextHelpshiftHelp);
     window._uiButtonWithdrawConsent =

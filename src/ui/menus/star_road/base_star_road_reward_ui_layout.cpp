@@ -28,8 +28,9 @@ Image& BaseStarRoadRewardUI::BuildFrame(bool withButton) {
     AddImage(frame, "Outline", At::Fill(), "rounded_outline", kBrass.WithAlpha(0.7f));
     _border = AddImage(frame, "Runner", At::Centre(kRunnerSize.x, kRunnerSize.y), "white", kBrass).Box();
 
+    // On the corner of the reward's picture, where it leaves the name and the count to be read.
     const float mark = height * 0.36f;
-    _checkmark = AddIcon(plate, "Check", At::TopRight(mark, mark, -10, -10), "check").Owner();
+    _checkmark = AddIcon(plate, "Check", At::TopLeft(mark, mark, 10, -10), "check").Owner();
     _checkmark->SetActive(false);
     // Over the reward's picture, clear of its words.
     const float lock = mark * 1.3f;

@@ -450,8 +450,6 @@ void PartUpgradeWindow::PartUpgradeClick() {
     const int nextCopyLevel = _partUserProgress->NextLevelToIncrementCount();
     const int level = CurrentLevel();
     const std::string id = PartID();
-    GameCurrency::CurrencyManager::AddCurrency({-Coins(Parts().GetLevelPrice(id, level + 1)), CurrencyTypes::COINS},
-                                               true);
     Progress().UpgradePart(id);
     Audio::PlayInterfaceSound(Audio::AudioClipsEnum::PartUpgrade);
     if (nextCopyLevel != level + 1) return;

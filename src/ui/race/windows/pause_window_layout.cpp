@@ -29,7 +29,7 @@ void PauseWindow::Build(PauseWindow& window) {
     window._uiSwitcherEffectsVolume = AddSwitchRow(rows, "Sound", "sound", window._uiTextEffectsSwitcher);
     window._uiSwitcherMusicVolume = AddSwitchRow(rows, "Music", "music", window._uiTextMusicSwitcher);
 
-    window._uiButtonToMenu = AddButton(dialog.body, "ToMenu", At::BottomLeft(440, 120), Hue::Stop, {}, "restart");
+    window._uiButtonToMenu = AddButton(dialog.body, "ToMenu", At::BottomLeft(440, 120), Hue::Stop, {}, "flag_red");
     window._uiTextToMenu = window._uiButtonToMenu->Label();
     window._uiButtonContinue = AddButton(dialog.body, "Continue", At::BottomRight(440, 120), Hue::Go, {}, "play");
     window._uiTextContinue = window._uiButtonContinue->Label();

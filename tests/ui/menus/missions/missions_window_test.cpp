@@ -12,6 +12,7 @@
 #include "ui/menus/road_progress.h"
 #include "ui/menus/star_road/star_road_window.h"
 #include "ui/menus/wiring.h"
+#include "ui/widgets/grayscale_buttons.h"
 #include "ui/window_test.h"
 
 namespace Testing {
@@ -106,7 +107,10 @@ TEST_F(MissionsWindowTest, PickingAMission) {
     states.clear();
     OpenMissions();
 
-    // A locked mission only says why.
+    // A locked mission looks grey and only says why.
+    const auto isGrey = [&](int row) { return !Find<CustomButtonWithGrayscale>(Row(row) + "/Go").IsVisualActive; };
+    EXPECT_FALSE(isGrey(1));
+    EXPECT_TRUE(isGrey(4));
     Tap(Row(4) + "/Go");
     EXPECT_TRUE(ShowsText("Finish the earlier missions first"));
     EXPECT_TRUE(states.empty());

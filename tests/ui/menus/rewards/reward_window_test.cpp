@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "data/catalogue/rover_parts_manager.h"
 #include "data/catalogue/skins_manager.h"
 #include "data/currency/currency.h"
 #include "data/currency/currency_manager.h"
 #include "data/progress/user_progress.h"
+#include "data/rewards/api_extension.h"
+#include "engine/base/format.h"
 #include "ui/menus/rewards/reward_test.h"
 #include "ui/menus/wiring.h"
 
@@ -121,6 +124,16 @@ TEST_F(RewardWindowTest, TheCardBarMovesByTheCardsAddedWhateverWasSpare) {
     EXPECT_EQ(TextOf("RewardWindow/Item/Part/Progress/Cards").substr(0, 2), "2/");
     // Then the bar gives way to the coins that the spare cards paid.
     EXPECT_EQ(TextOf("RewardWindow/Item/Part/Progress/Coins"), "160");
+}
+
+TEST_F(RewardWindowTest, CardsOfAPartNotOwnedShowWhatTheyAddedAndWhatThePlayerNowHolds) {
+    constexpr char kTurbine[] = "part_terra_turbine_basic";
+    ASSERT_FALSE(Progress().IsRoverPartOwn(kTurbine));
+    Open(UiWindows::RewardWindow, APIExtension::ToRewardWindowConfig({GiveReward("c_terra_turbine_basic 5")}));
+    RunFor(4);
+    const int price = Data::RoverPartsManager::Instance().GetLevelPrice(kTurbine, 1).Cards();
+    EXPECT_EQ(TextOf("RewardWindow/Item/Part/Progress/Cards"), Format("4/{0}", price));
+    EXPECT_TRUE(ShowsText("+4"));
 }
 
 TEST_F(RewardWindowTest, ClosesWithoutATapWhenNothingIsShownOnItsOwn) {

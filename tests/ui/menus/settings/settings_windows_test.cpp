@@ -95,6 +95,7 @@ TEST_F(SettingsWindowsTest, RowsAndButtonsShowOnlyWhatTheChannelHas) {
     EXPECT_FALSE(IsVisible("Settings/Share"));
     EXPECT_FALSE(IsVisible("Settings/Customer"));
     EXPECT_FALSE(IsVisible("Settings/ManualLogin"));
+    EXPECT_FALSE(IsVisible("Settings/Help")) << "it has nothing to do";
     Tap("Settings/Close");
     Settle();
 
@@ -155,19 +156,26 @@ TEST_F(SettingsWindowsTest, TheCopyButtonPutsTheBareDeviceIdOnTheClipboard) {
     EXPECT_EQ(Lumo::ToastGUI::Instance().TxtContent(), "Copied");
 }
 
-TEST_F(SettingsWindowsTest, CommunityButtonsOpenTheirPagesAndAnEmptyAddressNothing) {
-    // The shipped build names no community, so its buttons open nothing.
+TEST_F(SettingsWindowsTest, CommunityButtonsShowOnlyForAPageThatTheBuildNames) {
+    // The shipped build names no community, so neither button nor their row shows.
     Open(UiWindows::Settings);
-    Tap("Settings/Discord");
+    EXPECT_FALSE(IsVisible("Settings/Social"));
+    EXPECT_FALSE(IsVisible("Settings/Discord"));
+    EXPECT_FALSE(IsVisible("Settings/Reddit"));
+    Tap("Settings/Close");
+    Settle();
+
+    Settings::Override("links.reddit", std::string("https://forum.test/brassmoor"));
+    Open(UiWindows::Settings);
+    EXPECT_FALSE(IsVisible("Settings/Discord"));
     Tap("Settings/Reddit");
-    EXPECT_THAT(opened, IsEmpty());
-    EXPECT_TRUE(IsOpen(UiWindows::Settings));
+    Tap("Settings/Close");
+    Settle();
 
     Settings::Override("links.discord", std::string("https://chat.test/brassmoor"));
-    Settings::Override("links.reddit", std::string("https://forum.test/brassmoor"));
+    Open(UiWindows::Settings);
     Tap("Settings/Discord");
-    Tap("Settings/Reddit");
-    EXPECT_THAT(opened, ElementsAre("https://chat.test/brassmoor", "https://forum.test/brassmoor"));
+    EXPECT_THAT(opened, ElementsAre("https://forum.test/brassmoor", "https://chat.test/brassmoor"));
 }
 
 TEST_F(SettingsWindowsTest, AWindowOpenedOverTheSettingsClosesThem) {
@@ -190,12 +198,8 @@ TEST_F(SettingsWindowsTest, AWindowOpenedOverTheSettingsClosesThem) {
     }
 }
 
-TEST_F(SettingsWindowsTest, HelpDoesNothingAndTheEmptyAreaCloses) {
+TEST_F(SettingsWindowsTest, TheEmptyAreaCloses) {
     Open(UiWindows::Settings);
-    Tap("Settings/Help");
-    Settle();
-    EXPECT_EQ(Manager().CurrentWindow(), Manager().GetWindowByType(UiWindows::Settings));
-    EXPECT_THAT(opened, IsEmpty());
     TapAt({5, 5});
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::Settings));
@@ -277,7 +281,9 @@ TEST_F(SettingsWindowsTest, LooksRight) {
             Open(id);
         });
     }
-    // With every row and button that a channel may offer.
+    // With every row and button that a channel and a build may offer.
+    Settings::Override("links.discord", std::string("https://chat.test/brassmoor"));
+    Settings::Override("links.reddit", std::string("https://forum.test/brassmoor"));
     Lumo::ClassRegistry::AddSdk<RecordingSdk>("Lumo.TamskGoogleSdk");
     Settings::Override("app.channel", "Google");
     Lumo::LumoSdk::SetInstanceNull();

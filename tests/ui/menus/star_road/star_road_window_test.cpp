@@ -194,12 +194,15 @@ TEST_F(StarRoadWindowTest, LooksRight) {
     EarnStarsOnFirstPlanet(7);
     Progress().GetStarroadReward(3);
     ExpectLooksRight(UiWindows::StarRoad);
-    // Further up, with the star pass: the second planet's stage, and the premium track open.
+    // Further up, with the star pass: the second planet's stage, the premium track open, and a part claimed on both
+    // tracks, whose check marks leave its name clear.
     ExpectLooksRight("StarRoad_StarPass", [&] {
         EarnStarsOnFirstPlanet(24);
         BoolPlayerPref::Set(BoolPrefKey::PayStarPass, true, true);
+        Progress().GetStarroadReward(18);
+        Progress().GetStarroadPremReward(18);
         StarRoadWindow::MarkAnimationAsPlayed();
-        ScrollRoadTo(OpenRoad(), 24);
+        ScrollRoadTo(OpenRoad(), 21);
     });
 }
 

@@ -1,9 +1,14 @@
 #include "ui/menus/upgrade/part_upgrade_window.h"
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/catalogue/rover_parts_manager.h"
+#include "data/currency/currency.h"
 #include "data/currency/currency_item.h"
+#include "data/currency/currency_manager.h"
 #include "data/progress/user_part.h"
 #include "data/progress/user_progress.h"
 #include "data/service/local_service.h"
@@ -71,7 +76,12 @@ TEST_F(PartUpgradeWindowTest, UpgradingTheWheelPaysInBothBalancesAndCelebratesTh
     EXPECT_EQ(window.FreeCards(), 4);
     EXPECT_EQ(TextOf("PartProgression/NextCount"), "One more at level 2");
 
+    // Whatever watches the wallet sees the stored profile already paid.
+    std::vector<std::pair<int, int>> seen;
+    const auto watch = GameCurrency::CurrencyManager::GetCurrency(COINS).OnValueChanged.Subscribe(
+        [&](int live) { seen.emplace_back(live, StoredCoins()); });
     Tap("PartProgression/Upgrade");
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{70, 70}}));
     EXPECT_EQ(Owned(kWheel).Level.Value(), 1);
     EXPECT_EQ(Owned(kWheel).Count.Value(), 3);
     EXPECT_EQ(Balance(COINS), 70);

@@ -145,7 +145,7 @@ TEST_F(RestartProposalTest, OffersWhatTheRoverStillCanAndAsksForTheMatchingEnd) 
         const char* look;
         GameModeState asked;
     };
-    for (const Case& c : {Case{"stuck", false, false, "Restart", "stop", FAIL},
+    for (const Case& c : {Case{"stuck", false, false, "Give up", "stop", FAIL},
                           Case{"empty, refuelled before", true, true, "OK", "stop", FUEL_EMPTY},
                           Case{"empty, first time", true, false, "Recharge", "go", FUEL_EMPTY}}) {
         SCOPED_TRACE(c.name);
