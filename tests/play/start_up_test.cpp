@@ -107,18 +107,20 @@ TEST_P(StartUpOnADamagedFile, StopsWithOneMessageThatNamesTheFileAndTheMend) {
                 testing::Optional(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("Installing the game"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, StartUpOnADamagedFile,
-    testing::Values(Damage{"labels.json", "{"}, Damage{"labels.json", R"({"cdn": 1})"}, Damage{"settings.json", "{"},
-                    Damage{"TableTool/allInOne.json", "{"}, Damage{"Config/game_config.json", "{"},
-                    Damage{"Config/English.json", "{"},
-                    Damage{"Assets/GameData/AAResources/DataStorage/AllParts.json", "{}"},
-                    Damage{"tracks/l1_m1.json", "{"}, Damage{"planets/terra.json", "{}"}),
-    [](const testing::TestParamInfo<Damage>& damage) {
-        std::string name = std::to_string(damage.index) + "_" + damage.param.file;
-        std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Shipped, StartUpOnADamagedFile,
+                         testing::Values(Damage{"labels.json", "{"}, Damage{"labels.json", R"({"cdn": 1})"},
+                                         Damage{"settings.json", "{"}, Damage{"TableTool/allInOne.json", "{"},
+                                         Damage{"Config/game_config.json", "{"}, Damage{"Config/English.json", "{"},
+                                         Damage{"Assets/GameData/AAResources/DataStorage/AllParts.json", "{}"},
+                                         Damage{"Config/profile.json", "{"}, Damage{"tracks/l1_m1.json", "{"},
+                                         Damage{"planets/terra.json", "{}"}, Damage{"camera.json", "{}"},
+                                         Damage{"pilot.json", "{"}, Damage{"sound/clips.json", "{}"}),
+                         [](const testing::TestParamInfo<Damage>& damage) {
+                             std::string name = std::to_string(damage.index) + "_" + damage.param.file;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
 
 TEST_F(EngineTest, TheDownloaderNamesSizesAndReportsMissingContent) {
     AADownloader& downloader = AADownloader::CreateInstance({"no_such_label"});

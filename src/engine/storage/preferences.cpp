@@ -153,8 +153,8 @@ private:
             throw std::runtime_error(fmt::format("the folder cannot be written to ({})", std::strerror(errno)));
         }
         if (fs::exists(StorePath()) && access(StorePath().c_str(), W_OK) != 0) {
-            throw std::runtime_error(fmt::format("{} cannot be written to ({})", StorePath().filename().string(),
-                                                 std::strerror(errno)));
+            throw std::runtime_error(
+                fmt::format("{} cannot be written to ({})", StorePath().filename().string(), std::strerror(errno)));
         }
     }
 

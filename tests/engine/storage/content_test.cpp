@@ -43,7 +43,8 @@ TEST_F(ContentTest, AMissingOrDamagedFileStopsTheGameWithOneMessage) {
     Ship("Config/list.json", "[1]");
     const auto readList = [] {
         Reading(PathOf("Config/list"), [] {
-            if (!ReadJson("Config/list").is_object()) throw std::runtime_error(PathOf("Config/list").string() + ": a list");
+            if (!ReadJson("Config/list").is_object())
+                throw std::runtime_error(PathOf("Config/list").string() + ": a list");
         });
     };
     for (const auto& [read, says] : std::vector<std::pair<std::function<void()>, std::string>>{

@@ -230,7 +230,8 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsSaidToBeSo) {
     StopEngine();
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0) {
-        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) chown(entry.path().c_str(), kNobody, kNobody);
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path()))
+            chown(entry.path().c_str(), kNobody, kNobody);
     }
     fs::permissions(dataFolder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -239,7 +240,8 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsSaidToBeSo) {
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-        if (geteuid() == 0 && (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0)) {
+        if (geteuid() == 0 &&
+            (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0)) {
             _exit(1);
         }
         std::string refusal = "opened";
