@@ -30,7 +30,7 @@ public:
         if (_folder.empty()) return;
         std::vector<fs::path> made;
         try {
-            made = MakeFolder();
+            MakeFolder(made);
             RequireWritable();
             LockFolder();
             for (const fs::path& file : {StorePath(), BackupPath()}) {
@@ -136,15 +136,12 @@ private:
 
     fs::path LockPath() const { return _folder / "lock"; }
 
-    /// The folders that did not exist yet, the outermost first.
-    std::vector<fs::path> MakeFolder() const {
-        std::vector<fs::path> missing;
+    /// Puts in `made`, which is empty, the folders that do not exist yet, the outermost first, and then makes them.
+    void MakeFolder(std::vector<fs::path>& made) const {
         for (fs::path folder = _folder; !folder.empty() && !fs::exists(folder); folder = folder.parent_path()) {
-            missing.insert(missing.begin(), folder);
-            if (folder == folder.parent_path()) break;
+            made.insert(made.begin(), folder);
         }
         fs::create_directories(_folder);
-        return missing;
     }
 
     /// Said up front, as SQLite would only speak of a read-only database, which the player never made.
