@@ -34,8 +34,8 @@ Decoration ReadDecoration(const PlanetLook& planet, const JsonReader& entry) {
 }  // namespace
 
 // A track builds on its planet's look, so the planet is named here, before the track's loader would take the fault as
-// its own. The name is copied, as the handler may not touch the members.
-PlanetLook::PlanetLook(std::string planet) try
+// its own. The handler names it from the argument, as it may not touch the members.
+PlanetLook::PlanetLook(const std::string& planet) try
     : name(planet),
       document(JsonReader::Parse(Content::ReadText("planets/" + name), "planets/" + name + ".json")),
       fill(Art(document["soil"]["fill"])),
