@@ -267,4 +267,23 @@ TEST_F(PainterTest, BakedSpritesKeepTheirDescriptionAndComeBackAfterLeavingTheCa
     EXPECT_TRUE(show(panel).bytes == first.bytes);
 }
 
+// The index of a folder of baked sprites ships with the game: one cut short or garbled stops it, as a damaged page
+// does.
+TEST_F(PainterTest, ADamagedIndexOfBakedSpritesStopsTheGame) {
+    options.bakedFolder = dataFolder.Path() / "baked";
+    const std::vector<std::pair<std::string, std::string>> indexes{
+        {"cut", "page \"page_0.png\" 8 8 0\nsprite \"cut/a\" 0 0 8"},
+        {"garbled", "{"},
+    };
+    for (const auto& [folder, index] : indexes)
+        Files::WriteAtomically(options.bakedFolder / folder / "index.txt", index);
+    RestartEngine();
+    for (const auto& [folder, index] : indexes) {
+        const std::string says = folder + "/index.txt cannot be used";
+        log.ExpectError(says);
+        Log::Guard([&] { Sprite::Exists(folder + "/a"); });
+        EXPECT_THAT(Log::TakeFatal(), testing::Optional(testing::HasSubstr(says)));
+    }
+}
+
 }  // namespace
