@@ -77,6 +77,10 @@ void Play(const CommandLine& line) {
     application->Run();
 }
 
+// The libraries that the game stands on take tens of milliseconds to set themselves up before main, long enough for
+// a SIGTERM to kill the game outright. The program's own pre-initialisers run before theirs.
+[[gnu::used, gnu::section(".preinit_array")]] constexpr void (*kCatchEndSignalsFirst)() = &Application::CatchEndSignals;
+
 }  // namespace
 
 int main(int argc, char** argv) try {

@@ -54,8 +54,14 @@ Values Read(const std::filesystem::path& file) {
     }
 }
 
+/// The shipped file is the game's own, so damage to it is mended by installing again.
+Values ReadShipped() {
+    const std::filesystem::path file = Runtime::Current().Options().contentFolder / "settings.json";
+    return Content::Reading(file, [&] { return Read(file); });
+}
+
 struct Loaded {
-    Values values = Read(Runtime::Current().Options().contentFolder / "settings.json");
+    Values values = ReadShipped();
 };
 
 Value& Find(std::string_view name) {

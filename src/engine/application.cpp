@@ -55,12 +55,18 @@ Application::Application(const WindowOptions& window) {
     Display::SetSize(window.size);
     Display::Open(window.title, window.fullscreen);
     if (const Sprite icon = Sprite::Find(window.icon)) Display::SetIcon(icon);
-    signalled = false;
-    HandleEndSignals([](int) { signalled = true; });
+    // Again, as opening the window may have put the system's own handlers in place.
+    CatchEndSignals();
 }
 
 Application::~Application() {
     HandleEndSignals(SIG_DFL);
+    // A signal is for the loop that it ended; a later application starts unsignalled.
+    signalled = false;
+}
+
+void Application::CatchEndSignals() {
+    HandleEndSignals([](int) { signalled = true; });
 }
 
 void Application::Run() {
@@ -81,7 +87,8 @@ void Application::Run() {
 }
 
 void ShowError(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
+    Log::Warning(std::string("The message above could not be shown in a window: ") + SDL_GetError());
 }
 
 }  // namespace Engine

@@ -19,6 +19,10 @@ struct WindowOptions {
 /// instead of the process.
 class Application {
 public:
+    /// From now on SIGTERM and SIGINT are held for the main loop, which then ends before its first frame: call it first
+    /// thing, as a start takes long enough for a signal to come before the window is open.
+    static void CatchEndSignals();
+
     /// Opens the window. Throws, with a message for the player, when there is no screen or no OpenGL ES 3.
     explicit Application(const WindowOptions& window);
     Application(const Application&) = delete;
@@ -35,8 +39,8 @@ public:
     };
 };
 
-/// Tells the player in a window of the system's own, and returns once it is closed. Where there is no screen to show
-/// one on, it does nothing: the log has the message.
+/// Tells the player in a window of the system's own, and returns once it is closed. Where none can be shown, as with no
+/// screen, it logs why, and the message must be in the log already: the terminal and the log are then all there is.
 void ShowError(const std::string& title, const std::string& message);
 
 }  // namespace Engine

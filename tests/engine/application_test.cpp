@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include <csignal>
+#include <cstdlib>
 
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
@@ -38,6 +39,25 @@ TEST_F(ApplicationTest, StopsAtTheEndOfAFrameInWhichTheGameCannotGoOn) {
     Application application({.size = {320, 240}});
     EXPECT_THROW(application.Run(), Application::Stopped);
     EXPECT_EQ(drawn, 1);
+}
+
+// A start takes long enough for a signal to come before the window opens: it ends the game as it would during play,
+// before the first frame, rather than killing it.
+TEST_F(ApplicationTest, ASignalDuringTheStartEndsTheLoopBeforeItsFirstFrame) {
+    int drawn = 0;
+    const Subscription overlay = Display::AddOverlay(0, [&](Painter&) { ++drawn; });
+    Application::CatchEndSignals();
+    std::raise(SIGTERM);
+    Application application({.size = {320, 240}});
+    application.Run();
+    EXPECT_EQ(drawn, 0);
+}
+
+// Where no window can carry a fatal message, as with no screen, the log says so after the message, which it has.
+TEST_F(ApplicationTest, AMessageThatNoWindowCanShowIsLeftToTheLog) {
+    for (const char* screen : {"DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(screen);
+    ShowError("Brassmoor", "The game cannot start.");
+    EXPECT_TRUE(log.Has("The message above could not be shown in a window"));
 }
 
 }  // namespace

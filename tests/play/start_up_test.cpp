@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "core/settings.h"
 #include "data/config/game_config.h"
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "flow/game_manager.h"
 #include "flow/splash/aa_downloader.h"
 #include "play/player.h"
@@ -66,6 +71,56 @@ TEST_F(StartUpOnline, WaitsForTheTimeServerAndTriesAgain) {
     RunFor(3);
     EXPECT_TRUE(AwaitUntil([&] { return State() == WAITING_RUN; }, 30));
 }
+
+struct Damage {
+    /// Below the content folder.
+    std::string file;
+    std::string text;
+};
+
+/// The game started on a copy of its shipped files, one of which is damaged.
+class StartUpOnADamagedFile : public Player, public testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override {
+        options.contentFolder = shipped.Path() / "content";
+        std::filesystem::copy(ContentFolder(), options.contentFolder, std::filesystem::copy_options::recursive);
+        Files::WriteAtomically(options.contentFolder / GetParam().file, GetParam().text);
+        RestartEngine();
+        // Some files are read as the game starts, outside any frame: the program tells of those as a frame would.
+        try {
+            Player::SetUp();
+        } catch (const Log::Fatal& fault) {
+            Log::Stop(fault);
+        }
+    }
+
+    TemporaryFolder shipped;
+};
+
+// A game that went on without the file would hang on the splash or the loading screen, or race on no ground.
+TEST_P(StartUpOnADamagedFile, StopsWithOneMessageThatNamesTheFileAndTheMend) {
+    const std::string file = (options.contentFolder / GetParam().file).string();
+    log.ExpectError(file + " cannot be used");
+    ASSERT_TRUE(RunUntil([&] { return log.Has(file); }, 30));
+    EXPECT_EQ(log.Count("The game's files are damaged"), 1);
+    EXPECT_THAT(Log::TakeFatal(),
+                testing::Optional(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("Installing the game"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StartUpOnADamagedFile,
+                         testing::Values(Damage{"labels.json", "{"}, Damage{"labels.json", R"({"cdn": 1})"},
+                                         Damage{"settings.json", "{"}, Damage{"TableTool/allInOne.json", "{"},
+                                         Damage{"Config/game_config.json", "{"}, Damage{"Config/English.json", "{"},
+                                         Damage{"Assets/GameData/AAResources/DataStorage/AllParts.json", "{}"},
+                                         Damage{"Config/profile.json", "{"}, Damage{"tracks/l1_m1.json", "{"},
+                                         Damage{"planets/terra.json", "{}"}, Damage{"camera.json", "{}"},
+                                         Damage{"pilot.json", "{"}, Damage{"sound/clips.json", "{}"}),
+                         [](const testing::TestParamInfo<Damage>& damage) {
+                             std::string name = std::to_string(damage.index) + "_" + damage.param.file;
+                             std::ranges::replace_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
 
 TEST_F(EngineTest, TheDownloaderNamesSizesAndReportsMissingContent) {
     AADownloader& downloader = AADownloader::CreateInstance({"no_such_label"});

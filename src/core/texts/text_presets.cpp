@@ -39,11 +39,8 @@ Dictionary Parse(const std::string& json) {
 
 Dictionary ReadLanguage(const std::string& language) {
     const std::string name = "Config/" + language;
-    try {
-        return Parse(Content::ReadText(name));
-    } catch (const std::exception& error) {
-        throw std::runtime_error(name + ": " + error.what());
-    }
+    const std::string text = Content::ReadText(name);
+    return Content::Reading(Content::PathOf(name), [&] { return Parse(text); });
 }
 
 const std::string* Find(const Dictionary& texts, std::string_view tag) {

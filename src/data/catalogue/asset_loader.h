@@ -11,17 +11,21 @@
 /// Fills a manager from a collection: a document whose "Items" are the manager's items.
 namespace Quarn::Data::AssetLoader {
 
-/// Throws, naming the document and the entry, for one that is malformed or whose id the manager already has.
+/// Throws `Content::Damaged`, naming the document and the entry, for one that is malformed or whose id the manager
+/// already has.
 template <class Item>
 void ReadDataItemAssets(const std::string& path, ItemManager<Item>& manager) {
-    const auto collection = Engine::JsonReader::Parse(Engine::Content::ReadText(path), path);
-    for (const Engine::JsonReader& entry : collection["Items"].Required().Items()) {
-        try {
-            manager.AddGameItem(Item(entry));
-        } catch (const std::invalid_argument& duplicate) {
-            entry.Fail(duplicate.what());
+    const std::string text = Engine::Content::ReadText(path);
+    Engine::Content::Reading(Engine::Content::PathOf(path), [&] {
+        const auto collection = Engine::JsonReader::Parse(text, path);
+        for (const Engine::JsonReader& entry : collection["Items"].Required().Items()) {
+            try {
+                manager.AddGameItem(Item(entry));
+            } catch (const std::invalid_argument& duplicate) {
+                entry.Fail(duplicate.what());
+            }
         }
-    }
+    });
 }
 
 /// The same on the next frame. A failure is logged and fails the operation, and `complete` is not called.

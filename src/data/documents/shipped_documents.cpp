@@ -64,17 +64,16 @@ std::string CurrentLanguage() {
 void LoadTexts() {
     // The player's language is its own fallback, so that no text of another language shows through its gaps.
     const std::string name = "Config/" + CurrentLanguage();
-    try {
-        TextPresets::ApplyLocalization(std::nullopt, Content::ReadText(name));
-    } catch (const std::exception& error) {
-        throw std::runtime_error(name + ": " + error.what());
-    }
+    const std::string text = Content::ReadText(name);
+    Content::Reading(Content::PathOf(name), [&] { TextPresets::ApplyLocalization(std::nullopt, text); });
 }
 
 void ReadGameConfig() {
     UserProfile& settings = CoreData::BasicUserProfile();
     settings.SetGameConfigJSON(Content::ReadText(Paths::game_config_json));
-    CoreData::BasicServerConfig().ServerGameConfig = Backend::SubGameConfig::Parse(settings.GameConfigJSON());
+    CoreData::BasicServerConfig().ServerGameConfig = Content::Reading(Content::PathOf(Paths::game_config_json), [&] {
+        return Backend::SubGameConfig::Parse(settings.GameConfigJSON());
+    });
 }
 
 void ApplyGameConfig() {
@@ -82,7 +81,10 @@ void ApplyGameConfig() {
                                                &GameMissionsManager::Instance(),    &SkinsManager::Instance(),
                                                &PartPacksManager::Instance(),       &RewardRoadManager::Instance(),
                                                &ConstructorHintsManager::Instance()};
-    for (IConfigurableByServer* manager : managers) manager->ApplyGameConfig(CoreData::ServerGameConfig());
+    // The configuration is the shipped one, so one that the catalogue cannot take is damaged.
+    Content::Reading(Content::PathOf(Paths::game_config_json), [&] {
+        for (IConfigurableByServer* manager : managers) manager->ApplyGameConfig(CoreData::ServerGameConfig());
+    });
 }
 
 void LoadAll() {

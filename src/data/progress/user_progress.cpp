@@ -162,7 +162,10 @@ void UserProgress::TakeRover(const StoredRover& rover) {
     };
     if (!std::ranges::any_of(_garage, isCockpit)) {
         Log::Warning("UserProgress.TakeRover: the stored rover has no cockpit, so the first rover takes its place");
-        _garage = ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json).garage_1;
+        const std::string shipped = Content::ReadText(Paths::profile_json);
+        _garage = Content::Reading(Content::PathOf(Paths::profile_json), [&] {
+                      return ProfileJson::Read(shipped, Paths::profile_json);
+                  }).garage_1;
     }
 }
 

@@ -61,8 +61,10 @@ Profile& ProfileService() {
 void Load() {
     const Preferences::FlushScope oneFlush;
     std::optional<Profile> stored = ReadStored();
-    ProfileService() =
-        stored ? std::move(*stored) : ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json);
+    // A new player's profile ships with the game, so one that cannot be read is damage to the installation.
+    ProfileService() = stored ? std::move(*stored) : Content::Reading(Content::PathOf(Paths::profile_json), [] {
+        return ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json);
+    });
     Save();
     Preferences::RenewBackup();
 }

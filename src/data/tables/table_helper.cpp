@@ -32,7 +32,9 @@ void Build() {
     const Config& config = Config::Current();
     if (config.LoadMode != LoadMode::Resource)
         throw std::logic_error("Addressable模式下请调用异步方法：BuildAsync()主动构建");
-    CreateAllTable(Content::ReadText(Quarn::Paths::tables_json), config.FileType == JsonFileType::Base64);
+    const std::string text = Content::ReadText(Quarn::Paths::tables_json);
+    Content::Reading(Content::PathOf(Quarn::Paths::tables_json),
+                     [&] { CreateAllTable(text, config.FileType == JsonFileType::Base64); });
 }
 
 Operation BuildAsync() {

@@ -4,10 +4,12 @@
 #include <iomanip>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/draw/display.h"
 #include "engine/runtime.h"
+#include "engine/storage/content.h"
 
 namespace Engine {
 namespace {
@@ -34,20 +36,30 @@ private:
         if (_readFolders.emplace(folder).second) ReadIndex(std::string(folder));
     }
 
+    /// A folder without an index has no sprites, as a name that the code got wrong has none; but an index that is
+    /// there and cut short or garbled is damage to the installation.
     void ReadIndex(const std::string& top) {
         const std::filesystem::path folder = Runtime::Current().Options().bakedFolder / top;
         std::ifstream index(folder / "index.txt");
-        Texture page;
-        std::string kind;
-        std::string name;
-        while (index >> kind >> std::quoted(name)) {
-            if (kind == "page") {
-                page = ReadPage(index, folder / name);
-                _pages[top].push_back(page);
-            } else {
-                _sprites[name] = ReadSprite(index, name, page);
+        Content::Reading(folder / "index.txt", [&] {
+            Texture page;
+            for (std::string line; std::getline(index, line);) {
+                std::istringstream fields(line);
+                std::string kind;
+                std::string name;
+                if (!(fields >> kind)) continue;
+                fields >> std::quoted(name);
+                if (kind == "page") {
+                    page = ReadPage(fields, folder / name);
+                    _pages[top].push_back(page);
+                } else if (kind == "sprite") {
+                    _sprites[name] = ReadSprite(fields, name, page);
+                } else {
+                    throw std::runtime_error("a line of no known kind: " + line);
+                }
+                if (fields.fail()) throw std::runtime_error("a line cut short: " + line);
             }
-        }
+        });
     }
 
     static Texture ReadPage(std::istream& line, const std::filesystem::path& file) {

@@ -38,14 +38,26 @@ Object& BuildTemplate(const std::string& key) {
     throw std::runtime_error(fmt::format("Content: nothing loads the key \"{}\"", key));
 }
 
-void RequireInstalled(const std::vector<std::string>& labels) {
+/// Each label's entries, from a list that must be an object of lists of texts.
+std::map<std::string, std::vector<std::string>, std::less<>> ReadLabels() {
     const Json known = ReadJson(kLabelsKey);
+    return Reading(PathOf(kLabelsKey), [&] {
+        if (!known.is_object()) throw std::runtime_error("it is not an object of labels");
+        return known.get<std::map<std::string, std::vector<std::string>, std::less<>>>();
+    });
+}
+
+void RequireInstalled(const std::vector<std::string>& labels) {
+    const auto known = ReadLabels();
     for (const std::string& label : labels) {
-        if (!known.contains(label)) {
+        const auto found = known.find(label);
+        // A label that the list lacks is asked for by the game, not damage of the list: the download fails, and the
+        // game tries again as for any failed download.
+        if (found == known.end()) {
             throw std::runtime_error(fmt::format("{} has no label \"{}\"", PathOf(kLabelsKey).string(), label));
         }
-        for (const Json& entry : known[label]) {
-            const std::filesystem::path path = PathOf(entry.get<std::string>(), "");
+        for (const std::string& entry : found->second) {
+            const std::filesystem::path path = PathOf(entry, "");
             if (!exists(path)) throw Missing(path);
         }
     }
@@ -58,6 +70,16 @@ Log::Fatal Missing(const std::filesystem::path& file) {
         fmt::format("The game's files are incomplete: {} is missing. Installing the game again mends "
                     "this, and keeps the saves.",
                     file.string()));
+}
+
+Log::Fatal Damaged(const std::filesystem::path& file, std::string_view reason) {
+    // Readers often name the file themselves; once is enough.
+    const std::string named = file.string() + ": ";
+    if (reason.starts_with(named)) reason.remove_prefix(named.size());
+    return Log::Fatal(
+        fmt::format("The game's files are damaged: {} cannot be used ({}). Installing the game again mends "
+                    "this, and keeps the saves.",
+                    file.string(), reason));
 }
 
 std::filesystem::path PathOf(std::string_view key, std::string_view extension) {
@@ -76,11 +98,8 @@ std::string ReadText(std::string_view key, std::string_view extension) {
 }
 
 Json ReadJson(std::string_view key) {
-    try {
-        return Json::parse(ReadText(key));
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(fmt::format("{} is malformed: {}", PathOf(key).string(), error.what()));
-    }
+    const std::string text = ReadText(key);
+    return Reading(PathOf(key), [&] { return Json::parse(text); });
 }
 
 Operation Initialize() {

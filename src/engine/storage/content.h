@@ -18,15 +18,32 @@ class Object;
 
 /// What ships with the game, by key. A key is a path below the content folder without its extension: the document
 /// "Config/profile" is content/Config/profile.json. Failures throw `std::runtime_error` and name the file; a missing
-/// file throws `Log::Fatal`.
+/// or damaged file throws `Log::Fatal`.
 namespace Engine::Content {
 
 /// What to throw for a shipped file that is not there: without it the game cannot go on.
 Log::Fatal Missing(const std::filesystem::path& file);
+/// What to throw for a shipped file that is there but cannot be used. It is as fatal as a missing one, and mended the
+/// same way: a game that went on without it would hang or play with pieces missing.
+Log::Fatal Damaged(const std::filesystem::path& file, std::string_view reason);
+
+/// Runs `read`, which reads or builds from the shipped `file`: whatever it throws, but a `Log::Fatal`, means that the
+/// file is damaged.
+template <class Read>
+decltype(auto) Reading(const std::filesystem::path& file, Read&& read) {
+    try {
+        return read();
+    } catch (const Log::Fatal&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw Damaged(file, error.what());
+    }
+}
 /// Throws for a key that would leave the content folder.
 std::filesystem::path PathOf(std::string_view key, std::string_view extension = ".json");
 bool Exists(std::string_view key, std::string_view extension = ".json");
 std::string ReadText(std::string_view key, std::string_view extension = ".json");
+/// Text that is not JSON throws `Damaged`.
 Json ReadJson(std::string_view key);
 
 // Labels are the groups of content that labels.json lists.

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/base/log.h"
 #include "engine/runtime.h"
@@ -27,8 +28,16 @@ class Store {
 public:
     Store() : _folder(Runtime::Current().Options().dataFolder) {
         if (_folder.empty()) return;
+        std::vector<fs::path> made;
         try {
+            MakeFolder(made);
+            RequireWritable();
             LockFolder();
+            for (const fs::path& file : {StorePath(), BackupPath()}) {
+                for (fs::path& journal : PreferenceFile::JournalsOf(file)) {
+                    if (!fs::exists(journal)) made.push_back(std::move(journal));
+                }
+            }
             try {
                 Load();
             } catch (const PreferenceFile::Damaged& damage) {
@@ -36,6 +45,7 @@ public:
                 Load();
             }
         } catch (const std::exception& error) {
+            Unmake(made);
             throw std::runtime_error(fmt::format("The saves in {} cannot be used: {}. They are left as they are.",
                                                  _folder.string(), error.what()));
         }
@@ -124,12 +134,51 @@ private:
         }
     }
 
+    fs::path LockPath() const { return _folder / "lock"; }
+
+    /// Puts in `made`, which is empty, the folders that do not exist yet, the outermost first, and then makes them.
+    void MakeFolder(std::vector<fs::path>& made) const {
+        for (fs::path folder = _folder; !folder.empty() && !fs::exists(folder); folder = folder.parent_path()) {
+            made.insert(made.begin(), folder);
+        }
+        fs::create_directories(_folder);
+    }
+
+    /// Said up front, as SQLite would only speak of a read-only database, which the player never made.
+    void RequireWritable() const {
+        if (access(_folder.c_str(), W_OK) != 0) {
+            throw std::runtime_error(fmt::format("the folder cannot be written to ({})", std::strerror(errno)));
+        }
+        if (fs::exists(StorePath()) && access(StorePath().c_str(), W_OK) != 0) {
+            throw std::runtime_error(
+                fmt::format("{} cannot be written to ({})", StorePath().filename().string(), std::strerror(errno)));
+        }
+    }
+
     /// The system drops the lock with the process, so a crash leaves nothing to clean up.
     void LockFolder() {
-        fs::create_directories(_folder);
-        _lock.emplace(open((_folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-        if (_lock->IsOpen() && flock(_lock->Number(), LOCK_EX | LOCK_NB) == 0) return;
+        const bool existed = fs::exists(LockPath());
+        _lock.emplace(open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+        if (_lock->IsOpen() && flock(_lock->Number(), LOCK_EX | LOCK_NB) == 0) {
+            _lockMade = !existed;
+            return;
+        }
         throw std::runtime_error(errno == EWOULDBLOCK ? "the game is already running on it" : std::strerror(errno));
+    }
+
+    /// Takes away what a start that failed made, so that the folder is left as it was: the journals that SQLite
+    /// left on a full disk, the lock (while it is still held, so that no other game holds it), and the folders that
+    /// it made, where they are still empty. `made` lists them in the order they were made.
+    void Unmake(const std::vector<fs::path>& made) noexcept {
+        _file.reset();
+        std::error_code ignored;
+        for (auto path = made.rbegin(); path != made.rend(); ++path) {
+            if (fs::is_regular_file(*path, ignored)) fs::remove(*path, ignored);
+        }
+        if (_lockMade) fs::remove(LockPath(), ignored);
+        _lock.reset();
+        _lockMade = false;
+        for (auto path = made.rbegin(); path != made.rend(); ++path) fs::remove(*path, ignored);
     }
 
     void Load() {
@@ -172,6 +221,7 @@ private:
 
     fs::path _folder;
     std::optional<Descriptor> _lock;
+    bool _lockMade = false;
     std::optional<PreferenceFile> _file;
     PreferenceValues _values;
     std::set<std::string> _unsaved;

@@ -23,7 +23,8 @@ namespace {
 constexpr Vec2 kSpringReach{-1, 0};
 
 struct PilotDocument {
-    JsonReader reader = JsonReader::Parse(Content::ReadText("pilot"), "pilot");
+    std::string text = Content::ReadText("pilot");
+    JsonReader reader = Content::Reading(Content::PathOf("pilot"), [this] { return JsonReader::Parse(text, "pilot"); });
 };
 
 const JsonReader& Document() {

@@ -44,7 +44,8 @@ std::optional<JsonReader> Document(const RoverPartDataItem& part) {
     auto& documents = PerRun<Library>().documents;
     if (!documents.contains(key)) {
         if (key.empty() || !Content::Exists(key)) return std::nullopt;
-        documents.emplace(key, JsonReader::Parse(Content::ReadText(key), key));
+        const std::string text = Content::ReadText(key);
+        documents.emplace(key, Content::Reading(Content::PathOf(key), [&] { return JsonReader::Parse(text, key); }));
     }
     return documents.at(key);
 }

@@ -56,13 +56,16 @@ UIFxSequenceConfig ReadConfig(const JsonReader& entry) {
 
 struct ShippedStorage : UIFxConfigStorage {
     ShippedStorage() {
-        const JsonReader document = JsonReader::Parse(Content::ReadText(kDocument), kDocument);
-        std::vector<Vec2> points;
-        for (const JsonReader& point : document["particlesByAmount"].Items()) points.push_back(point.Vector());
-        EmitCountConverterCurve = Curve::Linear(points);
-        for (const JsonReader& entry : document["effects"].Items()) {
-            Configs.push_back({entry["type"].Required().Enum<Type>(), ReadConfig(entry)});
-        }
+        const std::string text = Content::ReadText(kDocument);
+        Content::Reading(Content::PathOf(kDocument), [&] {
+            const JsonReader document = JsonReader::Parse(text, kDocument);
+            std::vector<Vec2> points;
+            for (const JsonReader& point : document["particlesByAmount"].Items()) points.push_back(point.Vector());
+            EmitCountConverterCurve = Curve::Linear(points);
+            for (const JsonReader& entry : document["effects"].Items()) {
+                Configs.push_back({entry["type"].Required().Enum<Type>(), ReadConfig(entry)});
+            }
+        });
     }
 };
 

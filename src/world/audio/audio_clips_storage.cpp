@@ -41,28 +41,31 @@ const ClipSlot& MultiValue::GetClip() {
 }
 
 AudioClipsStorage AudioClipsStorage::Load(const std::string& key) {
-    const JsonReader document = JsonReader::Parse(Content::ReadText(key), key);
-    AudioClipsStorage storage;
-    for (const auto& [name, entry] : document["sounds"].Required().Members()) {
-        const std::optional<AudioClipsEnum> id = ParseEnum<AudioClipsEnum>(name);
-        if (!id) entry.Fail("there is no such sound");
-        const float gain = entry["volume"].Float(1);
-        std::vector<ClipSlot> clips;
-        for (const std::string& clip : entry["clips"].Strings()) clips.emplace_back(clip, gain);
-        if (clips.empty()) {
-            storage.AddSingle(*id, ClipSlot(entry["clip"].String(), gain));
-        } else {
-            const int place = static_cast<int>(storage._serializedMultyValues.size());
-            storage._serializedKeys.push_back({*id, AudioListIDs::Multi, place});
-            storage._serializedMultyValues.emplace_back(std::move(clips));
+    const std::string text = Content::ReadText(key);
+    return Content::Reading(Content::PathOf(key), [&] {
+        const JsonReader document = JsonReader::Parse(text, key);
+        AudioClipsStorage storage;
+        for (const auto& [name, entry] : document["sounds"].Required().Members()) {
+            const std::optional<AudioClipsEnum> id = ParseEnum<AudioClipsEnum>(name);
+            if (!id) entry.Fail("there is no such sound");
+            const float gain = entry["volume"].Float(1);
+            std::vector<ClipSlot> clips;
+            for (const std::string& clip : entry["clips"].Strings()) clips.emplace_back(clip, gain);
+            if (clips.empty()) {
+                storage.AddSingle(*id, ClipSlot(entry["clip"].String(), gain));
+            } else {
+                const int place = static_cast<int>(storage._serializedMultyValues.size());
+                storage._serializedKeys.push_back({*id, AudioListIDs::Multi, place});
+                storage._serializedMultyValues.emplace_back(std::move(clips));
+            }
         }
-    }
-    const JsonReader engine = document["engine"].Required();
-    storage.EngineLayers = {ReadLayer(engine, "accelerationLow", "lowVolume", "lowAccelerationPitch"),
-                            ReadLayer(engine, "accelerationHigh", "highVolume", "highAccelerationPitch"),
-                            ReadLayer(engine, "decelerationLow", "lowVolume", "lowDecelerationPitch"),
-                            ReadLayer(engine, "decelerationHigh", "highVolume", "highDecelerationPitch")};
-    return storage;
+        const JsonReader engine = document["engine"].Required();
+        storage.EngineLayers = {ReadLayer(engine, "accelerationLow", "lowVolume", "lowAccelerationPitch"),
+                                ReadLayer(engine, "accelerationHigh", "highVolume", "highAccelerationPitch"),
+                                ReadLayer(engine, "decelerationLow", "lowVolume", "lowDecelerationPitch"),
+                                ReadLayer(engine, "decelerationHigh", "highVolume", "highDecelerationPitch")};
+        return storage;
+    });
 }
 
 const ClipSlot* AudioClipsStorage::GetClip(AudioClipsEnum clipEnumId, int index) {

@@ -150,24 +150,27 @@ void CameraManager::OnAttach() {
     _brain = Owner().AddChild("MainCamera").Add<CameraBlender>();
     _mainCamera = _brain->Owner().Get<Camera>();
 
-    const auto document = JsonReader::Parse(Content::ReadText(kDocument), kDocument);
-    _raceCamera = AddVirtualCamera(Owner(), "RaceCamera", document["race"]);
-    _finishRaceCamera = AddVirtualCamera(Owner(), "FinishCamera", document["finish"]);
-    _pilotCamera = AddVirtualCamera(Owner(), "PilotCamera", document["pilot"]);
-    _roverConstructorCamera = AddVirtualCamera(Owner(), "GarageCamera", document["garage"]);
-    _roverInventoryCamera = AddVirtualCamera(Owner(), "InventoryCamera", document["garage"]);
+    const std::string text = Content::ReadText(kDocument);
+    Content::Reading(Content::PathOf(kDocument), [&] {
+        const auto document = JsonReader::Parse(text, kDocument);
+        _raceCamera = AddVirtualCamera(Owner(), "RaceCamera", document["race"]);
+        _finishRaceCamera = AddVirtualCamera(Owner(), "FinishCamera", document["finish"]);
+        _pilotCamera = AddVirtualCamera(Owner(), "PilotCamera", document["pilot"]);
+        _roverConstructorCamera = AddVirtualCamera(Owner(), "GarageCamera", document["garage"]);
+        _roverInventoryCamera = AddVirtualCamera(Owner(), "InventoryCamera", document["garage"]);
 
-    _maxRoverSpeed = document["maxRoverSpeed"].Required().Float();
-    _shakeReach = document["shakeReach"].Float();
-    std::vector<Vec2> sizes;
-    for (const JsonReader& point : document["sizeBySpeed"].Required().Items()) sizes.push_back(point.Vector());
-    _cameraFovCurve = Curve::Smooth(sizes);
+        _maxRoverSpeed = document["maxRoverSpeed"].Required().Float();
+        _shakeReach = document["shakeReach"].Float();
+        std::vector<Vec2> sizes;
+        for (const JsonReader& point : document["sizeBySpeed"].Required().Items()) sizes.push_back(point.Vector());
+        _cameraFovCurve = Curve::Smooth(sizes);
 
-    const JsonReader bounds = document["bounds"].Required();
-    bounds["pastFinish"].Into(_rightTrackCameraOffset);
-    const Rect box{{bounds["left"].Float(), bounds["bottom"].Float()},
-                   {_rightTrackCameraOffset, bounds["top"].Float()}};
-    _raceCamera->settings.confines = {box.max, {box.min.x, box.max.y}, box.min, {box.max.x, box.min.y}};
+        const JsonReader bounds = document["bounds"].Required();
+        bounds["pastFinish"].Into(_rightTrackCameraOffset);
+        const Rect box{{bounds["left"].Float(), bounds["bottom"].Float()},
+                       {_rightTrackCameraOffset, bounds["top"].Float()}};
+        _raceCamera->settings.confines = {box.max, {box.min.x, box.max.y}, box.min, {box.max.x, box.min.y}};
+    });
 }
 
 void CameraManager::OnCreate() {

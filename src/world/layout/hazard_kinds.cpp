@@ -53,7 +53,11 @@ constexpr float kLampHeight = 2.6f;
 
 const JsonReader& Hazards() {
     auto& document = PerRun<std::optional<JsonReader>>();
-    if (!document) document = JsonReader::Parse(Content::ReadText("hazards"), "hazards.json");
+    if (!document) {
+        const std::string text = Content::ReadText("hazards");
+        document =
+            Content::Reading(Content::PathOf("hazards"), [&] { return JsonReader::Parse(text, "hazards.json"); });
+    }
     return *document;
 }
 

@@ -33,8 +33,10 @@ Decoration ReadDecoration(const PlanetLook& planet, const JsonReader& entry) {
 
 }  // namespace
 
-PlanetLook::PlanetLook(std::string planet)
-    : name(std::move(planet)),
+// A track builds on its planet's look, so the planet is named here, before the track's loader would take the fault as
+// its own. The handler names it from the argument, as it may not touch the members.
+PlanetLook::PlanetLook(const std::string& planet) try
+    : name(planet),
       document(JsonReader::Parse(Content::ReadText("planets/" + name), "planets/" + name + ".json")),
       fill(Art(document["soil"]["fill"])),
       topsoil(Art(document["soil"]["topsoil"])),
@@ -46,6 +48,10 @@ PlanetLook::PlanetLook(std::string planet)
                              std::make_shared<PhysicsMaterial>(material)};
     }
     for (const JsonReader& entry : document["decorations"].Items()) decorations.push_back(ReadDecoration(*this, entry));
+} catch (const Log::Fatal&) {
+    throw;
+} catch (const std::exception& error) {
+    throw Content::Damaged(Content::PathOf("planets/" + planet), error.what());
 }
 
 Sprite PlanetLook::Art(const JsonReader& entry) const {

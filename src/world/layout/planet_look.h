@@ -49,7 +49,7 @@ struct Decoration {
 /// The ground and the growth of one planet, from content/planets/<name>.json (see docs/tracks.md).
 struct PlanetLook {
     /// Throws for a planet that is missing or malformed.
-    explicit PlanetLook(std::string planet);
+    explicit PlanetLook(const std::string& planet);
 
     /// The sprite that `entry` names, in the planet's folder unless the name has one. Throws for a missing one.
     Engine::Sprite Art(const Engine::JsonReader& entry) const;

@@ -19,10 +19,15 @@ std::string BackgroundKey(const std::string& name) {
 void RegisterWorldTemplates() {
     Content::RegisterLoader(TrackKey(""), [](const std::string& name) -> Object& {
         const std::string key = "tracks/" + name;
-        return TrackBuilder::Build(name, JsonReader::Parse(Content::ReadText(key), key + ".json"));
+        const std::string text = Content::ReadText(key);
+        return Content::Reading(Content::PathOf(key), [&]() -> Object& {
+            return TrackBuilder::Build(name, JsonReader::Parse(text, key + ".json"));
+        });
     });
-    Content::RegisterLoader(BackgroundKey(""),
-                            [](const std::string& name) -> Object& { return BuildBackground(PlanetLook(name)); });
+    Content::RegisterLoader(BackgroundKey(""), [](const std::string& name) -> Object& {
+        return Content::Reading(Content::PathOf("planets/" + name),
+                                [&]() -> Object& { return BuildBackground(PlanetLook(name)); });
+    });
 }
 
 }  // namespace Quarn::Track

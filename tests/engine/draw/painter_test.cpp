@@ -1,11 +1,13 @@
 #include "engine/draw/painter.h"
 
 #include <fstream>
+#include <tuple>
 
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/base/random.h"
 #include "engine/draw/display.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
@@ -217,7 +219,7 @@ TEST_F(PainterTest, APictureFarBelowItsSizeIsAveragedInsteadOfSampled) {
     EXPECT_THAT(picture.At({2, 2}), LooksLike({0.125f, 0.125f, 0.125f, 1}));
 }
 
-TEST_F(PainterTest, APictureReadAheadDrawsAsOneReadWhenDrawnAndABrokenOneFailsOnlyThen) {
+TEST_F(PainterTest, APictureReadAheadDrawsAsOneReadWhenDrawnAndABrokenOneStopsTheGameOnlyThen) {
     Picture stripes({64, 64});
     for (std::size_t i = 0; i < stripes.bytes.size(); ++i) stripes.bytes[i] = i / 4 % 3 == 0 || i % 4 == 3 ? 255 : 0;
     const auto file = dataFolder.Path() / "stripes.png";
@@ -231,10 +233,19 @@ TEST_F(PainterTest, APictureReadAheadDrawsAsOneReadWhenDrawnAndABrokenOneFailsOn
     ahead.Prefetch();
     EXPECT_TRUE(draw(ahead).bytes == whenDrawn.bytes);
 
-    const Texture broken = Texture::FromFile(dataFolder.Path() / "missing.png", {8, 8}, Texture::Wrap::Clamp);
-    broken.Prefetch();
-    log.ExpectError("missing.png");
-    draw(broken);
+    // A page is shipped art, so one that is missing or damaged stops the game, as its other shipped files do.
+    Files::WriteAtomically(dataFolder.Path() / "damaged.png", "not a picture");
+    for (const auto& [file, size, says] : std::vector<std::tuple<std::string, Pixels, std::string>>{
+             {"missing.png", {8, 8}, "missing.png is missing"},
+             {"damaged.png", {8, 8}, "damaged.png cannot be used"},
+             {"stripes.png", {8, 8}, "stripes.png cannot be used (it does not have the size that its index gives)"},
+         }) {
+        const Texture broken = Texture::FromFile(dataFolder.Path() / file, size, Texture::Wrap::Clamp);
+        broken.Prefetch();
+        log.ExpectError(says);
+        draw(broken);
+        EXPECT_THAT(Log::TakeFatal(), testing::Optional(testing::HasSubstr(says)));
+    }
 }
 
 TEST_F(PainterTest, BakedSpritesKeepTheirDescriptionAndComeBackAfterLeavingTheCard) {
@@ -254,6 +265,25 @@ TEST_F(PainterTest, BakedSpritesKeepTheirDescriptionAndComeBackAfterLeavingTheCa
     RunFor(11);
     show(Sprite::Find("fx/dot"));
     EXPECT_TRUE(show(panel).bytes == first.bytes);
+}
+
+// The index of a folder of baked sprites ships with the game: one cut short or garbled stops it, as a damaged page
+// does.
+TEST_F(PainterTest, ADamagedIndexOfBakedSpritesStopsTheGame) {
+    options.bakedFolder = dataFolder.Path() / "baked";
+    const std::vector<std::pair<std::string, std::string>> indexes{
+        {"cut", "page \"page_0.png\" 8 8 0\nsprite \"cut/a\" 0 0 8"},
+        {"garbled", "{"},
+    };
+    for (const auto& [folder, index] : indexes)
+        Files::WriteAtomically(options.bakedFolder / folder / "index.txt", index);
+    RestartEngine();
+    for (const auto& [folder, index] : indexes) {
+        const std::string says = folder + "/index.txt cannot be used";
+        log.ExpectError(says);
+        Log::Guard([&] { Sprite::Exists(folder + "/a"); });
+        EXPECT_THAT(Log::TakeFatal(), testing::Optional(testing::HasSubstr(says)));
+    }
 }
 
 }  // namespace

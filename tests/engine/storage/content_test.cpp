@@ -27,7 +27,7 @@ TEST_F(ContentTest, DocumentsComeByKeyAndErrorsNameTheFile) {
     Ship("Config/bad.json", "{");
     Ship("../secret.json", "1");
     EXPECT_EQ(ReadJson("Config/good").begin().key(), "z");
-    EXPECT_THAT([] { ReadJson("Config/bad"); }, FailsWith("Config/bad.json is malformed"));
+    EXPECT_THAT([] { ReadJson("Config/bad"); }, FailsWith("Config/bad.json cannot be used"));
     EXPECT_THAT([] { ReadText("Config/none"); }, FailsWith("Config/none.json is missing"));
     EXPECT_THAT([] { Files::Read(PathOf("Config/good"), 5); }, FailsWith("longer than 5 bytes"));
     for (const std::string& key :
@@ -36,22 +36,31 @@ TEST_F(ContentTest, DocumentsComeByKeyAndErrorsNameTheFile) {
     }
 }
 
-// A file missing from the installation stops the game. Every callback of the frame may meet it; the log and the player
-// hear of it once, with what to do.
-TEST_F(ContentTest, AMissingFileStopsTheGameWithOneMessage) {
-    log.ExpectError("none.json is missing");
-    for (int i = 0; i < 3; ++i) Log::Guard([] { ReadJson("Config/none"); });
-    EXPECT_EQ(log.Count("is missing"), 1);
-    const std::optional<std::string> fault = Log::TakeFatal();
-    ASSERT_TRUE(fault);
-    EXPECT_THAT(*fault, testing::HasSubstr("Installing the game again"));
-    EXPECT_EQ(Log::TakeFatal(), std::nullopt);
-
-    // A malformed file is the document's own fault, which its reader deals with.
+// A file missing from the installation, or there but damaged, stops the game. Every callback of the frame may meet it;
+// the log and the player hear of it once, with what to do.
+TEST_F(ContentTest, AMissingOrDamagedFileStopsTheGameWithOneMessage) {
     Ship("Config/bad.json", "{");
-    log.ExpectError("malformed");
-    Log::Guard([] { ReadJson("Config/bad"); });
-    EXPECT_EQ(Log::TakeFatal(), std::nullopt);
+    Ship("Config/list.json", "[1]");
+    const auto readList = [] {
+        Reading(PathOf("Config/list"), [] {
+            if (!ReadJson("Config/list").is_object())
+                throw std::runtime_error(PathOf("Config/list").string() + ": a list");
+        });
+    };
+    for (const auto& [read, says] : std::vector<std::pair<std::function<void()>, std::string>>{
+             {[] { ReadJson("Config/none"); }, "Config/none.json is missing"},
+             {[] { ReadJson("Config/bad"); }, "Config/bad.json cannot be used (["},
+             // What the reader makes of the document counts too, and the file is named once.
+             {readList, "Config/list.json cannot be used (a list)"},
+         }) {
+        log.ExpectError(says);
+        for (int i = 0; i < 3; ++i) Log::Guard(read);
+        EXPECT_EQ(log.Count(says), 1);
+        const std::optional<std::string> fault = Log::TakeFatal();
+        ASSERT_TRUE(fault) << says;
+        EXPECT_THAT(*fault, testing::HasSubstr("Installing the game again"));
+        EXPECT_EQ(Log::TakeFatal(), std::nullopt);
+    }
 }
 
 TEST_F(ContentTest, ALabelWithSomethingMissingFails) {

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -179,6 +180,90 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
     Open();
     const Descriptor lateGame(open((dataFolder.Path() / "lock").c_str(), O_RDWR));
     EXPECT_NE(flock(lateGame.Number(), LOCK_EX | LOCK_NB), 0);
+}
+
+/// The folder's entries, by name.
+std::set<std::string> EntriesOf(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A start that a full disk refuses leaves the folder as it was: no lock, no journal, and no folder it made.
+TEST_F(PreferencesTest, AStartRefusedOnAFullDiskLeavesTheFolderAsItWas) {
+    Open();
+    SetString("profile", "saved");
+    StopEngine();
+    const std::set<std::string> saves = EntriesOf(dataFolder.Path());
+    const fs::path fresh = dataFolder.Path() / "new" / "saves";
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{0, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    std::vector<std::string> refusals;
+    for (const fs::path& folder : {fresh, dataFolder.Path()}) {
+        options.dataFolder = folder;
+        RestartEngine();
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        try {
+            Open();
+        } catch (const std::runtime_error& refused) {
+            refusals.emplace_back(refused.what());
+        }
+        setrlimit(RLIMIT_FSIZE, &usual);
+    }
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(refusals, testing::Each(testing::HasSubstr("They are left as they are")));
+    EXPECT_EQ(refusals.size(), 2u);
+    EXPECT_FALSE(fs::exists(dataFolder.Path() / "new"));
+    EXPECT_EQ(EntriesOf(dataFolder.Path()), saves);
+
+    RestartEngine();
+    EXPECT_EQ(GetString("profile"), "saved");
+}
+
+// A folder that the player may not write to is named as such, even where the store in it could be written: the store
+// is only SQLite's word for it. Run by the administrator, who may write anywhere, it is tried as another user.
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsSaidToBeSo) {
+    Open();
+    StopEngine();
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0) {
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path()))
+            chown(entry.path().c_str(), kNobody, kNobody);
+    }
+    fs::permissions(dataFolder.Path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        if (geteuid() == 0 &&
+            (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0)) {
+            _exit(1);
+        }
+        std::string refusal = "opened";
+        try {
+            RestartEngine();
+            Open();
+        } catch (const std::runtime_error& refused) {
+            refusal = refused.what();
+        }
+        write(ends[1], refusal.data(), refusal.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string refusal;
+    const Descriptor reading(ends[0]);
+    for (char buffer[256]; const ssize_t read = ::read(reading.Number(), buffer, sizeof buffer);) {
+        if (read < 0) break;
+        refusal.append(buffer, static_cast<std::size_t>(read));
+    }
+    waitpid(game, nullptr, 0);
+    fs::permissions(dataFolder.Path(), fs::perms::owner_all);
+    EXPECT_THAT(refusal, testing::HasSubstr("the folder cannot be written to (Permission denied)"));
 }
 
 TEST_F(PreferencesTest, AGameKilledAmidFlushesReopensOnAWholeOne) {

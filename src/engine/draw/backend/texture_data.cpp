@@ -7,6 +7,7 @@
 #include "engine/draw/backend/gpu.h"
 #include "engine/runtime.h"
 #include "engine/scene/time.h"
+#include "engine/storage/content.h"
 
 namespace Engine {
 namespace {
@@ -92,8 +93,13 @@ void TextureData::LoadFile() {
     });
     loaded.push_back(weak_from_this());
 
-    Picture picture = _reading.valid() ? _reading.get() : Picture::LoadPng(file);
-    if (picture.size != size) throw std::runtime_error(file.string() + " does not have the size that its index gives");
+    // A page is baked art that ships with the game: without its pixels the game would draw holes.
+    if (!std::filesystem::is_regular_file(file)) throw Content::Missing(file);
+    Picture picture = Content::Reading(file, [&] {
+        Picture read = _reading.valid() ? _reading.get() : Picture::LoadPng(file);
+        if (read.size != size) throw std::runtime_error("it does not have the size that its index gives");
+        return read;
+    });
     Upload({}, size, picture.bytes.data());
     // The smaller levels are made here rather than by glGenerateMipmap: a software rasteriser draws each level, and
     // took longer over that than over decoding the file (0.8 s of a launch), where halving on the processor is cheap.

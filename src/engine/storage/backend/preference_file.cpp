@@ -86,6 +86,12 @@ void PreferenceFile::Move(const fs::path& from, const fs::path& to) {
     }
 }
 
+std::vector<fs::path> PreferenceFile::JournalsOf(const fs::path& file) {
+    std::vector<fs::path> journals;
+    for (const char* suffix : kJournalSuffixes) journals.emplace_back(file.string() + suffix);
+    return journals;
+}
+
 PreferenceFile::PreferenceFile(fs::path file) : _file(std::move(file)), _database(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int status = sqlite3_open_v2(_file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);

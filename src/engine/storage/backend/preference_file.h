@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -27,6 +28,8 @@ public:
     static void Create(const std::filesystem::path& file, const PreferenceValues& values);
     /// Renames a file that is not open, together with its journal. What is missing is passed over.
     static void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+    /// The files that SQLite may keep beside `file` while it is open.
+    static std::vector<std::filesystem::path> JournalsOf(const std::filesystem::path& file);
 
     explicit PreferenceFile(std::filesystem::path file);
 
