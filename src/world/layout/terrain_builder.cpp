@@ -254,12 +254,12 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
             const Vec2 from = pointAt(near).position;
             const float length = glm::distance(pointAt(index).position, pointAt(index + 1).position);
             const float step = std::min(length, kBlendLength - covered);
-            const auto [fromOuter, fromInner] =
-                at(from, Outward(direction, directionOf(index - way)), covered);
+            const auto [fromOuter, fromInner] = at(from, Outward(direction, directionOf(index - way)), covered);
             covered += step;
             const Vec2 farOutward =
                 step < length ? Rotated(direction, 90) : Outward(direction, directionOf(index + way));
-            const auto [toOuter, toInner] = at(from + direction * (step * static_cast<float>(way)), farOutward, covered);
+            const auto [toOuter, toInner] =
+                at(from + direction * (step * static_cast<float>(way)), farOutward, covered);
             // Corners in order round the shape, left to right along the top.
             if (way > 0) {
                 chunks.Add({fromOuter, toOuter, toInner, fromInner});

@@ -89,7 +89,8 @@ void RoverConstructorScreen::BuildGrid() {
 void RoverConstructorScreen::BuildMainState(UiRect& root) {
     _mainStateParent = root.Owner();
 
-    UiRect& menu = AddColumn(root, "Menu", At::TopLeft(kTileSide, 0, kMargin, -kTopPanelHeight - 40), kTileGap, Anchor::kTop);
+    UiRect& menu =
+        AddColumn(root, "Menu", At::TopLeft(kTileSide, 0, kMargin, -kTopPanelHeight - 40), kTileGap, Anchor::kTop);
     menu.Owner().Add<ContentFitter>(ContentFitter::Fit::Height);
     const At tile = At::Size(kTileSide, kTileSide);
     _mainToShopButton = AddTile(menu, "ShopButton", tile, "shop", InGameText::WINDOW_SHOP_HEADER);
@@ -102,9 +103,8 @@ void RoverConstructorScreen::BuildMainState(UiRect& root) {
     TxtShopTimer = AddPill(_mainToShopButton, "OfferTimer", At::Top(210, 52, 0, kTimerOverlap - kTileSide), "clock");
     ShopTimerTips = TxtShopTimer->Owner().Parent()->Add<CanvasGroup>();
 
-    _uiButtonHint =
-        AddTile(root, "HintButton", At::BottomRight(kTileSide, kTileSide, -kMargin, kHintHeight), "hint",
-                InGameText::HINT);
+    _uiButtonHint = AddTile(root, "HintButton", At::BottomRight(kTileSide, kTileSide, -kMargin, kHintHeight), "hint",
+                            InGameText::HINT);
     _hintsNotificationMark = AddBadge(_uiButtonHint);
 
     PushButton& parts = AddButton(root, "PartsButton", At::BottomLeft(420, kBarHeight, kMargin, kMargin), Hue::Brass,

@@ -219,7 +219,8 @@ void RaceScreen::Build(RaceScreen& screen) {
     screen._uiViewRestartProposal = RestartProposalUI::Create(screen, "RestartProposal", proposal);
     screen._uiViewfuelEmptyProposal = RestartProposalUI::Create(screen, "FuelEmptyProposal", proposal);
 
-    const At lane{{0, 1}, {1, 1}, {0.5f, 1}, {(kBannerLeft - kMargin) / 2, -kBannerDrop}, {-kBannerLeft - kMargin, kBanner.y}};
+    const At lane{
+        {0, 1}, {1, 1}, {0.5f, 1}, {(kBannerLeft - kMargin) / 2, -kBannerDrop}, {-kBannerLeft - kMargin, kBanner.y}};
     UiRect& banner = AddBox(AddBox(screen, "BannerLane", lane), "CheckpointTooltip", At::Centre(kBanner.x, kBanner.y));
     Image& ribbon = AddImage(banner, "Background", At::Fill(), "ui/race/banner");
     Text& header = AddText(banner, "Header", At::Fill(80, 10, 80, 10), kHeading.In(kBrass));
