@@ -27,8 +27,8 @@ constexpr float kShadeEnd = 8;
 /// The edge is mitred at a bend of less than about 35 degrees, and cut at a sharper one.
 constexpr float kSmoothBend = 0.82f;
 constexpr float kInkWidth = 0.07f;
-/// Where one surface gives way to another, the first one's edge runs on this far over the next, thinning and fading
-/// out, so that its fringe does not end in an upright cut.
+/// Where one surface gives way to another, each one's edge runs on this far over the other's, thinning and fading out,
+/// so that neither fringe ends in an upright cut.
 constexpr float kBlendLength = 1.2f;
 /// How much of its depth below the surface line the fringe keeps at the end of the blend.
 constexpr float kBlendDepth = 0.35f;
