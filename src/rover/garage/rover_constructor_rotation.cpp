@@ -100,6 +100,8 @@ void RoverConstructor::UpdateConstructor(RoverModelElement& part) {
         _rotatingPart = nullptr;
         _crossedTurns = 0;
     }
+    // The search kept its overlaps unmarked while it turned; where it ended, an overlap is shown in red again.
+    CheckCrossingRME(part, false);
     MarkCrossingCells();
     UpdateConnectedElements();
 }

@@ -27,6 +27,11 @@ constexpr float kShadeEnd = 8;
 /// The edge is mitred at a bend of less than about 35 degrees, and cut at a sharper one.
 constexpr float kSmoothBend = 0.82f;
 constexpr float kInkWidth = 0.07f;
+/// Where one surface gives way to another, each one's edge runs on this far over the other's, thinning and fading out,
+/// so that neither fringe ends in an upright cut.
+constexpr float kBlendLength = 1.2f;
+/// How much of its depth below the surface line the fringe keeps at the end of the blend.
+constexpr float kBlendDepth = 0.35f;
 constexpr Color kInk = Color::Hex(0x1b2238);
 
 /// Collects shapes that share a picture and a place in the order, and turns them into renderers.
@@ -186,28 +191,37 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         return Normalized(pointAt(index + 1).position - pointAt(index).position);
     };
 
+    const auto orderOf = [&](std::ptrdiff_t index) {
+        const Vec2 direction = directionOf(index);
+        return IsSteep(direction) || (closed && direction.x < 0) ? TerrainOrder::kCliff : TerrainOrder::kEdge;
+    };
+
     std::map<std::pair<int, std::string>, Chunks> edges;
     Chunks ink({}, TerrainOrder::kInk);
-    float travelled = 0;
+    std::vector<float> travelled{0};
+    // Across the strip at `point`: its top in the air, and its foot in the ground `depth` of the way down. Where it
+    // blends into the next surface, the whole picture is squeezed toward the surface line and fades out.
+    const auto across = [&](const Rect& strip, Vec2 point, Vec2 outward, float along, float depth = 1,
+                            float alpha = 1) {
+        Vec2 inner = point + outward * (strip.min.y * depth);
+        // Under the lip of a ramp or an island, the edge would otherwise stick out into the air.
+        const float height = piece.HeightAt(inner.x);
+        if ((inner.y - height) * piece.Inward() < 0) inner.y = height;
+        const float u = along / strip.Width();
+        const Color colour = Color::White().WithAlpha(alpha);
+        return std::pair(Vertex{point + outward * strip.max.y, {u, 1}, colour}, Vertex{inner, {u, 0}, colour});
+    };
     for (std::ptrdiff_t index = 0; index < count; ++index) {
         const Vec2 direction = directionOf(index);
         const Surface& surface = *pointAt(index).surface;
         const Rect strip = surface.edge.Bounds();
-        const auto across = [&](Vec2 point, Vec2 outward) {
-            Vec2 inner = point + outward * strip.min.y;
-            // Under the lip of a ramp or an island, the edge would otherwise stick out into the air.
-            const float height = piece.HeightAt(inner.x);
-            if ((inner.y - height) * piece.Inward() < 0) inner.y = height;
-            const float u = travelled / strip.Width();
-            return std::pair(Vertex{point + outward * strip.max.y, {u, 1}, {}}, Vertex{inner, {u, 0}, {}});
-        };
         const Vec2 from = pointAt(index).position;
         const Vec2 to = pointAt(index + 1).position;
-        const auto [fromOuter, fromInner] = across(from, Outward(direction, directionOf(index - 1)));
-        travelled += glm::distance(from, to);
-        const auto [toOuter, toInner] = across(to, Outward(direction, directionOf(index + 1)));
-        const int order =
-            IsSteep(direction) || (closed && direction.x < 0) ? TerrainOrder::kCliff : TerrainOrder::kEdge;
+        const auto [fromOuter, fromInner] =
+            across(strip, from, Outward(direction, directionOf(index - 1)), travelled.back());
+        travelled.push_back(travelled.back() + glm::distance(from, to));
+        const auto [toOuter, toInner] = across(strip, to, Outward(direction, directionOf(index + 1)), travelled.back());
+        const int order = orderOf(index);
         edges.try_emplace({order, surface.name}, surface.edge.Page(), order)
             .first->second.Add({fromOuter, toOuter, toInner, fromInner});
 
@@ -217,6 +231,53 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         ink.Add({{from - side, {}, kInk}, {from + side, {}, kInk}, {to + side, {}, kInk}, {to - side, {}, kInk}});
     }
     for (auto& [key, chunks] : edges) chunks.MoveTo(parent);
+
+    // Where the surface changes, each side's edge runs on over the other's, thinning and fading out. Made after the
+    // edges, so that they lie over them.
+    std::map<std::string, Chunks> blends;
+    const auto blend = [&](std::ptrdiff_t joint, const Surface& surface, int way) {
+        const Rect strip = surface.edge.Bounds();
+        Chunks& chunks = blends.try_emplace(surface.name, surface.edge.Page(), TerrainOrder::kEdge).first->second;
+        const float start = travelled[static_cast<std::size_t>(joint)];
+        const auto at = [&](Vec2 point, Vec2 outward, float covered) {
+            const float share = covered / kBlendLength;
+            return across(strip, point, outward, start + static_cast<float>(way) * covered,
+                          Lerp(1.0f, kBlendDepth, share), 1 - share * share * (3 - 2 * share));
+        };
+        float covered = 0;
+        // Stretch `index` runs from point `index` to the next; going back, from the joint its start is the far end.
+        for (std::ptrdiff_t index = way > 0 ? joint : joint - 1;
+             index >= 0 && index < count && covered < kBlendLength && orderOf(index) == TerrainOrder::kEdge;
+             index += way) {
+            const Vec2 direction = directionOf(index);
+            const std::ptrdiff_t near = way > 0 ? index : index + 1;
+            const Vec2 from = pointAt(near).position;
+            const float length = glm::distance(pointAt(index).position, pointAt(index + 1).position);
+            const float step = std::min(length, kBlendLength - covered);
+            const auto [fromOuter, fromInner] = at(from, Outward(direction, directionOf(index - way)), covered);
+            covered += step;
+            const Vec2 farOutward =
+                step < length ? Rotated(direction, 90) : Outward(direction, directionOf(index + way));
+            const auto [toOuter, toInner] =
+                at(from + direction * (step * static_cast<float>(way)), farOutward, covered);
+            // Corners in order round the shape, left to right along the top.
+            if (way > 0) {
+                chunks.Add({fromOuter, toOuter, toInner, fromInner});
+            } else {
+                chunks.Add({toOuter, fromOuter, fromInner, toInner});
+            }
+        }
+    };
+    for (std::ptrdiff_t joint = 1; joint < count; ++joint) {
+        const Surface& before = *pointAt(joint - 1).surface;
+        const Surface& after = *pointAt(joint).surface;
+        if (&before == &after || orderOf(joint - 1) != TerrainOrder::kEdge || orderOf(joint) != TerrainOrder::kEdge) {
+            continue;
+        }
+        blend(joint, before, 1);
+        blend(joint, after, -1);
+    }
+    for (auto& [name, chunks] : blends) chunks.MoveTo(parent);
     ink.MoveTo(parent);
 }
 

@@ -10,6 +10,7 @@
 #include "world/layout/track_object_kinds.h"
 #include "world/layout/track_sprites.h"
 #include "world/platforms/checkpoint_obst.h"
+#include "world/platforms/end_fence.h"
 #include "world/platforms/finish_obst.h"
 #include "world/platforms/start_obstacle.h"
 
@@ -171,9 +172,13 @@ void TrackBuilder::AddPitsAndFences(float finish) {
         }
         before = &piece;
     }
+    // The barrier is drawn on the ground, but stops the rover at any height.
     for (const float x : {-kFenceBefore, finish + kFenceAfter}) {
         const Rect fence{{x - 1, TerrainPiece::kFloor}, {x + 1, TerrainPiece::kRoof}};
-        AddFixed("Fence", fence.Centre()).Add<BoxCollider>(fence.Size());
+        Object& barrier = AddFixed("Fence", {x, GroundAt(x).value_or(0)});
+        barrier.Add<BoxCollider>(fence.Size(), fence.Centre() - Vec2(barrier.LocalPosition()));
+        barrier.Add<EndFence>();
+        KeepClear(x - 2, x + 2);
     }
 }
 

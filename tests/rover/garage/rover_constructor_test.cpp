@@ -8,7 +8,9 @@
 #include "data/progress/user_progress.h"
 #include "data/progress_test.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "rover/garage/garage_template.h"
+#include "rover/garage/material_helper.h"
 #include "rover/rover_builder.h"
 #include "rover/rover_test.h"
 
@@ -193,6 +195,29 @@ TEST_F(RoverConstructorTest, ADropSendsHomeWhatItCoversButNeverTheCockpit) {
     EXPECT_THAT(Loose(), UnorderedElementsAre("front_wheel", "battery", "pipes"));
 }
 
+// A part is drawn red while it overlaps another, whether or not it is joined to the cockpit; otherwise a loose part is
+// faded and a joined one is drawn as it is.
+TEST_F(RoverConstructorTest, EachPartIsDrawnInTheLookOfItsState) {
+    Show(BasicRoverWith({{"spare", kGirder, {2.5f, 3}}}));
+    const auto lookOf = [](const std::string& name) {
+        const Material& material = OnGrid(name).Owner().GetInChildren<SpriteRenderer>()->GetMaterial();
+        return std::pair(material.Shader(), material.GetFloat(MaterialHelper::kCrossingHighlight));
+    };
+    ASSERT_THAT(Loose(), ElementsAre("spare"));
+    EXPECT_EQ(lookOf("spare"), std::pair(std::string("garage_loose_part"), 0.0f));
+    EXPECT_EQ(lookOf("cockpit"), std::pair(std::string("garage_part"), 0.0f));
+
+    // A wheel held over the loose spare and over the cockpit.
+    Carry(Template(kWheel), {2.5f, 3}).Owner().SetName("wheel");
+    ASSERT_THAT(Names(&RoverModelElement::IsCrossing), UnorderedElementsAre("spare", "wheel"));
+    EXPECT_EQ(lookOf("spare"), std::pair(std::string("garage_part"), 1.0f)) << "loose and overlapped";
+    EXPECT_EQ(lookOf("wheel").second, 1.0f);
+    Carry(OnGrid("wheel"), {0.5f, -1});
+    ASSERT_THAT(Names(&RoverModelElement::IsCrossing), UnorderedElementsAre("cockpit", "wheel"));
+    EXPECT_EQ(lookOf("cockpit"), std::pair(std::string("garage_part"), 1.0f)) << "joined and overlapped";
+    EXPECT_EQ(lookOf("spare"), std::pair(std::string("garage_loose_part"), 0.0f)) << "no longer overlapped";
+}
+
 TEST_F(RoverConstructorTest, ThereIsAlwaysExactlyOneCockpit) {
     const struct {
         Vec2 at;
@@ -263,6 +288,14 @@ TEST_F(RoverConstructorTest, APartThatOverlapsEveryWayStopsTurning) {
     Show(BasicRoverWith({{"stuck", kGirder, {3.5f, 2}}, {"under", kGirder, {3.5f, 2}}}));
     Turn(OnGrid("stuck"));
     EXPECT_FALSE(Garage().IsSomePartsRotateOrMoving());
+    // Loose and still overlapping when it gives up, both are drawn red, as overlapping parts are.
+    EXPECT_THAT(Loose(), UnorderedElementsAre("stuck", "under"));
+    EXPECT_THAT(Names(&RoverModelElement::IsCrossing), UnorderedElementsAre("stuck", "under"));
+    for (const char* name : {"stuck", "under"}) {
+        const Material& look = OnGrid(name).Owner().GetInChildren<SpriteRenderer>()->GetMaterial();
+        EXPECT_EQ(look.Shader(), "garage_part") << name;
+        EXPECT_EQ(look.GetFloat(MaterialHelper::kCrossingHighlight), 1) << name;
+    }
 }
 
 TEST_F(RoverConstructorTest, AFlipMirrorsThePartAndItsPoints) {

@@ -3,6 +3,7 @@
 #include "data/progress_test.h"
 #include "economy/agendas/agendas_test.h"
 #include "ui/menus/agendas/race_agenda_views.h"
+#include "ui/race/race/ui_race_tooltip.h"
 #include "ui/race/race_screen_test.h"
 
 namespace Testing {
@@ -41,6 +42,32 @@ TEST_F(RaceAgendasTest, TheRaceScreenListsTheTasksOfItsMissionAndLooksRight) {
             RunFrames(2);
             Screenshot(shot);
             ExpectTextsFit();
+        }
+        Manager().SetScreen(UiScreens::None);
+        Agendas::Manager().TerminateTracking(false);
+    }
+}
+
+// The checkpoint's banner unrolls beside the list of tasks and never over it, at every shape of screen and in both
+// languages.
+TEST_F(RaceAgendasTest, TheCheckpointBannerStandsClearOfTheTasks) {
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        RebuildInterface(language);
+        Agendas::Manager().StartTrackAgendas("l1_m1");
+        StartOnScreen();
+        const auto& panel = *Screen().Owner().GetInChildren<RaceAgendaViews>();
+        Screen().Owner().Find("CheckpointTooltip")->Get<UiRaceTooltip>()->Show(true);
+        RunFor(1.5);
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+            const std::string shot = "RaceAgendas_checkpoint_" + language + "_" + std::to_string(width);
+            SCOPED_TRACE(shot);
+            Resize(width, height);
+            RunFrames(2);
+            const Engine::Rect banner = Find<Engine::UiRect>("RaceScreen/CheckpointTooltip/Background").WorldBounds();
+            for (const auto* line : panel.Owner().GetAllInChildren<Engine::Graphic>()) {
+                EXPECT_FALSE(RectOf(*line).WorldBounds().Overlaps(banner)) << line->Owner().Path();
+            }
+            Screenshot(shot);
         }
         Manager().SetScreen(UiScreens::None);
         Agendas::Manager().TerminateTracking(false);

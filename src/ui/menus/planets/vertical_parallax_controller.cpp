@@ -29,6 +29,8 @@ constexpr float kButtonMoveSteps = 48;
 constexpr float kSnapShare = 1.0f / 7;
 /// The last update of a move overshoots by this factor, so that it surely crosses onto the next planet.
 constexpr float kOvershoot = 1.001f;
+/// The coming planet's sky is drawn over the present one's, and over the suns and moons that stand on that.
+constexpr int kComingSkyOrder = 100;
 /// How far a swipe can be pulled past either end of the ring.
 constexpr float kOverscroll = 200;
 // A release snaps onward once it is this far past the start of the move, against the direction of the swipe.
@@ -179,7 +181,7 @@ void VerticalParallaxController::ApplySwipe() {
     for (const Ref<VerticalParallaxLayer>& layer : _layers) {
         if (Renderer* sky = layer->Sky()) {
             sky->SetAlpha(layer.Get() == &current ? 1 : layer.Get() == &next ? _currentCoef : 0);
-            sky->SetSortingOrder(layer.Get() == &next ? 1 : 0);
+            sky->SetSortingOrder(layer.Get() == &next ? kComingSkyOrder : 0);
             // The sky keeps the whole screen whatever the scale of its layer.
             const Vec3 scale = layer->Owner().LocalScale();
             const Vec3 at = layer->Owner().LocalPosition();

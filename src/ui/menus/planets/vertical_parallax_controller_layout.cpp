@@ -74,7 +74,7 @@ public:
 
         Object& heavens = objects.AddChild("Heavens");
         heavens.SetLocalPosition(Vec3(0, kDrop, 0));
-        for (const JsonReader& entry : background["heavens"].Items()) AddProp(heavens, entry);
+        for (const JsonReader& entry : background["heavens"].Items()) parts.heavens.push_back(&AddProp(heavens, entry));
         parts.parallaxObjects.push_back(&heavens);
 
         const std::vector<JsonReader> groups = background["layers"].Required().Items();
@@ -179,11 +179,11 @@ private:
         return material;
     }
 
-    void AddProp(Object& parent, const JsonReader& entry) {
+    Renderer& AddProp(Object& parent, const JsonReader& entry) {
         Object& prop = parent.AddChild(entry["sprite"].String());
         prop.SetLocalPosition(entry["at"].Vector());
         prop.SetLocalScale(entry["scale"].Float(1));
-        Finish(prop.Add<SpriteRenderer>(_look.Art(entry["sprite"])));
+        return Finish(prop.Add<SpriteRenderer>(_look.Art(entry["sprite"])));
     }
 
     void AddStrip(Object& parent, const Sprite& sprite, const JsonReader& entry, Skirt skirt) {
@@ -244,7 +244,7 @@ private:
         _renderers.push_back(&text);
     }
 
-    void Finish(Renderer& renderer) {
+    Renderer& Finish(Renderer& renderer) {
         renderer.SetSorting(VerticalParallaxLayer::kForegroundLayer, _order++);
         Material material("planet_layer");
         material.SetLightingMode(Lighting::Unlit);
@@ -252,6 +252,7 @@ private:
         renderer.SetMaterial(material);
         renderer.SetTint(_tint);
         _renderers.push_back(&renderer);
+        return renderer;
     }
 
     const Track::PlanetLook& _look;

@@ -19,6 +19,7 @@ VerticalParallaxLayer::VerticalParallaxLayer(const Parts& parts)
     for (SpriteRenderer* haze : parts.foregroundAtmosphere) _foregroundAtmosphere.emplace_back(haze);
     for (Object* object : parts.parallaxObjects) _parallaxObjects.emplace_back(object);
     for (Renderer* renderer : parts.renderers) _renderers.emplace_back(renderer);
+    for (Renderer* renderer : parts.heavens) _heavens.emplace_back(renderer);
 }
 
 void VerticalParallaxLayer::OnCreate() {
@@ -101,6 +102,11 @@ void VerticalParallaxLayer::SetSortingLayer(const std::string& layer) {
     _sortingLayer = layer;
     for (const Ref<Renderer>& renderer : _renderers) {
         if (renderer) renderer->SetSortingLayer(layer);
+    }
+    // The planet in front passes the viewer, but its suns and moons stay far off, behind the planets in the distance.
+    if (layer != kHideLayer) return;
+    for (const Ref<Renderer>& renderer : _heavens) {
+        if (renderer) renderer->SetSortingLayer(kSkyLayer);
     }
 }
 

@@ -36,6 +36,9 @@ public:
         std::vector<Engine::Object*> parallaxObjects;
         /// Every renderer of the layer, whose sorting layer and material follow the state.
         std::vector<Engine::Renderer*> renderers;
+        /// Those of its suns and moons, among the renderers. While the planet stands in front they belong to its sky,
+        /// and so lie behind every other planet.
+        std::vector<Engine::Renderer*> heavens;
         /// The parent of the parallax objects, and its height by the progress of a move.
         Engine::Object* objectsParent = nullptr;
         Engine::Curve objectsParentCurve;
@@ -77,6 +80,7 @@ public:
     static constexpr const char* kBackgroundLayer = Presets::SortingPresets::kMenuPlanetBackground;
     static constexpr const char* kHideLayer = Presets::SortingPresets::kMenuPlanetHide;
     static constexpr const char* kBackgroundToHideLayer = Presets::SortingPresets::kMenuPlanetBackgroundToHide;
+    static constexpr const char* kSkyLayer = Presets::SortingPresets::kMenuPlanetSky;
     static constexpr char kBlendColor[] = "_BlendColorIntensive";
     static constexpr char kBackgroundAtmosphere[] = "_BackgroundAtmosphereIntensive";
     /// The ball that the landscape is cut to, in the world; a radius of 0 cuts nothing.
@@ -96,6 +100,7 @@ private:
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _foregroundAtmosphere;
     std::vector<Engine::Ref<Engine::Object>> _parallaxObjects;
     std::vector<Engine::Ref<Engine::Renderer>> _renderers;
+    std::vector<Engine::Ref<Engine::Renderer>> _heavens;
     Engine::Ref<Engine::Object> _objectsParent;
     Engine::Curve _moveObjectsParentCurve;
     Engine::Ref<Engine::WorldText> _inDevelopText;

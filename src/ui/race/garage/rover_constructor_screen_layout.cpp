@@ -28,6 +28,13 @@ constexpr Vec2 kGridCentre{100, 10};
 constexpr float kPartsPanelWidth = 478;
 constexpr float kBarHeight = 144;
 constexpr float kTileSide = 164;
+/// The menu's tiles are this far apart, which leaves room for the shop's timer under its tile.
+constexpr float kTileGap = 48;
+/// The shop's timer hangs under its tile, overlapping its foot below the word, since beside it the gantry stands on a
+/// narrow screen.
+constexpr float kTimerOverlap = 12;
+/// The hint button stands this high, above the deck of the garage's platform on a narrow screen too.
+constexpr float kHintHeight = 370;
 
 /// A button of the menu: a plate with a large picture and a word under it.
 AnimatedButtonWithGrayscale& AddTile(Under parent, std::string name, const At& at, const std::string& icon,
@@ -82,7 +89,8 @@ void RoverConstructorScreen::BuildGrid() {
 void RoverConstructorScreen::BuildMainState(UiRect& root) {
     _mainStateParent = root.Owner();
 
-    UiRect& menu = AddColumn(root, "Menu", At::TopLeft(kTileSide, 0, kMargin, -kTopPanelHeight - 40), 30, Anchor::kTop);
+    UiRect& menu =
+        AddColumn(root, "Menu", At::TopLeft(kTileSide, 0, kMargin, -kTopPanelHeight - 40), kTileGap, Anchor::kTop);
     menu.Owner().Add<ContentFitter>(ContentFitter::Fit::Height);
     const At tile = At::Size(kTileSide, kTileSide);
     _mainToShopButton = AddTile(menu, "ShopButton", tile, "shop", InGameText::WINDOW_SHOP_HEADER);
@@ -92,12 +100,11 @@ void RoverConstructorScreen::BuildMainState(UiRect& root) {
     _shopNotificationMark = AddBadge(_mainToShopButton);
     _agendaNoticationMark = AddBadge(_agendasButton);
     _shopBubbleTip = AddTip(_mainToShopButton, TipAnchor::Left);
-    TxtShopTimer = AddPill(_mainToShopButton, "OfferTimer", At::BottomLeft(210, 52, kTileSide + 6, 0), "clock");
+    TxtShopTimer = AddPill(_mainToShopButton, "OfferTimer", At::Top(210, 52, 0, kTimerOverlap - kTileSide), "clock");
     ShopTimerTips = TxtShopTimer->Owner().Parent()->Add<CanvasGroup>();
 
-    _uiButtonHint =
-        AddTile(root, "HintButton", At::BottomRight(kTileSide, kTileSide, -kMargin, kBarHeight + 2 * kMargin), "hint",
-                InGameText::HINT);
+    _uiButtonHint = AddTile(root, "HintButton", At::BottomRight(kTileSide, kTileSide, -kMargin, kHintHeight), "hint",
+                            InGameText::HINT);
     _hintsNotificationMark = AddBadge(_uiButtonHint);
 
     PushButton& parts = AddButton(root, "PartsButton", At::BottomLeft(420, kBarHeight, kMargin, kMargin), Hue::Brass,

@@ -42,6 +42,12 @@ constexpr float kDial = 220;
 /// The band of the bottom controls that makes way for the repair points.
 constexpr float kBottomBand = 260;
 constexpr Vec2 kAgendas{560, 300};
+/// The tasks stand right of the cargo panel.
+constexpr float kAgendasLeft = kMargin + 340;
+/// The checkpoint's banner unrolls in the band between the tasks and the right edge, so that it never covers them.
+constexpr float kBannerLeft = kAgendasLeft + kAgendas.x + kGap;
+constexpr Vec2 kBanner{700, 128};
+constexpr float kBannerDrop = 250;
 
 struct Pedal {
     RoverControlButton& button;
@@ -147,7 +153,7 @@ void RaceScreen::Build(RaceScreen& screen) {
         .Owner()
         .Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::CargoInfo);
     // The week's tasks of this mission, beside the cargo and clear of the progress bar.
-    RaceAgendaViews::Create(controls, At::TopLeft(kAgendas.x, kAgendas.y, kMargin + 340, -kTopPanelHeight - 70));
+    RaceAgendaViews::Create(controls, At::TopLeft(kAgendas.x, kAgendas.y, kAgendasLeft, -kTopPanelHeight - 70));
 
     // Bottom: the pedals stay, the rest makes way for the repair points while the rover is mended.
     Pedal brake = AddPedal(controls, "Brake", At::BottomLeft(kPedal.x, kPedal.y, kMargin, kMargin),
@@ -213,7 +219,9 @@ void RaceScreen::Build(RaceScreen& screen) {
     screen._uiViewRestartProposal = RestartProposalUI::Create(screen, "RestartProposal", proposal);
     screen._uiViewfuelEmptyProposal = RestartProposalUI::Create(screen, "FuelEmptyProposal", proposal);
 
-    UiRect& banner = AddBox(screen, "CheckpointTooltip", At::Top(820, 128, 0, -250));
+    const At lane{
+        {0, 1}, {1, 1}, {0.5f, 1}, {(kBannerLeft - kMargin) / 2, -kBannerDrop}, {-kBannerLeft - kMargin, kBanner.y}};
+    UiRect& banner = AddBox(AddBox(screen, "BannerLane", lane), "CheckpointTooltip", At::Centre(kBanner.x, kBanner.y));
     Image& ribbon = AddImage(banner, "Background", At::Fill(), "ui/race/banner");
     Text& header = AddText(banner, "Header", At::Fill(80, 10, 80, 10), kHeading.In(kBrass));
     screen._uiTooltipCheckpoint = banner.Owner().Add<UiRaceTooltip>(ribbon, header);

@@ -336,6 +336,33 @@ TEST_F(PlanetSelectorTest, APlanetFarBehindIsCutToItsBallWhichOpensAsItComesForw
     EXPECT_NEAR(radius(), far, 1e-3f);
 }
 
+// The planet in front passes the viewer, but its suns and moons are far off: the distant planet is drawn over them, as
+// is the coming planet's sky as it fades in. Its own landscape still lies over the distant planet.
+TEST_F(PlanetSelectorTest, TheSunsAndMoonsOfThePlanetInFrontLieBehindTheDistantPlanet) {
+    ShowAndUnlock(FirstInTheMiddle());
+    const auto keysOf = [](const Engine::Renderer& renderer) {
+        std::vector<Engine::SortKey> keys;
+        renderer.AppendSortKeys(keys);
+        return keys;
+    };
+    const auto renderersUnder = [](const VerticalParallaxLayer& layer, const char* name) {
+        return layer.Owner().Find(name)->GetAllInChildren<Engine::Renderer>();
+    };
+    const VerticalParallaxLayer& front = *Selector().CurrentLayer();
+    const VerticalParallaxLayer& distant = *front.Next;
+    const std::vector<Engine::Renderer*> heavens = renderersUnder(front, "Heavens");
+    const std::vector<Engine::Renderer*> ground = renderersUnder(front, "Foreground");
+    ASSERT_FALSE(heavens.empty());
+    const Engine::Renderer& distantGlobe = *distant.Owner().Find("Globe")->Get<Engine::Renderer>();
+    for (const Engine::Renderer* body : heavens) {
+        EXPECT_LT(keysOf(*front.Sky()), keysOf(*body)) << body->Owner().Name();
+        EXPECT_LT(keysOf(*body), keysOf(distantGlobe)) << body->Owner().Name();
+        EXPECT_LT(keysOf(*body), keysOf(*distant.Sky())) << body->Owner().Name();
+    }
+    for (const Engine::Renderer* land : ground) EXPECT_GT(keysOf(*land), keysOf(distantGlobe));
+    Screenshot("planet_selector_heavens");
+}
+
 TEST_F(PlanetSelectorTest, InitNeedsThePlanetOfTheCurrentMission) {
     EXPECT_THROW(Selector().Init({}), std::invalid_argument);
     EXPECT_THROW(Selector().Init({Planets()[1], Planets()[2]}), std::invalid_argument);

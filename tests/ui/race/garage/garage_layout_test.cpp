@@ -1,0 +1,85 @@
+#include "engine/draw/display.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_rect.h"
+#include "support/pixels.h"
+#include "ui/race/garage/garage_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn;
+
+constexpr std::pair<int, int> kScreens[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+
+std::string SizeName(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+class GarageLayoutTest : public GarageTest {
+protected:
+    /// The world's sprites of these pictures, as boxes on the screen.
+    static std::vector<std::pair<std::string, Rect>> OnScreen(std::initializer_list<const char*> pictures) {
+        std::vector<std::pair<std::string, Rect>> found;
+        const Camera& camera = Cameras().MainCamera();
+        for (const SpriteRenderer* sprite : Scenes::FindAll<SpriteRenderer>()) {
+            const std::string& name = sprite->GetSprite().Name();
+            if (std::ranges::find(pictures, name) == pictures.end() || !sprite->IsSeenByCameras()) continue;
+            const Rect world = sprite->Bounds();
+            found.emplace_back(name, Rect{camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)});
+        }
+        return found;
+    }
+    void ExpectClearOf(const std::string& control, std::initializer_list<const char*> pictures) {
+        const Rect box = Find<UiRect>(control).WorldBounds();
+        const auto sprites = OnScreen(pictures);
+        ASSERT_FALSE(sprites.empty());
+        for (const auto& [name, rect] : sprites) EXPECT_FALSE(box.Overlaps(rect)) << control << " covers " << name;
+    }
+};
+
+// The garage's controls stand over its world, but clear of what would read as part of them: the shop's timer off the
+// gantry, and the hint button off the deck, at every shape of screen.
+TEST_F(GarageLayoutTest, TheShopTimerAndTheHintButtonStandClearOfTheGantryAndTheDeck) {
+    for (const auto& [width, height] : kScreens) {
+        SCOPED_TRACE(SizeName(width, height));
+        Resize(width, height);
+        OpenGarage();
+        ASSERT_TRUE(IsVisible("ShopButton/OfferTimer"));
+        ExpectClearOf("ShopButton/OfferTimer", {"track/gantry_tower", "track/gantry_lamp", "track/gantry_beam"});
+        ExpectClearOf("HintButton", {"track/start_deck", "track/start_trim"});
+        Screenshot("garage_layout_" + SizeName(width, height));
+    }
+}
+
+// Nothing of the world shows through a currency counter, whatever stands behind it at that shape of screen: the
+// counter reads the same with the gantry and its beacons hidden.
+TEST_F(GarageLayoutTest, NothingOfTheWorldShowsThroughTheCounters) {
+    for (const auto& [width, height] : kScreens) {
+        SCOPED_TRACE(SizeName(width, height));
+        Resize(width, height);
+        OpenGarage();
+        std::vector<Pixels> inside;
+        for (UiRect* amount : Find("TopPanel").GetAllInChildren<UiRect>()) {
+            if (amount->Owner().Name() != "Amount") continue;
+            const Rect box = amount->WorldBounds();
+            for (float share = 0.05f; share < 0.5f; share += 0.05f) {
+                inside.emplace_back(Vec2(box.min.x + box.Width() * share, box.Centre().y));
+            }
+        }
+        ASSERT_GT(inside.size(), 20u);
+        const Picture shown = Display::Capture();
+        Object& gantry = *Scenes::FindObject("Start");
+        gantry.SetActive(false);
+        RunFrames();
+        const Picture hidden = Display::Capture();
+        gantry.SetActive(true);
+        for (const Pixels& point : inside) {
+            EXPECT_THAT(shown.At(point), LooksLike(hidden.At(point), 0.03f)) << point.x << " " << point.y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,86 @@
+#include "engine/draw/camera.h"
+#include "engine/draw/display.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "rover/rover_builder.h"
+#include "world/track_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Quarn;
+
+class TrackLookTest : public TrackTest {
+protected:
+    /// Points the race camera at `place`, with no rover in the way, and lets it settle.
+    void LookAt(Vec2 place) {
+        RoverBuilder::Instance()->ClearPhysicsModel();
+        Object& lookout = Object::Create("Lookout");
+        lookout.SetPosition(place);
+        Cameras().SetCameraTarget(CameraManagment::GameCameras::Race, &lookout);
+        RunFrames(40);
+    }
+    static Color Seen(const Picture& picture, Vec2 world) {
+        return picture.At(Pixels(Cameras().MainCamera().WorldToScreen(world)));
+    }
+};
+
+// The fences before the start and beyond the finish stop the rover, so the player must see them: hiding what the fence
+// draws changes the picture where it stands.
+TEST_F(TrackLookTest, TheFencesAtBothEndsAreDrawn) {
+    LayFlat("");
+    Race();
+    std::vector<Object*> fences;
+    for (Collider* collider : Scenes::FindAll<Collider>()) {
+        if (collider->Owner().Name() == "Fence") fences.push_back(&collider->Owner());
+    }
+    ASSERT_EQ(fences.size(), 2u);
+    for (Object* fence : fences) {
+        SCOPED_TRACE(fence->Position().x);
+        const Vec2 middle(fence->Position().x, 1.5f);
+        LookAt(middle + Vec2(4, 0));
+        const Picture drawn = Display::Capture();
+        for (Object* part : fence->Children()) part->SetActive(false);
+        RunFrames();
+        const Picture bare = Display::Capture();
+        float largest = 0;
+        for (const Vec2& offset : {Vec2(-0.9f, 0), Vec2(0.9f, 0), Vec2(0, 0), Vec2(0, 1)}) {
+            const Color a = Seen(drawn, middle + offset);
+            const Color b = Seen(bare, middle + offset);
+            largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+        EXPECT_GT(largest, 0.3f);
+        for (Object* part : fence->Children()) part->SetActive(true);
+    }
+    LookAt(Vec2(fences.front()->Position().x + 4, 1.5f));
+    Screenshot("track_fence_before_the_start");
+}
+
+// Where grass gives way to dirt, or dirt to grass, the grass's fringe tapers off over the dirt instead of ending in an
+// upright cut: just inside the dirt, the ground under the surface line still shows some green.
+TEST_F(TrackLookTest, GrassTapersIntoDirtAtBothEnds) {
+    Lay(R"({"planet": "terra", "finish": 140, "terrain": [
+        {"ground": "grass", "path": "-20 0, 30 0, dirt, 50 0, grass, 70 0, 150 0"}]})");
+    Race();
+    const auto greenUnder = [](const Picture& picture, float x) {
+        int green = 0;
+        for (float depth = 0.05f; depth < 0.8f; depth += 0.025f) {
+            const Color seen = Seen(picture, {x, -depth});
+            if (seen.g > seen.r + 0.1f) ++green;
+        }
+        return green;
+    };
+    for (const auto& [joint, intoDirt] : {std::pair(30.0f, 0.3f), {50.0f, -0.3f}}) {
+        SCOPED_TRACE(joint);
+        LookAt({joint, 2});
+        const Picture picture = Display::Capture();
+        EXPECT_GT(greenUnder(picture, joint - 3 * intoDirt / 0.3f), 3) << "the grass itself";
+        EXPECT_EQ(greenUnder(picture, joint + 10 * intoDirt), 0) << "the dirt itself";
+        EXPECT_GT(greenUnder(picture, joint + intoDirt), 1);
+    }
+    Screenshot("track_grass_into_dirt");
+}
+
+}  // namespace
+}  // namespace Testing
