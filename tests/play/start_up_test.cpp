@@ -20,8 +20,8 @@ namespace {
 using namespace Engine;
 using namespace Quarn;
 using enum GameModes::GameModeState;
-using testing::UnorderedElementsAre;
 using Backend::LocalService::KEY_SERVICE_PROFILE;
+using testing::UnorderedElementsAre;
 
 using StartUp = Player;
 

@@ -83,9 +83,9 @@ void ListFields(Is<SubclassPartPacks> auto& record, auto visit) {
 void ListFields(Is<Profile> auto& record, auto visit) {
     visit(FIELD(ID), FIELD(session_index), CARRIED(int_app_version), FIELD(timestamp), CARRIED(prev_timestamp),
           CARRIED(installtime), FIELD(company_mission_selected), FIELD(ad_counter), CARRIED(funny_game),
-          FIELD(ttl_stars), CARRIED(can_linking), FIELD(user), FIELD(daily_deals_config), FIELD(weekly_offer_config), FIELD(agendas_config),
-          FIELD(active_pilot_skin), FIELD(available_pilot_skins), FIELD(tutorial_steps), FIELD(inapps),
-          FIELD(opened_stars_rewards), FIELD(opened_stars_prem_rewards), FIELD(active_events),
+          FIELD(ttl_stars), CARRIED(can_linking), FIELD(user), FIELD(daily_deals_config), FIELD(weekly_offer_config),
+          FIELD(agendas_config), FIELD(active_pilot_skin), FIELD(available_pilot_skins), FIELD(tutorial_steps),
+          FIELD(inapps), FIELD(opened_stars_rewards), FIELD(opened_stars_prem_rewards), FIELD(active_events),
           FIELD(opened_pack_history), FIELD(seemed_parts), FIELD(opened_update_rewards), FIELD(opened_hints),
           FIELD(viewed_hints), FIELD(update_time), FIELD(watched_time), FIELD(wallet), FIELD(garage_1),
           FIELD(company_missions), FIELD(rover_parts), FIELD(part_cards), FIELD(ad_block_shop), FIELD(shop_config),
@@ -130,9 +130,8 @@ void ReadInto(const JsonReader& place, T& value, bool needed) {
     } else if constexpr (std::ranges::range<T>) {
         for (const JsonReader& item : place.Items()) ReadInto(item, value.emplace_back(), needed);
     } else {
-        ListFields(value, [&](auto... fields) {
-            (ReadInto(place[fields.key], *fields.value, needed && fields.needed), ...);
-        });
+        ListFields(value,
+                   [&](auto... fields) { (ReadInto(place[fields.key], *fields.value, needed && fields.needed), ...); });
     }
 }
 

@@ -37,7 +37,9 @@ std::optional<Profile> TryRead(const std::string& text, const char* documentName
     try {
         Profile profile = ProfileJson::Read(text, documentName);
         // Its missions are kept for a later game that may know them, but this one needs one that it can race.
-        const auto isKnown = [](const auto& mission) { return Data::GameMissionsManager::Instance().Find(mission.ID) != nullptr; };
+        const auto isKnown = [](const auto& mission) {
+            return Data::GameMissionsManager::Instance().Find(mission.ID) != nullptr;
+        };
         if (std::ranges::any_of(profile.company_missions, isKnown)) return profile;
         damage = std::string(documentName) + ": company_missions: none of them is a mission of this game";
     } catch (const DocumentError& error) {

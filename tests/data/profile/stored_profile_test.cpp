@@ -47,10 +47,10 @@ TEST(ProfileJson, KeepsEveryKeyInItsOrder) {
 }
 
 TEST(ProfileJson, OnlyTheFieldsThatAreCarriedAlongMayBeMissing) {
-    const std::set<std::string> carried{"int_app_version", "prev_timestamp", "installtime", "funny_game",
-                                        "can_linking",     "user",           "daily_deals_config", "weekly_offer_config",
-                                        "agendas_config",  "active_events",  "update_time", "ad_block_shop",
-                                        "shop_config"};
+    const std::set<std::string> carried{
+        "int_app_version",    "prev_timestamp",      "installtime",    "funny_game",    "can_linking", "user",
+        "daily_deals_config", "weekly_offer_config", "agendas_config", "active_events", "update_time", "ad_block_shop",
+        "shop_config"};
     const nlohmann::ordered_json full = nlohmann::ordered_json::parse(kFullProfile);
     for (const auto& [key, value] : full.items()) {
         nlohmann::ordered_json lacking = full;
