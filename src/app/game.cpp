@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/texts/translate.h"
 #include "data/documents/shipped_documents.h"
+#include "data/service/local_service.h"
 #include "data/wiring.h"
 #include "debug/wiring.h"
 #include "economy/wiring.h"
@@ -40,15 +41,22 @@ struct SavingFailedNotice {
         [] { TellAboutSaves("无法保存：磁盘已满或不可写入。进度暂时保留。"); });
 };
 
-/// A store found damaged has been set aside by now; the player should know why their progress went back.
-void TellAboutDamagedSaves() {
-    using Engine::Preferences::Found;
-    switch (Engine::Preferences::HowFound()) {
-        case Found::Whole: return;
-        case Found::Backup: return TellAboutSaves("损坏的存档已另存，改用上次正常启动时的备份。");
-        case Found::Afresh: return TellAboutSaves("损坏的存档和备份已另存，游戏重新开始。");
-    }
-}
+/// Tells the player why their progress went back, once the profile is loaded: by then both the store and the profile
+/// in it have been looked at, and one message says what became of them. The store is looked at once in a run, the
+/// profile again at each reload.
+struct DamagedSavesNotice {
+    bool storeTold = false;
+    Engine::Subscription loaded = Backend::LocalService::Loaded().Subscribe([this](Engine::Preferences::Found profile) {
+        using Engine::Preferences::Found;
+        const Found store = std::exchange(storeTold, true) ? Found::Whole : Engine::Preferences::HowFound();
+        switch (profile == Found::Whole ? store : profile) {
+            case Found::Whole: return;
+            case Found::Backup: return TellAboutSaves("损坏的存档已另存，改用上次正常启动时的备份。");
+            case Found::Missing: return TellAboutSaves("存档不见了，改用上次正常启动时的备份。");
+            case Found::Afresh: return TellAboutSaves("损坏的存档已另存，没有可用的备份，游戏重新开始。");
+        }
+    });
+};
 
 void WirePorts() {
     WireSdk();
@@ -75,7 +83,7 @@ void StartGame(const LaunchOptions& options) {
     // of decoding.
     for (const char* folder : {"ui", "parts"}) Engine::Sprite::Prefetch(folder);
     Engine::PerRun<SavingFailedNotice>();
-    TellAboutDamagedSaves();
+    Engine::PerRun<DamagedSavesNotice>();
     Engine::Scenes::Load(SceneNames::kSplash, Engine::Scenes::LoadMode::Alone);
 }
 

@@ -17,6 +17,7 @@
 #include "data/documents/shipped_documents.h"
 #include "data/profile/profile_json.h"
 #include "data/progress/core_data.h"
+#include "data/progress/user_progress.h"
 #include "data/rewards/composite_resource.h"
 #include "data/service/local_service.h"
 #include "data/tables/table_helper.h"
@@ -28,6 +29,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "ui/text/inline_sprites.h"
@@ -77,6 +79,21 @@ void ReadProfile(std::string_view text) {
             }
         } catch (const Engine::DocumentError& error) {
             Fault(std::string("a written profile could not be read back: ") + error.what());
+        }
+    });
+}
+
+/// The profile as a start finds it in the store: whatever the text, the start goes on, with a progress that can race.
+void LoadStoredProfile(std::string_view text) {
+    Never([&] {
+        // What the last run kept aside would pile up.
+        Engine::Preferences::DeleteAll();
+        Engine::Preferences::SetString(Backend::LocalService::KEY_SERVICE_PROFILE, text);
+        Backend::LocalService::Load();
+        Data::CoreData::LoadUserProgress();
+        const Data::UserProgress& progress = Data::CoreData::BasicUserProgress();
+        if (!progress.IsMissionUnlocked(progress.ActiveCompanyMissionID().Value())) {
+            Fault("a loaded profile selects no mission that can be raced");
         }
     });
 }
@@ -158,6 +175,7 @@ struct Reader {
 const std::map<char, Reader>& Readers() {
     static const auto* const readers = new std::map<char, Reader>{
         {'p', {"profile", ReadProfile}},
+        {'s', {"stored profile", LoadStoredProfile}},
         {'a', {"advert offers", [](std::string_view text) { ReadSave<AdSaleSaveData>(text, "advert offers"); }}},
         {'g', {"agenda", ReadAgenda}},
         {'d', {"daily sales", [](std::string_view text) { ReadSave<DailySalesSaveData>(text, "daily sales"); }}},

@@ -61,8 +61,7 @@ TEST_F(SavingFailurePlay, DamagedSavesAreToldAndTheLastGoodStartIsUsed) {
     damage = true;
     log.ExpectError("the store is damaged");
     Restart();
-    RunFor(0.5);
-    EXPECT_TRUE(ShowsText("Damaged saves were set aside"));
+    WaitFor([&] { return ShowsText("Damaged saves were set aside"); }, 20);
     ExpectTextsFit();
     Screenshot("damaged_saves_toast");
     WaitForState(IN_MAIN_MENU, 30);

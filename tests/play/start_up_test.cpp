@@ -2,13 +2,18 @@
 #include <cctype>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "core/settings.h"
 #include "data/config/game_config.h"
+#include "data/currency/currency_manager.h"
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
+#include "data/service/local_service.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "flow/game_manager.h"
 #include "flow/splash/aa_downloader.h"
 #include "play/player.h"
@@ -20,9 +25,14 @@ namespace {
 using namespace Engine;
 using namespace Quarn;
 using enum GameModes::GameModeState;
+using Backend::LocalService::KEY_SERVICE_PROFILE;
 using testing::UnorderedElementsAre;
 
 using StartUp = Player;
+
+int Balance(CurrencyTypes type) {
+    return GameCurrency::CurrencyManager::GetCurrency(type).Balance().Value();
+}
 
 TEST_F(StartUp, ANewPlayerGoesFromTheSplashToTheFirstMissionsStart) {
     EXPECT_TRUE(IsVisible("Splash"));
@@ -34,6 +44,7 @@ TEST_F(StartUp, ANewPlayerGoesFromTheSplashToTheFirstMissionsStart) {
 
     WaitForState(WAITING_RUN);
     WaitUntilGone("LoadingScreen");
+    EXPECT_FALSE(ShowsText("saves")) << "a new player has lost nothing";
     EXPECT_EQ(Progress().ActiveCompanyMissionID().Value(), "l1_m1");
     EXPECT_THAT(Scenes::LoadedNames(), UnorderedElementsAre("_root", "uber"));
     EXPECT_TRUE(GameManager::IsFirstLaunch());
@@ -55,6 +66,78 @@ TEST_F(StartUp, AReloadTakesTheGameDownAndBringsItBack) {
     WaitUntilGone("LoadingScreen");
     EXPECT_EQ(oldGarage, nullptr);
     EXPECT_THAT(Scenes::LoadedNames(), UnorderedElementsAre("_root", "uber"));
+}
+
+/// A player who won the first mission and came back to the garage, whose saves are then damaged or lost before a start.
+class StartUpOnHarmedSaves : public Player {
+protected:
+    void SetUp() override {
+        Player::SetUp();
+        WinTheFirstMissionOnTheThrottle();
+        Restart();
+        WaitForState(IN_MAIN_MENU, 30);
+    }
+    void BeforeOpeningSaves() override {
+        if (harmFiles) std::exchange(harmFiles, {})(dataFolder.Path());
+    }
+    void BeforeLaunch() override {
+        if (harmProfile) Preferences::SetString(KEY_SERVICE_PROFILE, std::exchange(harmProfile, {})(StoredProfile()));
+    }
+
+    static std::string StoredProfile() { return Preferences::GetString(KEY_SERVICE_PROFILE); }
+    static std::optional<std::string> BackupProfile() { return Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE); }
+
+    /// The start that follows says `notice`, and reaches the garage with the win and the coins of the last good start.
+    void ExpectTheLastGoodStartBack(const std::string& notice, const std::string& shot = {}) {
+        const int coins = Balance(CurrencyTypes::COINS);
+        const std::optional<std::string> goodBackup = BackupProfile();
+        Restart();
+        WaitFor([&] { return ShowsText(notice); }, 20);
+        EXPECT_EQ(BackupProfile(), goodBackup) << "the backup waits until the start has proved good";
+        if (!shot.empty()) {
+            ExpectTextsFit();
+            Screenshot(shot);
+        }
+        WaitForState(IN_MAIN_MENU, 30);
+        EXPECT_TRUE(Progress().CompanyMissions().Value().at("l1_m1")->IsCompleted) << notice;
+        EXPECT_EQ(Balance(CurrencyTypes::COINS), coins) << notice;
+    }
+
+    std::function<void(const std::filesystem::path&)> harmFiles;
+    std::function<std::string(const std::string&)> harmProfile;
+};
+
+TEST_F(StartUpOnHarmedSaves, ADamagedProfileIsToldAndTheLastGoodStartComesBack) {
+    log.ExpectError("the stored profile is damaged");
+    const auto edited = [](const std::function<void(nlohmann::json&)>& edit) {
+        return [edit](const std::string& text) {
+            auto profile = nlohmann::json::parse(text);
+            edit(profile);
+            return profile.dump();
+        };
+    };
+    const std::function<std::string(const std::string&)> harms[] = {
+        [](const std::string&) { return "{}"; },
+        [](const std::string& text) { return text.substr(0, text.size() / 2); },
+        edited([](auto& profile) { profile["wallet"] = "coins"; }),
+        edited([](auto& profile) { profile["wallet"][0]["count"] = -30; }),
+    };
+    for (const auto& harm : harms) {
+        harmProfile = harm;
+        ExpectTheLastGoodStartBack("Damaged saves were set aside; the copy from the last good start is used.",
+                                   &harm == harms ? "damaged_profile_notice" : "");
+    }
+    EXPECT_EQ(Preferences::GetString(KEY_SERVICE_PROFILE + std::string("_damaged_1")), "{}");
+}
+
+// Also what a kill leaves in the instant after the damaged store was set aside, before it was made again.
+TEST_F(StartUpOnHarmedSaves, AMissingStoreIsToldAndMadeAgainFromTheBackup) {
+    log.ExpectError("the store is missing");
+    harmFiles = [](const std::filesystem::path& folder) {
+        std::filesystem::rename(folder / "preferences.db", folder / "preferences.damaged-1.db");
+    };
+    ExpectTheLastGoodStartBack("The saves were missing; the copy from the last good start is used.",
+                               "missing_store_notice");
 }
 
 class StartUpOnline : public Player {

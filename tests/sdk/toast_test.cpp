@@ -38,6 +38,14 @@ TEST_F(ToastTest, TakesTheLargestSizeThatFitsAndFollowsTheScreen) {
     RunFrames();
     Screenshot("toast_english");
 
+    // Too long for one line at the smallest size: it takes two, inside its background.
+    Resize(1024, 768);
+    toast.ShowToast("A sentence that goes on and on and on, well past the width of the toast's box.", 9);
+    RunFrames();
+    EXPECT_EQ(toast.FontSize(), 24);
+    EXPECT_GT(toast.RectLabel().height, 2 * 24);
+    EXPECT_LE(toast.RectLabel().width, toast.RectBg().width);
+
     Resize(400, 300);
     EXPECT_EQ(toast.FontSize(), 24);
     EXPECT_EQ(toast.RectBg().x, -100);

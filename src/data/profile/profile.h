@@ -10,8 +10,8 @@
 #include "data/profile/stored_rover.h"
 
 /// The records of the stored profile. A field has the name of its key. Positions, distances and race times count
-/// hundredths; moments are seconds since 1970 in UTC. A list that a stored text lacks or holds as null reads as empty,
-/// and is written as an empty list, so that no step of the game meets a missing one.
+/// hundredths; moments are seconds since 1970 in UTC. A list is written even when empty, so that no step of the game
+/// meets a missing one; a stored text that lacks one, or holds it as null, is damaged.
 namespace Quarn::Backend {
 
 struct SubclassMissionProgress {

@@ -16,12 +16,18 @@ template <class Value>
 struct Field {
     const char* key;
     Value* value;
+    /// Whether a stored text must hold it. The game writes every field, so one that is missing means a damaged
+    /// text, except for those that it only carries along and never reads.
+    bool needed = true;
 };
 template <class Value>
 Field(const char*, Value*) -> Field<Value>;
+template <class Value>
+Field(const char*, Value*, bool) -> Field<Value>;
 
 // Each record's fields in their stored order. Reading and writing both go by these lists.
 #define FIELD(name) (Field{#name, &record.name})
+#define CARRIED(name) (Field{#name, &record.name, false})
 void ListFields(Is<SubclassPosition> auto& record, auto visit) {
     visit(FIELD(x), FIELD(y));
 }
@@ -59,7 +65,7 @@ void ListFields(Is<SubclassRoverModelElement> auto& record, auto visit) {
 }
 void ListFields(Is<SubclassMissionProgress> auto& record, auto visit) {
     visit(FIELD(ID), FIELD(completed), FIELD(stars), FIELD(total_time), FIELD(total_mileage), FIELD(total_coins),
-          FIELD(last_positions), FIELD(record_position), FIELD(best_times), FIELD(seed));
+          FIELD(last_positions), FIELD(record_position), FIELD(best_times), CARRIED(seed));
 }
 void ListFields(Is<SubclassPartInfo> auto& record, auto visit) {
     visit(FIELD(ID), FIELD(level), FIELD(count), FIELD(extra));
@@ -75,17 +81,18 @@ void ListFields(Is<SubclassPartPacks> auto& record, auto visit) {
     visit(FIELD(ID), FIELD(complete_time));
 }
 void ListFields(Is<Profile> auto& record, auto visit) {
-    visit(FIELD(ID), FIELD(session_index), FIELD(int_app_version), FIELD(timestamp), FIELD(prev_timestamp),
-          FIELD(installtime), FIELD(company_mission_selected), FIELD(ad_counter), FIELD(funny_game), FIELD(ttl_stars),
-          FIELD(can_linking), FIELD(user), FIELD(daily_deals_config), FIELD(weekly_offer_config), FIELD(agendas_config),
-          FIELD(active_pilot_skin), FIELD(available_pilot_skins), FIELD(tutorial_steps), FIELD(inapps),
-          FIELD(opened_stars_rewards), FIELD(opened_stars_prem_rewards), FIELD(active_events),
+    visit(FIELD(ID), FIELD(session_index), CARRIED(int_app_version), FIELD(timestamp), CARRIED(prev_timestamp),
+          CARRIED(installtime), FIELD(company_mission_selected), FIELD(ad_counter), CARRIED(funny_game),
+          FIELD(ttl_stars), CARRIED(can_linking), FIELD(user), FIELD(daily_deals_config), FIELD(weekly_offer_config),
+          FIELD(agendas_config), FIELD(active_pilot_skin), FIELD(available_pilot_skins), FIELD(tutorial_steps),
+          FIELD(inapps), FIELD(opened_stars_rewards), FIELD(opened_stars_prem_rewards), FIELD(active_events),
           FIELD(opened_pack_history), FIELD(seemed_parts), FIELD(opened_update_rewards), FIELD(opened_hints),
           FIELD(viewed_hints), FIELD(update_time), FIELD(watched_time), FIELD(wallet), FIELD(garage_1),
           FIELD(company_missions), FIELD(rover_parts), FIELD(part_cards), FIELD(ad_block_shop), FIELD(shop_config),
           FIELD(available_part_packs));
 }
 #undef FIELD
+#undef CARRIED
 
 template <class T>
 constexpr bool kIsOptional = requires(T value) { value.has_value(); };
@@ -109,18 +116,30 @@ Json ToJson(const T& value) {
     }
 }
 
+/// `needed`: whether the place must hold a value. What may be null, the records that are only carried along, is read
+/// as it comes.
 template <class T>
-void ReadInto(const JsonReader& place, T& value) {
+void ReadInto(const JsonReader& place, T& value, bool needed) {
+    if (needed && !kIsOptional<T>) place.Required();
     if constexpr (std::is_same_v<T, std::int64_t>) {
         value = place.Int64();
     } else if constexpr (kIsPlain<T>) {
         place.Into(value);
     } else if constexpr (kIsOptional<T>) {
-        if (place.IsPresent()) ReadInto(place, value.emplace());
+        if (place.IsPresent()) ReadInto(place, value.emplace(), false);
     } else if constexpr (std::ranges::range<T>) {
-        for (const JsonReader& item : place.Items()) ReadInto(item, value.emplace_back());
+        for (const JsonReader& item : place.Items()) ReadInto(item, value.emplace_back(), needed);
     } else {
-        ListFields(value, [&](auto... fields) { (ReadInto(place[fields.key], *fields.value), ...); });
+        ListFields(value,
+                   [&](auto... fields) { (ReadInto(place[fields.key], *fields.value, needed && fields.needed), ...); });
+    }
+}
+
+/// What no start of the game can have stored: a player without a mission, or in debt, which the balance would hide.
+void CheckSound(const Profile& profile, const JsonReader& document) {
+    if (profile.company_missions.empty()) document["company_missions"].Fail("holds no mission");
+    for (std::size_t i = 0; i < profile.wallet.size(); ++i) {
+        if (profile.wallet[i].count < 0) document["wallet"].Items()[i]["count"].Fail("a balance below zero");
     }
 }
 
@@ -132,7 +151,9 @@ std::string Write(const Profile& profile) {
 
 Profile Read(std::string_view text, std::string documentName) {
     Profile profile;
-    ReadInto(JsonReader::Parse(text, std::move(documentName)).Required(), profile);
+    const JsonReader document = JsonReader::Parse(text, std::move(documentName));
+    ReadInto(document, profile, true);
+    CheckSound(profile, document);
     return profile;
 }
 
@@ -142,7 +163,8 @@ Json WriteRover(const StoredRover& rover) {
 
 StoredRover ReadRover(const JsonReader& list) {
     StoredRover rover;
-    ReadInto(list, rover);
+    // The other documents keep their own rules: what they lack takes its default.
+    ReadInto(list, rover, false);
     return rover;
 }
 

@@ -15,7 +15,9 @@ namespace Quarn::Backend::ProfileJson {
 
 /// Compact, with every field, in the order of their declaration.
 std::string Write(const Profile& profile);
-/// Unknown keys are ignored, and absent ones keep their defaults. Throws `Engine::DocumentError`, which names the
+/// Unknown keys are ignored. Every field that the game reads must be there, with a value of its kind, and null only
+/// where the game writes null; the fields that it only carries along may be absent, and keep their defaults. A profile
+/// without a mission, or with a balance below zero, is damaged too. Throws `Engine::DocumentError`, which names the
 /// document and the entry.
 Profile Read(std::string_view text, std::string documentName);
 

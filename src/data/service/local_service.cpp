@@ -2,6 +2,9 @@
 
 #include "data/service/local_service.h"
 
+#include <algorithm>
+
+#include "data/catalogue/game_missions_manager.h"
 #include "data/config/paths.h"
 #include "data/id_lists.h"
 #include "data/profile/profile_json.h"
@@ -23,33 +26,64 @@ constexpr char kDamagedKeySuffix[] = "_damaged_";
 constexpr std::pair<std::string_view, SkinPartClothes> kSkinEndings[] = {
     {"_helm", SkinPartClothes::Helm}, {"_chest", SkinPartClothes::Chest}, {"_pants", SkinPartClothes::Pants}};
 
-std::optional<Profile> TryRead(const std::string& text, const char* documentName) {
+/// What `Load` found, and whether the start that loaded it has yet to prove it good.
+struct Loading {
+    Event<Preferences::Found> loaded;
+    bool backupDue = false;
+};
+
+/// Nothing, with the reason in `damage`, for a text that is no whole profile of this game.
+std::optional<Profile> TryRead(const std::string& text, const char* documentName, std::string& damage) {
     try {
-        return ProfileJson::Read(text, documentName);
+        Profile profile = ProfileJson::Read(text, documentName);
+        // Its missions are kept for a later game that may know them, but this one needs one that it can race.
+        const auto isKnown = [](const auto& mission) {
+            return Data::GameMissionsManager::Instance().Find(mission.ID) != nullptr;
+        };
+        if (std::ranges::any_of(profile.company_missions, isKnown)) return profile;
+        damage = std::string(documentName) + ": company_missions: none of them is a mission of this game";
     } catch (const DocumentError& error) {
-        Log::Error(std::string("LocalService.Load: ") + error.what());
-        return std::nullopt;
+        damage = error.what();
     }
+    return std::nullopt;
 }
 
-void KeepAside(const std::string& text) {
+/// Returns the key.
+std::string KeepAside(const std::string& text) {
     std::string key;
     for (int number = 1; key.empty() || Preferences::Has(key); ++number) {
         key = std::string(KEY_SERVICE_PROFILE) + kDamagedKeySuffix + std::to_string(number);
     }
     Preferences::SetString(key, text);
-    Log::Warning("LocalService.Load: the unreadable profile is kept under " + key);
+    return key;
 }
 
-/// Nothing on the first start, and when neither the stored profile nor its backup can be read.
-std::optional<Profile> ReadStored() {
+/// Nothing on the first start, and when neither the stored profile nor its backup can be used. A damaged one is kept
+/// aside for whoever can mend it, and said once in the log.
+std::optional<Profile> ReadStored(Preferences::Found& found) {
     if (!Preferences::Has(KEY_SERVICE_PROFILE)) return std::nullopt;
     const std::string text = Preferences::GetString(KEY_SERVICE_PROFILE);
-    if (std::optional<Profile> stored = TryRead(text, "stored profile")) return stored;
+    std::string damage;
+    if (std::optional<Profile> stored = TryRead(text, "stored profile", damage)) return stored;
 
-    KeepAside(text);
-    const std::optional<std::string> backup = Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE);
-    return backup ? TryRead(*backup, "backup profile") : std::nullopt;
+    std::string message =
+        "LocalService.Load: the stored profile is damaged (" + damage + "). It is kept under " + KeepAside(text);
+    std::optional<Profile> backup;
+    found = Preferences::Found::Afresh;
+    if (const std::optional<std::string> backupText = Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE)) {
+        backup = TryRead(*backupText, "backup profile", damage);
+        if (backup) {
+            message += ", and the backup from the last good start is used.";
+            found = Preferences::Found::Backup;
+        } else {
+            message += ", and as its backup is damaged too (" + damage + "), the game starts afresh.";
+            if (*backupText != text) message += " The backup's is kept under " + KeepAside(*backupText) + ".";
+        }
+    } else {
+        message += ", and as there is no backup, the game starts afresh.";
+    }
+    Log::Error(message);
+    return backup;
 }
 
 }  // namespace
@@ -59,14 +93,26 @@ Profile& ProfileService() {
 }
 
 void Load() {
-    const Preferences::FlushScope oneFlush;
-    std::optional<Profile> stored = ReadStored();
-    // A new player's profile ships with the game, so one that cannot be read is damage to the installation.
-    ProfileService() = stored ? std::move(*stored) : Content::Reading(Content::PathOf(Paths::profile_json), [] {
-        return ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json);
-    });
-    Save();
-    Preferences::RenewBackup();
+    Preferences::Found found = Preferences::Found::Whole;
+    {
+        const Preferences::FlushScope oneFlush;
+        std::optional<Profile> stored = ReadStored(found);
+        // A new player's profile ships with the game, so one that cannot be read is damage to the installation.
+        ProfileService() = stored ? std::move(*stored) : Content::Reading(Content::PathOf(Paths::profile_json), [] {
+            return ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json);
+        });
+        Save();
+    }
+    PerRun<Loading>().backupDue = true;
+    PerRun<Loading>().loaded.Raise(found);
+}
+
+const Event<Preferences::Found>& Loaded() {
+    return PerRun<Loading>().loaded;
+}
+
+void MarkStartGood() {
+    if (std::exchange(PerRun<Loading>().backupDue, false)) Preferences::RenewBackup();
 }
 
 void Save() {

@@ -12,6 +12,7 @@
 #include "data/service/answers.h"
 #include "data/service/reason.h"
 #include "engine/base/ordered_map.h"
+#include "engine/reactive/event.h"
 #include "engine/storage/preferences.h"
 
 namespace Quarn {
@@ -41,9 +42,14 @@ inline constexpr char KEY_SERVICE_PROFILE[] = "##lumo_key_service_profile";
 
 /// The live record.
 Profile& ProfileService();
-/// Reads the stored profile, or on the first start the shipped one. A stored text that cannot be read is kept under
-/// another key, and the store's backup, or else the first profile, takes its place.
+/// Reads the stored profile, or on the first start the shipped one. A stored text that is not a whole and sound
+/// profile is kept under another key, and the backup's, or else the first profile, takes its place. Then `Loaded`
+/// tells how it went: whole, or replaced by the backup's, or afresh.
 void Load();
+const Engine::Event<Engine::Preferences::Found>& Loaded();
+/// Called once the start that loaded the profile has reached the garage or a race: only then has it proved good enough
+/// to become the backup, which a damaged profile must never replace. Only the first call after each `Load` does it.
+void MarkStartGood();
 void Save();
 
 /// Makes all that happens while it lives one flush of the profile and the preferences. When an exception leaves it,
@@ -101,7 +107,7 @@ ProfileRequest ProfileViewHint(const std::string& hintId);
 void ProfileOpenHint(const std::string& hintId);
 void ProfileAddTutorialStep(int step);
 
-// The wallet
+// The wallet. A stored balance stops at zero, as the live one does.
 
 /// Adds a signed amount, and reports it to the analytics.
 void ModifyCurrency(const SubclassCurrency& currency, Reason reason, bool save);

@@ -42,10 +42,11 @@ void Report(const SubclassCurrency& change, Reason reason) {
 }  // namespace
 
 void ModifyCurrency(const SubclassCurrency& currency, Reason reason, bool save) {
-    using Limits = std::numeric_limits<int>;
+    // Never below zero, as the live balance is not either: a stored debt would be a profile that the next start
+    // refuses as damaged.
     int& balance = CreateOrGetCurrency(currency.ID).count;
     balance = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{balance} + currency.count, Limits::min(), Limits::max()));
+        std::clamp<std::int64_t>(std::int64_t{balance} + currency.count, 0, std::numeric_limits<int>::max()));
     if (save) Save();
     Report(currency, reason);
 }
@@ -55,7 +56,7 @@ void Charge(const CurrencyItem& price, Reason reason) {
 }
 
 SubclassCurrency SetCurrency(const SubclassCurrency& currency, bool save) {
-    CreateOrGetCurrency(currency.ID).count = currency.count;
+    CreateOrGetCurrency(currency.ID).count = std::max(currency.count, 0);
     if (save) Save();
     return currency;
 }

@@ -182,32 +182,42 @@ private:
     }
 
     void Load() {
-        if (!fs::exists(StorePath())) PreferenceFile::Create(StorePath(), ReadBackup());
+        if (!fs::exists(StorePath())) Rebuild();
         _values = _file.emplace(StorePath()).ReadAll();
     }
 
-    /// Moves the damaged store out of the way, and its backup too when that is damaged as well: both stay for whoever
-    /// can mend them, and the next backup must not overwrite the last one.
+    /// Moves the damaged store out of the way: it stays for whoever can mend it.
     void SetAside(std::string_view reason) {
         _file.reset();
         const fs::path aside = Aside(StorePath(), "preferences.damaged-{}.db");
-        std::string message =
-            fmt::format("Preferences: the store is damaged ({}). It is kept as {}", reason, aside.filename().string());
-        _found = Found::Afresh;
+        _damage = fmt::format("the store is damaged ({}). It is kept as {}", reason, aside.filename().string());
+    }
+
+    /// Makes the missing store again from the backup. A store that went missing while a backup exists was lost, as
+    /// when the game was killed while setting a damaged one aside, so the player hears of it; only a new player has
+    /// neither, and starts in silence. A damaged backup is kept aside too, as the next backup must not overwrite it.
+    void Rebuild() {
+        const bool damaged = !_damage.empty();
+        std::string message = damaged ? _damage : "the store is missing";
+        PreferenceValues values;
         try {
             if (!fs::exists(BackupPath())) {
+                if (!damaged) return PreferenceFile::Create(StorePath(), values);
                 message += ", and as there is no backup, the game starts afresh.";
+                _found = Found::Afresh;
             } else {
-                PreferenceFile(BackupPath()).ReadAll();
+                values = PreferenceFile(BackupPath()).ReadAll();
                 message += ", and the backup from the last good start is used.";
-                _found = Found::Backup;
+                _found = damaged ? Found::Backup : Found::Missing;
             }
         } catch (const PreferenceFile::Damaged& damage) {
             const fs::path backup = Aside(BackupPath(), "preferences.backup.damaged-{}.db");
-            message += fmt::format(", and as its backup is damaged too ({}), kept as {}, the game starts afresh.",
-                                   damage.what(), backup.filename().string());
+            message += fmt::format(", and as its backup is damaged {}({}), kept as {}, the game starts afresh.",
+                                   damaged ? "too " : "", damage.what(), backup.filename().string());
+            _found = Found::Afresh;
         }
-        Log::Error(message);
+        Log::Error("Preferences: " + message);
+        PreferenceFile::Create(StorePath(), values);
     }
 
     fs::path Aside(const fs::path& file, std::string_view pattern) const {
@@ -230,6 +240,8 @@ private:
     bool _flushHeld = false;
     bool _backupWanted = false;
     bool _failing = false;
+    /// What was wrong with the store, while it is being replaced.
+    std::string _damage;
     Found _found = Found::Whole;
 };
 

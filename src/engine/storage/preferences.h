@@ -13,12 +13,12 @@ namespace Engine::Preferences {
 
 /// Takes the data folder for this run and loads the store; any other call here does so on demand. Throws, with a
 /// message for the player, when another game has the folder or it cannot be used. A damaged store is set aside under
-/// another name, and the backup takes its place.
+/// another name, and the backup takes its place, as it does for a store that is missing.
 void Open();
 
-/// How this run found the store: whole, or damaged and set aside for the backup, or for nothing when the backup was
-/// damaged too or missing.
-enum class Found { Whole, Backup, Afresh };
+/// How this run found the store: whole (or new, with no backup either), or damaged and set aside for the backup, or
+/// missing and made again from the backup, or replaced by nothing when the backup was damaged too or missing.
+enum class Found { Whole, Backup, Missing, Afresh };
 Found HowFound();
 
 int GetInt(std::string_view key, int fallback = 0);

@@ -12,6 +12,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/current_biome.h"
 #include "data/progress/user_progress.h"
+#include "data/service/local_service.h"
 #include "engine/base/log.h"
 #include "flow/game_manager.h"
 #include "flow/ports.h"
@@ -232,6 +233,7 @@ void GameModeRaceNormal::CheckRover(GameModeState failState) {
 
 void GameModeRaceNormal::WaitingRun() {
     Sound().SetBackgroundState(Audio::BackgroundType::None);
+    Backend::LocalService::MarkStartGood();
 }
 
 void GameModeRaceNormal::RunGame() {

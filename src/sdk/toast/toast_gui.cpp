@@ -43,11 +43,18 @@ int ToastGUI::ShowToast(std::string content, float duration) {
 
 void ToastGUI::LayOut() {
     const float width = std::max(Display::Size().x * kWidthShare, kMinWidth);
+    const float textWidth = width * kWidthShare;
     Vec2 textSize;
+    _style.wrap = false;
     for (const float size : FontSizeOptions) {
         _style.size = size;
         textSize = TextLayout::Measure(_content, _style) + 2 * kPadding;
-        if (textSize.x < width * kWidthShare) break;
+        if (textSize.x < textWidth) break;
+    }
+    // A sentence too long for one line even at the smallest size takes more lines rather than leave the box.
+    if (textSize.x >= textWidth) {
+        _style.wrap = true;
+        textSize = TextLayout::Measure(_content, _style, textWidth - 2 * kPadding) + 2 * kPadding;
     }
     _rectBg = Centred({width, textSize.y + kExtraHeight});
     _rectLabel = Centred(textSize);

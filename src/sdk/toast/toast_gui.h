@@ -8,7 +8,8 @@
 
 namespace Lumo {
 
-/// The built-in toast: one line in the middle of the screen, above everything, as large as fits. It takes no input.
+/// The built-in toast: one line in the middle of the screen, above everything, as large as fits, or more lines at the
+/// smallest size when one will not do. It takes no input.
 class ToastGUI : public Corvane::MonoSingleton<ToastGUI> {
 public:
     static constexpr int kDepth = 30000;

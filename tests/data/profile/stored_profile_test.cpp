@@ -1,3 +1,6 @@
+#include <functional>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "data/config/paths.h"
@@ -5,6 +8,7 @@
 #include "data/progress_test.h"
 #include "engine/base/json_reader.h"
 #include "engine/storage/content.h"
+#include "engine/storage/preferences.h"
 
 using namespace Engine;
 using namespace Quarn;
@@ -29,7 +33,7 @@ constexpr char kFullProfile[] =
     R"("tutorial_steps":[1],"inapps":["c"],"opened_stars_rewards":[2],"opened_stars_prem_rewards":[3],)"
     R"("active_events":null,"opened_pack_history":["d"],"seemed_parts":["e"],"opened_update_rewards":[4],)"
     R"("opened_hints":["f"],"viewed_hints":["g"],"update_time":[{"name":"u","time":5}],)"
-    R"("watched_time":[{"name":"w","time":6}],"wallet":[{"ID":"coins","count":-7}],)"
+    R"("watched_time":[{"name":"w","time":6}],"wallet":[{"ID":"coins","count":7}],)"
     R"("garage_1":[{"ID":"p","name":"q","position":{"x":-1,"y":2},"rotation":90}],)"
     R"("company_missions":[{"ID":"m","completed":true,"stars":3,"total_time":4,"total_mileage":5,"total_coins":6,)"
     R"("last_positions":[{"x":7,"y":8}],"record_position":{"x":9,"y":10},"best_times":[11],"seed":-9007199254740993}],)"
@@ -42,17 +46,60 @@ TEST(ProfileJson, KeepsEveryKeyInItsOrder) {
     EXPECT_EQ(ProfileJson::Write(ProfileJson::Read(kFullProfile, "full")), kFullProfile);
 }
 
-TEST(ProfileJson, AbsentAndNullFieldsTakeTheirDefaults) {
-    const Profile profile = ProfileJson::Read(R"({"wallet":null,"user":null,"surplus":1})", "sparse");
-    EXPECT_EQ(ProfileJson::Write(profile), ProfileJson::Write({}));
-    EXPECT_THAT(ProfileJson::Write(profile), testing::HasSubstr(R"("can_linking":0,"user":null,)"));
+TEST(ProfileJson, OnlyTheFieldsThatAreCarriedAlongMayBeMissing) {
+    const std::set<std::string> carried{
+        "int_app_version",    "prev_timestamp",      "installtime",    "funny_game",    "can_linking", "user",
+        "daily_deals_config", "weekly_offer_config", "agendas_config", "active_events", "update_time", "ad_block_shop",
+        "shop_config"};
+    const nlohmann::ordered_json full = nlohmann::ordered_json::parse(kFullProfile);
+    for (const auto& [key, value] : full.items()) {
+        nlohmann::ordered_json lacking = full;
+        lacking.erase(key);
+        if (carried.contains(key)) {
+            EXPECT_NO_THROW(ProfileJson::Read(lacking.dump(), "lacking")) << key;
+        } else {
+            EXPECT_THROW(ProfileJson::Read(lacking.dump(), "lacking"), DocumentError) << key;
+            lacking[key] = nullptr;
+            EXPECT_THROW(ProfileJson::Read(lacking.dump(), "lacking"), DocumentError) << key << " as null";
+        }
+    }
+    nlohmann::ordered_json sparse = full;
+    for (const std::string& key : carried) sparse.erase(key);
+    sparse["company_missions"][0].erase("seed");
+    sparse["surplus"] = 1;
+    EXPECT_THAT(ProfileJson::Write(ProfileJson::Read(sparse.dump(), "sparse")),
+                testing::HasSubstr(R"("can_linking":0,"user":null,)"));
+}
+
+/// The full profile, changed.
+std::string Edited(const std::function<void(nlohmann::ordered_json&)>& edit) {
+    auto profile = nlohmann::ordered_json::parse(kFullProfile);
+    edit(profile);
+    return profile.dump();
 }
 
 TEST(ProfileJson, RefusesWhatIsNoProfile) {
-    for (const char* text : {"", "null", "[]", "{\"ID\":", R"({"wallet":7})", R"({"wallet":[{"count":"many"}]})",
-                             R"({"company_missions":[{"seed":9223372036854775808}]})"}) {
-        EXPECT_THROW(ProfileJson::Read(text, "bad"), DocumentError) << text;
-    }
+    std::string withNaN = kFullProfile;
+    withNaN.replace(withNaN.find(R"("count":7)"), 9, R"("count":NaN)");
+    const std::string damaged[] = {
+        "",
+        "null",
+        "[]",
+        "{}",
+        "{\"ID\":",
+        std::string(kFullProfile).substr(0, 700),
+        withNaN,
+        Edited([](auto& profile) { profile["wallet"] = "coins"; }),
+        Edited([](auto& profile) { profile["wallet"][0]["count"] = 1e300; }),
+        Edited([](auto& profile) { profile["wallet"][0]["count"] = "many"; }),
+        Edited([](auto& profile) { profile["wallet"][0]["count"] = -1; }),
+        Edited([](auto& profile) { profile["company_missions"] = nlohmann::ordered_json::array(); }),
+        Edited([](auto& profile) { profile["company_missions"][0].erase("stars"); }),
+        Edited([](auto& profile) { profile["company_missions"][0]["seed"] = 9223372036854775808u; }),
+    };
+    for (const std::string& text : damaged) EXPECT_THROW(ProfileJson::Read(text, "bad"), DocumentError) << text;
+    EXPECT_THAT([] { ProfileJson::Read(Edited([](auto& profile) { profile["wallet"][0]["count"] = -1; }), "bad"); },
+                testing::ThrowsMessage<DocumentError>("bad: wallet[0].count: a balance below zero"));
 }
 
 using StoredProfileTest = ProgressTest;
@@ -61,24 +108,66 @@ TEST_F(StoredProfileTest, TheFirstStartStoresTheShippedProfile) {
     EXPECT_EQ(StoredText(), Content::ReadJson(Paths::profile_json).dump());
 }
 
-TEST_F(StoredProfileTest, AnUnreadableOneIsKeptAsideAndTheBackupTakesOver) {
-    log.ExpectError("stored profile");
+TEST_F(StoredProfileTest, TheBackupIsRenewedOnlyOnceAStartHasWorked) {
+    const auto backup = [] { return Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE); };
     Progress().SetCurrency({77, COINS});
     Restart();
+    EXPECT_EQ(backup(), std::nullopt);
+    LocalService::MarkStartGood();
+    const std::string good = StoredText();
+    EXPECT_EQ(backup(), good);
 
-    for (const std::string number : {"1", "2"}) {
-        Preferences::SetString(KEY_SERVICE_PROFILE, "{broken " + number);
-        Restart();
-        EXPECT_EQ(Balance(COINS), 77);
-        EXPECT_EQ(Preferences::GetString(KEY_SERVICE_PROFILE + ("_damaged_" + number)), "{broken " + number);
-    }
+    Progress().SetCurrency({88, COINS});
+    LocalService::MarkStartGood();
+    Restart();
+    EXPECT_EQ(backup(), good) << "only the first call after a load renews it, and a load never does";
 }
 
-TEST_F(StoredProfileTest, WithoutAReadableBackupThePlayerStartsAnew) {
-    log.ExpectError("stored profile");
-    log.ExpectError("backup profile");
+TEST_F(StoredProfileTest, ADamagedOneIsKeptAsideAndTheBackupOfTheLastGoodStartTakesOver) {
+    log.ExpectError("the stored profile is damaged");
+    Progress().SetCurrency({77, COINS});
+    Restart();
+    LocalService::MarkStartGood();
+    const std::string good = StoredText();
+    const auto edited = [&](const std::function<void(nlohmann::json&)>& edit) {
+        auto profile = nlohmann::json::parse(good);
+        edit(profile);
+        return profile.dump();
+    };
+
+    const std::string damaged[] = {
+        "{broken",
+        "{}",
+        edited([](auto& profile) { profile["wallet"] = "coins"; }),
+        edited([](auto& profile) { profile["wallet"][0]["count"] = -5; }),
+        edited([](auto& profile) { profile["company_missions"][0]["ID"] = "gone"; }),
+        edited([](auto& profile) { profile.erase("garage_1"); }),
+    };
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        Preferences::SetString(KEY_SERVICE_PROFILE, damaged[i]);
+        RestartEngine();
+        std::optional<Preferences::Found> found;
+        const Subscription listening = LocalService::Loaded().Subscribe([&](auto how) { found = how; });
+        LoadShippedData();
+        outlets = StartProgress();
+
+        EXPECT_EQ(found, Preferences::Found::Backup) << damaged[i];
+        EXPECT_EQ(Balance(COINS), 77) << damaged[i];
+        EXPECT_EQ(Preferences::GetString(KEY_SERVICE_PROFILE + ("_damaged_" + std::to_string(i + 1))), damaged[i]);
+        EXPECT_EQ(Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE), good);
+    }
+    EXPECT_EQ(log.Count("the stored profile is damaged"), static_cast<int>(std::size(damaged)));
+}
+
+TEST_F(StoredProfileTest, WithoutAUsableBackupThePlayerStartsAnew) {
+    log.ExpectError("as there is no backup, the game starts afresh");
+    log.ExpectError("as its backup is damaged too (backup profile");
     const std::string first = StoredText();
     Preferences::SetString(KEY_SERVICE_PROFILE, "{broken");
+    Restart();
+    EXPECT_EQ(StoredText(), first);
+
+    Preferences::SetString(KEY_SERVICE_PROFILE, "{}");
     Preferences::RenewBackup();
     Restart();
     EXPECT_EQ(StoredText(), first);

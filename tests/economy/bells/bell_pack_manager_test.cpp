@@ -75,7 +75,8 @@ TEST_F(BellPackTest, ADayOffersOneFreePackThenThreeVideoPacksAndCrystalPacksAlwa
     }
     EXPECT_FALSE(Bells().IsBellOpen());
 
-    const int crystals = Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::CRYSTALS).count;
+    // Enough for the price: a stored balance stops at zero.
+    const int crystals = Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::CRYSTALS).count = 40;
     Bells().HandleBellReward(false, BellPackManager::GetBellByCryReward, Type::Cry);
     EXPECT_EQ(StoredBells(), 4 * 35 + 30);
     EXPECT_EQ(Backend::LocalService::CreateOrGetCurrency(CurrencyTypes::CRYSTALS).count, crystals - 15);

@@ -139,6 +139,32 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
     EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.backup.damaged-1.db"), damagedBackup);
 }
 
+// A store that is gone while a backup stands was lost, as when the game is killed just after setting a damaged one
+// aside: it is made again from the backup, and said. A new player, with neither, starts in silence.
+TEST_F(PreferencesTest, AMissingStoreIsMadeAgainFromTheBackupAndSaid) {
+    Open();
+    EXPECT_EQ(HowFound(), Found::Whole);
+    SetString("profile", "good");
+    RenewBackup();
+    StopEngine();
+    EXPECT_EQ(log.Count("Preferences:"), 0);
+
+    log.ExpectError("the store is missing, and the backup from the last good start is used");
+    fs::rename(StoreFile(), dataFolder.Path() / "preferences.damaged-1.db");
+    RestartEngine();
+    EXPECT_EQ(GetString("profile"), "good");
+    EXPECT_EQ(HowFound(), Found::Missing);
+    StopEngine();
+
+    log.ExpectError("the store is missing, and as its backup is damaged (");
+    fs::remove(StoreFile());
+    Files::WriteAtomically(dataFolder.Path() / "preferences.backup.db", std::string(7000, 'b'));
+    RestartEngine();
+    EXPECT_FALSE(Has("profile"));
+    EXPECT_EQ(HowFound(), Found::Afresh);
+    EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.backup.damaged-1.db"), std::string(7000, 'b'));
+}
+
 // A full disk: each flush fails until there is room again, and then all that was kept is stored, the backup that was
 // asked for too. A failed backup leaves no draft to take up room. The player hears of it once for the whole spell.
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
