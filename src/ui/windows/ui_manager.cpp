@@ -88,9 +88,10 @@ void UIManager::ShowWindow(WindowUI& window, bool isForce) {
 void UIManager::MinimizeCurrentView() {
     _isMakingRoom = true;
     // Some windows answer by closing, which uncovers the next view.
-    for (ViewUI* asked = nullptr; CurrentView() && CurrentView() != asked;) {
-        asked = CurrentView();
-        Log::Guard([asked] { asked->Minimize(false); });
+    for (const ViewUI* asked = nullptr; ViewUI* view = CurrentView();) {
+        if (view == asked) break;
+        asked = view;
+        Log::Guard([view] { view->Minimize(false); });
     }
     _isMakingRoom = false;
 }
