@@ -25,11 +25,14 @@
 #include "engine/storage/content.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_stack.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/running.h"
 #include "flow/tutorial/tutorial_manager.h"
+#include "flow/tutorial/tutorial_pointers_controller.h"
 #include "play/player.h"
+#include "ui/tips/ui_tip.h"
 #include "ui/windows/ui_manager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -354,6 +357,50 @@ protected:
         }
         if (IsGarageIdle()) ExpectBalancesAgree();
         if (AreWindowsSettled()) ExpectNothingInvisibleCatchesTaps();
+        ExpectHintsAboveOnlyTheirOwnWindows();
+    }
+
+    /// What a drawn tip bubble or lesson hand speaks for: the object that its tip was opened for, or that its hand
+    /// points into. Null for a graphic of neither.
+    static const Engine::Object* HintOwner(const Engine::Graphic& graphic) {
+        if (const auto* tip = graphic.Owner().GetInParents<UI::UITip>())
+            return tip->Options.Owner ? tip->Options.Owner.Get() : &tip->Owner();
+        if (const auto* hand = graphic.Owner().GetInParents<Tutorial::TutorialPointersController>())
+            return &hand->ShownFor();
+        return nullptr;
+    }
+
+    /// A tip or a lesson's hand belongs to the screen or window that it speaks for. Drawn above another window, it
+    /// points at what the player cannot reach: it must stay out of sight until that window has gone.
+    void ExpectHintsAboveOnlyTheirOwnWindows() {
+        if (!Windows()) return;
+        const Engine::GraphicStack stack =
+            Engine::PerRun<Engine::CanvasStack>().Collect(Engine::CanvasStack::Faded::Skip);
+        // The windows drawn so far, bottom first, each with the place of its first graphic in the drawing order.
+        std::vector<std::pair<const UI::WindowUI*, std::size_t>> drawn;
+        const auto placeOf = [&](const UI::WindowUI* window) {
+            const auto found = std::ranges::find_if(drawn, [&](const auto& each) { return each.first == window; });
+            return found == drawn.end() ? std::optional<std::size_t>() : found->second;
+        };
+        for (std::size_t place = 0; place < stack.graphics.size(); ++place) {
+            const Engine::StackedGraphic& entry = stack.graphics[place];
+            const Engine::Graphic& graphic = *entry.graphic;
+            if (entry.alpha * graphic.Alpha() * graphic.Tint().a <= 0) continue;
+            const auto* window = graphic.Owner().GetInParents<UI::WindowUI>();
+            if (window && !placeOf(window)) drawn.emplace_back(window, place);
+
+            const Engine::Object* owner = HintOwner(graphic);
+            if (!owner || !owner->GetInParents<UI::ViewUI>()) continue;
+            // A screen lies below every window, and a window below those that are drawn after it.
+            const auto* own = owner->GetInParents<UI::WindowUI>();
+            const auto ownPlace = placeOf(own);
+            for (const auto& [other, since] : drawn) {
+                if (other != own && (!own || (ownPlace && since > *ownPlace))) {
+                    FAIL() << graphic.Owner().Path() << ", a hint for " << owner->Path() << ", is drawn above "
+                           << other->Owner().Path();
+                }
+            }
+        }
     }
 
     static bool IsFadedOut(const Engine::Object& object) {

@@ -2,6 +2,8 @@
 #include "data/currency/currency_manager.h"
 #include "data/progress/user_part.h"
 #include "data/progress/user_progress.h"
+#include "engine/base/format.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 #include "ui/windows/ui_manager.h"
@@ -50,7 +52,21 @@ TEST_F(WheelUpgrade, TheFirstGarageGuidesTheWheelsUpgradeThroughToTheDoublingWin
     TapKey(Engine::Key::Escape);
     RunFor(0.6);
     EXPECT_TRUE(IsWindowOpen(UiWindows::PartProgression));
-    Screenshot("wheel_upgrade_lesson");
+    // The bubble leaves every figure of the part in sight, on a narrow screen and a wide one too.
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}, {1280, 720}}) {
+        Resize(width, height);
+        RunFrames(3);
+        Screenshot(Engine::Format("wheel_upgrade_lesson_{0}x{1}", width, height));
+        const Engine::Rect bubble = Engine::RectOf(Find("UpgradeButtonBubble/Body")).WorldBounds();
+        const Engine::Object& rows = Find("PartProgression/Properties");
+        for (int i = 0; i < rows.ChildCount(); ++i) {
+            if (!rows.Child(i).IsActive()) continue;
+            const Engine::Rect row = Engine::RectOf(rows.Child(i)).WorldBounds();
+            EXPECT_FALSE(bubble.min.x < row.max.x && row.min.x < bubble.max.x && bubble.min.y < row.max.y &&
+                         row.min.y < bubble.max.y)
+                << "the bubble covers " << rows.Child(i).Path() << " at " << width << "x" << height;
+        }
+    }
     TapWhenReady("PartProgression/Upgrade");
     const auto& wheel = *Progress().GetRoverPartProgressByID(kWheel);
     EXPECT_EQ(wheel.Level.Value(), 1);

@@ -100,7 +100,7 @@ void PointerRouter::Press(int id, Vec2 position) {
 
     pointer.pressed = PressTarget(event.over);
     Send(pointer.pressed, &PointerDownHandler::OnPointerDown, event);
-    pointer.dragged = FindHandler<DragHandler>(event.over);
+    pointer.dragged = event.over && IsFadedOut(*event.over) ? nullptr : FindHandler<DragHandler>(event.over);
     Send(pointer.dragged, &PotentialDragHandler::OnInitializePotentialDrag, event);
 }
 

@@ -6,6 +6,9 @@
 namespace Engine::Pointers {
 namespace {
 
+/// Below this, a group's subtree is as good as gone to the eye, though a fade may be on its way up.
+constexpr float kUnseenAlpha = 0.05f;
+
 GraphicStack Stack() {
     return PerRun<CanvasStack>().Collect(CanvasStack::Faded::Include);
 }
@@ -26,7 +29,16 @@ std::vector<PointerHit> Cast(const GraphicStack& stack, Vec2 point) {
 
 }  // namespace
 
+bool IsFadedOut(const Object& object) {
+    float alpha = 1;
+    for (const Object* each = &object; each; each = each->Parent()) {
+        if (const auto* group = FindRunning<CanvasGroup>(*each)) alpha *= group->Alpha();
+    }
+    return alpha < kUnseenAlpha;
+}
+
 Object* PressTarget(Object* hit) {
+    if (hit && IsFadedOut(*hit)) return nullptr;
     Object* target = FindHandler<PointerDownHandler>(hit);
     return target ? target : FindHandler<PointerClickHandler>(hit);
 }
@@ -42,12 +54,13 @@ Object* TopAt(Vec2 point) {
 
 std::optional<Vec2> FindOpenPoint(Object& control) {
     constexpr std::array kTries{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+    if (IsFadedOut(control)) return std::nullopt;
     const GraphicStack stack = Stack();
     const Object* wanted = PressTarget(&control);
     // A press that another control inside this one takes is the second choice.
     std::optional<Vec2> inner;
     for (const StackedGraphic& entry : stack.graphics) {
-        if (!IsTarget(entry) || !entry.graphic->Owner().IsInside(control)) continue;
+        if (!IsTarget(entry) || entry.alpha < kUnseenAlpha || !entry.graphic->Owner().IsInside(control)) continue;
         const Rect bounds = stack.UncutBounds(entry);
         if (bounds.Width() <= 0 || bounds.Height() <= 0) continue;
         for (const float y : kTries) {

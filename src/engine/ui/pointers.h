@@ -33,10 +33,13 @@ inline constexpr float kDragThreshold = 10;
 std::vector<PointerHit> CastAll(Vec2 point);
 /// The object of the topmost, or null.
 Object* TopAt(Vec2 point);
-/// The object that a press on `hit` goes to: the first upward that takes a down, or else a click. May be null.
+/// The object that a press on `hit` goes to: the first upward that takes a down, or else a click. Null when there is
+/// none, or when `hit` is faded out: it still stops the pointer, but what cannot be seen cannot be pressed.
 Object* PressTarget(Object* hit);
+/// Whether the groups above the object, multiplied, leave it all but invisible.
+bool IsFadedOut(const Object& object);
 /// A screen point at which a press lands on `control` or inside it, its middle if possible. None when it is hidden,
-/// covered or off the screen.
+/// faded out, covered or off the screen.
 std::optional<Vec2> FindOpenPoint(Object& control);
 
 /// The first object from `start` upward with a running `Handler`, or null.

@@ -29,6 +29,8 @@ constexpr std::array kUpgradeArc{WheelBasicUpgradeStart, WheelBasicUpgradePartTa
 /// Long enough for a list to have scrolled, or a window to have opened.
 constexpr float kBubbleDelay = 0.4f;
 constexpr float kShadowClickDelay = 0.5f;
+/// How far the point of a bubble's arrow reaches into the control that it points at.
+constexpr float kArrowRest = 16;
 /// From the middle of the garage's grid.
 constexpr Vec2 kSetupWheelCell{0.5f, -3};
 
@@ -130,7 +132,10 @@ bool TutorialManager::SetUpUpgradeButtonTap(TutorialStepContext& context) {
     context.PreviewObject = _upgradeButtonBubble.object;
     _upgradeButtonBubble.text->SetText(GetLocalization(InGameText::BUBBLE_PRESS_FOR_UPGRADE));
     RunForStep(Highlight(button));
-    RunForStep(ShowBubbleAt(button, {0, 2 * RectOf(*button).Height()}));
+    // Its arrow's point rests on the middle of the button's upper edge: any higher, and the bubble would hide the
+    // figures that the upgrade is about to raise.
+    const Rect area = RectOf(*button).LocalRect();
+    RunForStep(ShowBubbleAt(button, {area.Centre().x, area.max.y - kArrowRest}));
 
     // The back key would close the window under the shadow and leave nothing to press.
     if (const Ref<UI::WindowUI> window = button->GetInParents<UI::WindowUI>()) {
@@ -162,7 +167,8 @@ bool TutorialManager::SetUpMoveToConstructor(TutorialStepContext& context) {
     if (!card || !camera) return false;
     RunForStep(Highlight(card));
     const Vec2 cell = camera->WorldToScreen(RoverConstructor::Instance()->Owner().TransformPoint(kSetupWheelCell));
-    _pointerController->MovePointerFromTo(TutorialGaragePort->CardHomePosition(kBasicWheel), cell, 1, false, true);
+    _pointerController->ShowFor(*card);
+    _pointerController->MovePointerFromTo(TutorialGaragePort->CardHomePosition(kBasicWheel), cell, 1, {}, true);
     return true;
 }
 
@@ -175,7 +181,8 @@ bool TutorialManager::SetUpXmasRoulette(TutorialStepContext& context) {
     const float pixels = Owner().Get<Canvas>()->ScaleFactor();
     const Vec2 middle = Vec2(arm->Position()) - Vec2(60, 0) * pixels;
     const Vec2 reach = Vec2(0, RectOf(*arm).Height() * 0.8f / 2) * pixels;
-    _pointerController->MovePointerFromTo(middle + reach, middle - reach, 1, false, true);
+    _pointerController->ShowFor(*arm);
+    _pointerController->MovePointerFromTo(middle + reach, middle - reach, 1, {}, true);
     return true;
 }
 
@@ -227,6 +234,7 @@ Routine TutorialManager::FollowRaceControls() {
 void TutorialManager::EnableClickableShadow(TutorialStepContext& context) {
     _shadowButton->SetEnabled(context.EnableShadow && context.IsShadowInteractable);
     _shadowCanvas->SetActive(context.EnableShadow);
+    _backKeyHold = context.EnableShadow ? UI::UIManager::Instance()->HoldBackKey() : Subscription();
     if (!context.EnableShadow) {
         _shadowListeners.Clear();
         return;

@@ -91,6 +91,8 @@ private:
     /// Of the running step.
     Engine::Transient<std::shared_ptr<TutorialStepContext>> _context;
     Engine::Subscriptions _shadowListeners;
+    /// While the shadow is up, the back key opens nothing that it would hide; the step may still listen to the key.
+    Engine::Subscription _backKeyHold;
 };
 
 }  // namespace Quarn::Tutorial

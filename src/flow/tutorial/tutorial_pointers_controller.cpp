@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_tweens.h"
+#include "ui/windows/ui_manager.h"
 
 namespace Quarn::Tutorial {
 
@@ -33,19 +34,42 @@ void TutorialPointersController::OnAttach() {
     _pointerCanvas->Add<Canvas>(kOrder);
     _circlePointer = AddPicture(*_pointerCanvas, "TapRing", "ui/kit/ring", 110);
     _tip = UiRect::Create("Pointer", _pointerCanvas).Owner();
-    _rollerPart = AddPicture(*_tip, "CarriedPart", "parts/terra_wheel_basic/icon", 170);
+    _rollerPart = AddPicture(*_tip, "CarriedPart", "", 170);
+    _rollerPart->Owner().SetActive(false);
     _pointer = AddPicture(*_tip, "Hand", kOpenPointerSprite, 190);
     _pointerCanvas->SetActive(false);
 }
 
-void TutorialPointersController::MovePointerFromTo(Vec2 from, Vec2 to, float timeScale, bool withRoller, bool isLoop) {
-    _rollerPart->Owner().SetActive(withRoller);
+void TutorialPointersController::OnCreate() {
+    // A window that opens in the late step covers the hand before that frame is drawn.
+    if (const auto ui = UI::UIManager::Find())
+        _windowOpened = ui->WindowWasOpened.Subscribe([this](UI::WindowUI&) { HideIfCovered(); });
+}
+
+void TutorialPointersController::HideIfCovered() {
+    const auto ui = UI::UIManager::Find();
+    _pointerCanvas->Get<Canvas>()->SetEnabled(!ui || !ui->IsCovered(ShownFor()));
+}
+
+bool TutorialPointersController::IsShowing() const {
+    return _pointerCanvas->IsActive() && _pointerCanvas->Get<Canvas>()->IsEnabled() && _tip->IsActiveSelf();
+}
+
+void TutorialPointersController::Carry(const Sprite& part) {
+    _rollerPart->Owner().SetActive(static_cast<bool>(part));
+    if (part) _rollerPart->SetSprite(part);
+}
+
+void TutorialPointersController::MovePointerFromTo(Vec2 from, Vec2 to, float timeScale, const Sprite& carriedPart,
+                                                   bool isLoop) {
+    Carry(carriedPart);
     StartDrag(from, to);
     _sequence.Append(Tweens::Move(*_tip, from, kReturnTime).From(to).SetEase(Ease::OutCubic)).SetTimeScale(timeScale);
     if (isLoop) _sequence.SetLoops(Tween::kEndless);
 }
 
-void TutorialPointersController::MovePointerFromToOnce(Vec2 from, Vec2 to, float delay) {
+void TutorialPointersController::MovePointerFromToOnce(Vec2 from, Vec2 to, float delay, const Sprite& carriedPart) {
+    Carry(carriedPart);
     StartDrag(from, to);
     _sequence.SetDelay(delay).OnComplete([this] { _pointerCanvas->SetActive(false); });
 }
@@ -61,6 +85,7 @@ void TutorialPointersController::StartDrag(Vec2 from, Vec2 to) {
     _circlePointer->SetAlpha(0);
     _rollerPart->SetAlpha(0);
     _pointerCanvas->SetActive(true);
+    HideIfCovered();
     _tip->SetActive(true);
     _tip->SetPosition(from);
     ShowHand(kOpenPointerSprite);

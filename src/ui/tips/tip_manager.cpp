@@ -45,6 +45,10 @@ void UITipEntity::SetState(UITipEntityState state) {
     }
 }
 
+UITip* UITipEntity::Bubble() const {
+    return _tip.Get();
+}
+
 void UITipEntity::BorrowBubble() {
     TipOptions options = _options;
     options.TipClicked = [weak = weak_from_this(), clicked = _options.TipClicked] {
@@ -56,6 +60,7 @@ void UITipEntity::BorrowBubble() {
     _tip->SetAnimationFinishedCallback([weak = weak_from_this()] {
         if (const auto self = weak.lock()) self->OnTipAnimationFinished();
     });
+    _manager->HideIfCovered(*this);
     if (options.SkipOpenAnimation) SetState(Opened);
 }
 
@@ -101,6 +106,20 @@ void TipManager::CloseTips(bool force, const Filter& filter) {
             if (!filter || filter(*entity)) entity->Close(force);
         }
     }
+}
+
+void TipManager::HideCovered() {
+    for (const auto& entity : ShowingTips()) HideIfCovered(*entity);
+}
+
+void TipManager::HideIfCovered(const UITipEntity& entity) const {
+    if (UITip* bubble = entity.Bubble()) bubble->SetHidden(IsCovered && entity.Owner() && IsCovered(*entity.Owner()));
+}
+
+std::vector<std::shared_ptr<UITipEntity>> TipManager::ShowingTips() const {
+    std::vector showing(_pending);
+    showing.insert(showing.end(), _opened.begin(), _opened.end());
+    return showing;
 }
 
 void TipManager::OnTipStateChanged(UITipEntity& entity) {

@@ -27,6 +27,10 @@ public:
     void SetState(UITipEntityState state);
     bool IsShowing() const { return _state != UITipEntityState::None && _state != UITipEntityState::Closed; }
     bool IsUsingFullscreenTransparentButton() const { return _options.IsFullscreenTransparentButton; }
+    /// What the tip speaks for, if anything.
+    const Engine::Object* Owner() const { return _options.Owner.Get(); }
+    /// Null unless it is showing.
+    UITip* Bubble() const;
 
 private:
     void BorrowBubble();
@@ -47,6 +51,12 @@ public:
 
     std::shared_ptr<UITipEntity> OpenTip(TipOptions options);
     void CloseTips(bool force, const Filter& filter = {});
+    /// Hides the bubbles whose owners are covered, and shows the others again. It is asked as a tip opens, and once a
+    /// frame after the windows have moved.
+    void HideCovered();
+    std::function<bool(const Engine::Object&)> IsCovered;
+    /// Opening, open or closing.
+    std::vector<std::shared_ptr<UITipEntity>> ShowingTips() const;
     void CloseTip(UITipEntity& entity, bool force) { entity.Close(force); }
     Fx::UIPool& Pool() { return _pool; }
 
@@ -54,6 +64,7 @@ private:
     friend UITipEntity;
 
     void OnCreate() override;
+    void HideIfCovered(const UITipEntity& entity) const;
     void OnTipStateChanged(UITipEntity& entity);
 
     Engine::Ref<UITip> _template;

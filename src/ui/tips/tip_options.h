@@ -35,6 +35,8 @@ struct TipOptions {
     std::function<void()> TipDragStarted;
     /// When set, the bubble goes under it and points at its origin.
     Engine::Ref<Engine::Object> ParentTransform;
+    /// What the tip speaks for. While a window that is not its own covers it, the bubble is out of sight.
+    Engine::Ref<Engine::Object> Owner;
     bool SkipOpenAnimation = false;
     /// The target, in the world.
     Engine::Vec3 Position;

@@ -50,6 +50,8 @@ UITip& UITip::Create(Object& parent) {
     tip._animation = bubble.Add<UIBubbleWindowAnimation>();
     tip._animation->ContainerToAnimate = shape.Box();
     tip._animation->WindowCanvas = bubble.Add<CanvasGroup>();
+    // A canvas of its own, in the order of the layer, so that the bubble can be hidden without stopping it.
+    tip._cover = bubble.Add<Canvas>();
     return tip;
 }
 
@@ -112,6 +114,15 @@ void UITip::ResetObject() {
     _animation->Reset();
     _animationFinished.Clear();
     ShowArrow(TipAnchor::None);
+    SetHidden(false);
+}
+
+void UITip::SetHidden(bool hidden) {
+    _cover->SetEnabled(!hidden);
+}
+
+bool UITip::IsHidden() const {
+    return !_cover->IsEnabled();
 }
 
 void UITip::ShowArrow(TipAnchor anchor) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "ui/animations/ui_bubble_window_animation.h"
 #include "ui/fx/ui_pool.h"
@@ -27,6 +28,9 @@ public:
     /// For the end of both animations, until the bubble is reset.
     void SetAnimationFinishedCallback(std::function<void()> callback);
     void ResetObject() override;
+    /// Out of sight and out of reach, while its animations and state go on.
+    void SetHidden(bool hidden);
+    bool IsHidden() const;
 
     TipOptions Options;
 
@@ -38,6 +42,7 @@ private:
     Engine::Ref<Engine::Text> _headerText;
     Engine::Ref<Engine::Text> _bodyText;
     Engine::Ref<UIBubbleWindowAnimation> _animation;
+    Engine::Ref<Engine::Canvas> _cover;
     Engine::Subscriptions _animationFinished;
 };
 

@@ -21,6 +21,7 @@ void UITipAnchorComponent::Show(const std::string& body, const std::string& head
     TipOptions options = Options;
     options.HeaderText = GivenOrTagged(header, Header);
     options.BodyText = GivenOrTagged(body, Body);
+    if (!options.Owner) options.Owner = Owner();
     _openedTip = UIManager::Instance()->ShowTip(_anchor->Owner().Position(), std::move(options));
 }
 

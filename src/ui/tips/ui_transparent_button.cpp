@@ -67,7 +67,8 @@ Object* UITransparentButton::GetRaycastTarget(Vec2 point) const {
     const auto target = std::ranges::find_if(hits, [&](const PointerHit& hit) {
         return hit.object != &Owner() && (!hit.object->Get<UITransparentButton>() || hit.depth < ownDepth);
     });
-    return target == hits.end() ? nullptr : target->object;
+    // A faded-out control under the catcher takes no touch, as if the catcher were not there.
+    return target == hits.end() || Pointers::IsFadedOut(*target->object) ? nullptr : target->object;
 }
 
 bool UITransparentButton::IsIgnored(const Object* target) const {

@@ -88,9 +88,10 @@ void UIManager::ShowWindow(WindowUI& window, bool isForce) {
 void UIManager::MinimizeCurrentView() {
     _isMakingRoom = true;
     // Some windows answer by closing, which uncovers the next view.
-    for (ViewUI* asked = nullptr; CurrentView() && CurrentView() != asked;) {
-        asked = CurrentView();
-        Log::Guard([asked] { asked->Minimize(false); });
+    for (const ViewUI* asked = nullptr; ViewUI* view = CurrentView();) {
+        if (view == asked) break;
+        asked = view;
+        Log::Guard([view] { view->Minimize(false); });
     }
     _isMakingRoom = false;
 }
@@ -133,10 +134,16 @@ void UIManager::ShowStateOfCurrentView() {
 
 void UIManager::OnUpdate() {
     if (Input::WasBackPressed()) {
-        if (CurrentView()) CurrentView()->OnBackButton();
+        if (CurrentView() && _backKeyHolds == 0) CurrentView()->OnBackButton();
         OnBackButtonPress.Raise();
     }
     _blockScreenIcon->SetLocalAngle(_blockScreenIcon->LocalAngle() - kBlockIconDegreesPerSecond * Time::Delta());
+}
+
+void UIManager::OnLateUpdate() {
+    WindowProcessing(false);
+    // Before the frame is drawn: a window that opened or began to close this frame hides the tips of what it covers.
+    _tipManager->HideCovered();
 }
 
 UIManager::ScreenBlockerDisposable UIManager::BlockScreen() {
@@ -144,6 +151,29 @@ UIManager::ScreenBlockerDisposable UIManager::BlockScreen() {
     return Subscription([self = Ref(*this)] {
         if (self) self->ChangeBlockCount(-1);
     });
+}
+
+Subscription UIManager::HoldBackKey() {
+    ++_backKeyHolds;
+    return Subscription([self = Ref(*this)] {
+        if (self) --self->_backKeyHolds;
+    });
+}
+
+bool UIManager::IsCovered(const Object& object) const {
+    for (const Object* each = &object; each; each = each->Parent()) {
+        if (each->Parent() == _screensLayer.Get()) return AnyWindowShownFrom(0);
+        // Windows are drawn in the order of their objects.
+        if (each->Parent() == _windowsLayer.Get()) return AnyWindowShownFrom(each->SiblingIndex() + 1);
+    }
+    return false;
+}
+
+bool UIManager::AnyWindowShownFrom(int index) const {
+    for (; index < _windowsLayer->ChildCount(); ++index) {
+        if (_windowsLayer->Child(index).IsActiveSelf()) return true;
+    }
+    return false;
 }
 
 void UIManager::ChangeBlockCount(int change) {

@@ -101,6 +101,14 @@ public:
 
     ScreenBlockerDisposable BlockScreen();
     void ActiveRootRaycaster(bool isActive);
+    /// While one of these is kept, the back key reaches no view, only `OnBackButtonPress`: for a lesson whose cover
+    /// would hide whatever the key opened.
+    Engine::Subscription HoldBackKey();
+
+    /// Whether a window other than the one that holds `object` is drawn above it, while it opens, stays open or
+    /// fades out. Hints that speak for a view (its tips, a hand) stay out of sight then. Something outside every view,
+    /// such as the top panel, is never covered.
+    bool IsCovered(const Engine::Object& object) const;
 
     Engine::Canvas& OverlayCanvas() const;
     UI::TopPanel& TopPanel() const;
@@ -124,7 +132,7 @@ private:
     Engine::Object& AddScreenObject(UiScreens id);
 
     void OnUpdate() override;
-    void OnLateUpdate() override { WindowProcessing(false); }
+    void OnLateUpdate() override;
 
     void WindowProcessing(bool isForce);
     void ShowWindow(WindowUI& window, bool isForce);
@@ -133,6 +141,8 @@ private:
     void ShowStateOfCurrentView();
     void ChangeBlockCount(int change);
     bool IsOnStack(const WindowUI* window) const;
+    /// Whether a window object at `index` or later among the windows is switched on.
+    bool AnyWindowShownFrom(int index) const;
     ViewUI* CurrentView() const { return CurrentWindow() ? CurrentWindow() : _currentScreen.Get(); }
     ViewUI* GetScreen(UiScreens id) const;
 
@@ -153,6 +163,7 @@ private:
     /// A window has been chosen from the queue, but is not on the stack yet.
     bool _isMakingRoom = false;
     int _blockCount = 0;
+    int _backKeyHolds = 0;
 };
 
 }  // namespace Quarn::UI

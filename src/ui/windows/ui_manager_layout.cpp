@@ -65,6 +65,7 @@ void UIManager::Build() {
     _effectsLayer = AddBox(*this, "Effects", At::Fill()).Owner();
     Fx::UIFxManager::Create(*_effectsLayer);
     _tipManager = TipManager::Create(Owner());
+    _tipManager->IsCovered = [self = Ref(*this)](const Object& object) { return self && self->IsCovered(object); };
     _tooltipUI = TooltipUI::Create(Owner());
     _blockScreenIcon = AddIcon(*this, "BlockIcon", At::Centre(150, 150), "spinner").Owner();
     _blockScreenIcon->SetActive(false);

@@ -172,6 +172,30 @@ TEST_F(UiPointers, BoundKeysAreOneFingerAndRespectCovering) {
     EXPECT_EQ(Heard(), "Boost down, Gas up, Boost up");
 }
 
+// A window that fades in holds back what lies below it from its first frame, but its controls answer only once they
+// can be seen: by tap, by drag and by key alike.
+TEST_F(UiPointers, AFadedOutControlStopsATapButTakesNone) {
+    Panel("Below", root, {0, 0}, {400, 400}).Add<Clickable>(&heard);
+    Object& window = Panel("Window", root, {0, 0}, {400, 400});
+    auto& group = window.Add<CanvasGroup>();
+    Object& ok = Panel("Ok", window, {100, 100}, {200, 200});
+    ok.Add<Clickable>(&heard);
+    ok.Add<Draggable>(&heard);
+    ok.Add<KeyBinding>(Key::Enter);
+
+    for (const float alpha : {0.0f, 0.04f}) {
+        group.SetAlpha(alpha);
+        TapAt({200, 200});
+        DragAt({200, 200}, {200, 300}, 0.1);
+        TapKey(Key::Enter);
+        EXPECT_EQ(Heard(), "") << alpha;
+    }
+    group.SetAlpha(0.5f);
+    TapAt({200, 200});
+    TapKey(Key::Enter);
+    EXPECT_EQ(Heard(), "Ok down, Ok up, Ok click, Ok down, Ok up, Ok click");
+}
+
 TEST_F(UiPointers, TheFixtureRefusesWhatAPlayerCouldNotTap) {
     Object& left = Panel("Left", root, {0, 0}, {300, 300});
     Object& right = Panel("Right", root, {400, 0}, {300, 300});

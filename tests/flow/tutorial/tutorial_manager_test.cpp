@@ -59,6 +59,7 @@ public:
             .Owner()
             .Add<TutorialTarget>(TutorialTarget::RouletteArm);
     }
+    void OnBackButton() override { UIManager::Instance()->OpenWindow(UiWindows::PopUpQuitGame); }
 
     Ref<StandInCard> card;
 };
@@ -385,6 +386,50 @@ TEST_F(TutorialTest, TheBackKeyCannotCloseThePartWindowDuringItsLesson) {
     TapKey(Key::Escape);
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::PartProgression));
+}
+
+// The back key in the garage asks whether to quit, and under a lesson's shadow that question would be out of reach:
+// the key opens nothing until the lesson lets go, though a step that listens to it still ends by it.
+TEST_F(TutorialTest, TheBackKeyOpensNothingUnderTheLessonsShadow) {
+    Tutorial().Step(WheelBasicUpgradeStart);
+    RunFrames();
+    for (const TutorialStep step : {WheelBasicUpgradeStart, WheelBasicUpgradePartTap}) {
+        TapKey(Key::Escape);
+        Settle();
+        Screenshot("lesson_back_key_" + EnumName(step));
+        EXPECT_FALSE(IsOpen(UiWindows::PopUpQuitGame)) << EnumName(step);
+        EXPECT_EQ(Running(), step);
+        if (step == WheelBasicUpgradeStart) Tap("Parts");
+    }
+    Tutorial().OnPause.Raise();
+
+    Tutorial().Step(WheelBasicUpgradeMoveToConstructor);
+    for (const bool listens : {false, true}) {
+        RunFor(0.3);
+        TapKey(Key::Escape);
+        Settle();
+        EXPECT_FALSE(IsOpen(UiWindows::PopUpQuitGame)) << "the lesson listens: " << listens;
+        EXPECT_EQ(Running(), listens ? None : WheelBasicUpgradeMoveToConstructor);
+    }
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::PopUpQuitGame)) << "the key is back once the lesson is over";
+}
+
+// The way back to the grid points into the garage: a window that covers the garage hides the hand until it has gone.
+TEST_F(TutorialTest, TheHandHidesWhileAWindowCoversItsScreen) {
+    Tutorial().Step(WheelBasicUpgradeMoveToConstructor);
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("TutorialHand/Hand"));
+    upgradeWindow->closesOnUpgrade = false;
+    Manager().OpenWindow(UiWindows::PartProgression);
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        ASSERT_FALSE(IsVisible("TutorialHand/Hand")) << "frame " << frame;
+    }
+    upgradeWindow->Close();
+    Settle();
+    EXPECT_TRUE(IsVisible("TutorialHand/Hand"));
 }
 
 // A step that ends by its control takes its shadow and back-key handlers with it: they must not end a later step.

@@ -37,7 +37,10 @@ class MenuScreen : public ViewUI {
 public:
     static void Build(MenuScreen& screen) {
         screen._topPanelState = {.ShowPilotSkinsButton = true, .ShowStarRoadButton = true, .ShowSettingsButton = true};
+        screen.tip = Kit::AddTip(Kit::AddBox(screen, "Shop", Kit::At::Centre(200, 200)), TipAnchor::Up);
     }
+
+    Ref<UITipAnchorComponent> tip;
 };
 
 class TopPanelTest : public WindowTest {
@@ -49,6 +52,7 @@ protected:
         manager.SetScreen(UiScreens::Constructor);
     }
     static TopPanel& Panel() { return Manager().TopPanel(); }
+    static UITipAnchorComponent& ScreenTip() { return *Manager().RoverConstructorScreen<MenuScreen>()->tip; }
     static CurrencySlot& Slot(CurrencyTypes type) { return *Panel().GetCurrencySlotPosition(type); }
 };
 
@@ -138,6 +142,39 @@ TEST_F(TopPanelTest, ATipInAWindowGoesAtOnceWhenTheWindowStartsToClose) {
     window.Close();
     EXPECT_FALSE(window.tip->IsShowing());
     EXPECT_FALSE(ShowsText("Over here"));
+}
+
+// The screen's tips may open in the very frame in which a window is asked for, or as the screen is uncovered by a
+// window that still fades out. Either way the window's dim is never under them, and they are back once it has gone.
+TEST_F(TopPanelTest, AScreensTipStaysOutOfSightWhileAWindowCoversIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> coverWhileTheTipOpens;
+    };
+    const Case cases[] = {
+        {"a window asked for in the same frame", [] { Manager().OpenWindow(UiWindows::Settings); }},
+        {"a window that fades out",
+         [this] {
+             Open(UiWindows::Settings);
+             Manager().CurrentWindow()->Close();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.coverWhileTheTipOpens();
+        ScreenTip().Show("New offers!");
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames();
+            if (frame == 1)
+                Screenshot(std::string("tip_covered_by_") + (&each == cases ? "new_window" : "fading_window"));
+            EXPECT_FALSE(ShowsText("New offers!")) << "frame " << frame;
+        }
+        if (IsOpen(UiWindows::Settings)) Manager().CurrentWindow()->Close();
+        Settle();
+        EXPECT_TRUE(ShowsText("New offers!")) << "the tip comes back once the window has gone";
+        ScreenTip().Close(true);
+        RunFrames();
+    }
 }
 
 TEST_F(TopPanelTest, EveryArrowEndsOnItsTarget) {

@@ -29,6 +29,7 @@ public:
     virtual bool IsAvailable() const { return Count() > 0; }
     /// Where the picture is on the screen.
     Engine::Vec2 PartImageRect() const { return UiImagePart->Box().WorldCentre(); }
+    const Engine::Sprite& PartPicture() const { return UiImagePart->GetSprite(); }
     virtual void MakeLockedView();
     virtual void MakeNormalView() { UiImagePart->SetColor({}); }
 

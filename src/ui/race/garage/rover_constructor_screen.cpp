@@ -241,15 +241,15 @@ void RoverConstructorScreen::OnPlayClick() {
         case Status::MissingPackage:
             // A mission without packages has no card to start the hint from; the words still say what is missing.
             if (const auto& cards = _uiContainerTasks->AvailablePackages(); !cards.empty()) {
-                MoveHandFromToGridCenter(cards.front()->Owner().Position());
+                MoveHandFromToGridCenter(cards.front()->Owner().Position(), cards.front()->PartMover().PartPicture());
             }
             break;
     }
     UIManager::Instance()->ShowTooltip(GetLocalization(refusal), _uiTooltipHelper->Position());
 }
 
-void RoverConstructorScreen::MoveHandFromToGridCenter(Vec3 fromWorldPos) {
-    _uiHandController->MovePointerFromToOnce(Vec2(fromWorldPos), _uiImageGrid->WorldCentre(), kHandDelay);
+void RoverConstructorScreen::MoveHandFromToGridCenter(Vec3 fromWorldPos, const Sprite& carriedPart) {
+    _uiHandController->MovePointerFromToOnce(Vec2(fromWorldPos), _uiImageGrid->WorldCentre(), kHandDelay, carriedPart);
 }
 
 void RoverConstructorScreen::SetConstructorScreenState(ConstructorScreenStateType newState) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/ordered_map.h"
+#include "engine/draw/sprite.h"
 #include "engine/tween/tween.h"
 #include "ui/windows/view_ui.h"
 
@@ -73,7 +74,8 @@ public:
     Engine::Routine DelayedScroll(Engine::Ref<ScrollPartMoverUI> highlightedElement);
     void SetPartsScrollEnable(bool scrollEnabled);
     /// Shows the drag from there once.
-    void MoveHandFromToGridCenter(Engine::Vec3 fromWorldPos);
+    /// The hand drags `carriedPart`, the picture of the card that it starts from.
+    void MoveHandFromToGridCenter(Engine::Vec3 fromWorldPos, const Engine::Sprite& carriedPart);
 
 private:
     static constexpr std::size_t kTabCount = 5;

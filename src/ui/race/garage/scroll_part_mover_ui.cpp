@@ -123,7 +123,7 @@ void ScrollPartMoverUI::ShowFirstDragHint() const {
     if (!IsRunning() || TutorialManager::IsStepComplete(TutorialStep::SetupWheel)) return;
     const auto& rover = Data::CoreData::BasicUserProfile().RoverDataModel.Value();
     if (rover && std::ranges::count(*rover, PartId(), &Data::DataItem::RoverDataModelElement::ElementID) > 0) return;
-    Owner().GetInParents<RoverConstructorScreen>()->MoveHandFromToGridCenter(Owner().Position());
+    Owner().GetInParents<RoverConstructorScreen>()->MoveHandFromToGridCenter(Owner().Position(), PartPicture());
     TutorialManager::MarkStepComplete(TutorialStep::SetupWheel);
 }
 

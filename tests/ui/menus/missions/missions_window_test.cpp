@@ -132,6 +132,28 @@ TEST_F(MissionsWindowTest, PickingAMission) {
     EXPECT_FALSE(Shown(Row(0), "Current"));
 }
 
+// The rows come in one after another, and the window is opaque well before the last has faded in: until it has, a tap
+// on it does nothing, here the locked row's tooltip.
+TEST_F(MissionsWindowTest, ARowTakesNoTapBeforeItHasFadedIn) {
+    Manager().OpenWindow(UiWindows::Missions);
+    RunFrames();
+    const Engine::Object& list = Find("Missions/Missions/List");
+    int rows = 0;
+    while (list.Find("Mission" + std::to_string(rows))) ++rows;
+    ASSERT_GT(rows, 2);
+    const std::string last = Row(rows - 1) + "/Go";
+    const auto& window = *Manager().GetWindowByType(UiWindows::Missions)->Owner().Get<Engine::CanvasGroup>();
+    ASSERT_TRUE(RunUntil([&] { return window.Alpha() == 1; }, 2));
+    ASSERT_FALSE(IsVisible(last)) << "the last row has already faded in";
+
+    TapAt(CentreOf(last));
+    RunFrames(3);
+    EXPECT_FALSE(ShowsText("Finish the earlier missions first"));
+    TapWhenReady(last);
+    RunFrames(3);
+    EXPECT_TRUE(ShowsText("Finish the earlier missions first"));
+}
+
 TEST_F(MissionsWindowTest, TheSecondPlanetsStageOnTheStarRoadOpensItsMissions) {
     EarnStarsOnFirstPlanet(24);
     auto& road = Open<StarRoadWindow>(UiWindows::StarRoad);

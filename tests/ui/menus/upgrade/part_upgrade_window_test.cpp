@@ -280,6 +280,21 @@ TEST_F(PartUpgradeWindowTest, ClosingTheDoublingWindowEarlyStartsItsShowAfreshNe
     EXPECT_EQ(TextOf("PartDoubling/Name"), "Pathfinder Wheel");
 }
 
+// Its Continue is switched on more than a second before it fades in: until then a tap on it does nothing.
+TEST_F(PartUpgradeWindowTest, TheDoublingWindowsContinueTakesNoTapBeforeItIsSeen) {
+    const auto& window = Open(UiWindows::PartDoubling, For(kWheel));
+    const Engine::Object& button = *window.Owner().Find("Continue");
+    ASSERT_TRUE(RunUntil([&] { return button.IsActive(); }, 3));
+    ASSERT_FALSE(IsVisible("PartDoubling/Continue"));
+    Screenshot("doubling_continue_unseen");
+    TapAt(CentreOf("PartDoubling/Continue"));
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::PartDoubling));
+    TapWhenReady("PartDoubling/Continue");
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
+}
+
 TEST_F(PartUpgradeWindowTest, LooksRight) {
     GiveReward("r_coins 100");
     ExpectLooksRight(UiWindows::PartProgression, For(kWheel));

@@ -123,6 +123,27 @@ TEST_F(GarageScreenTest, TheCargoIsDraggedOnFromItsCardAndFliesBackToIt) {
     EXPECT_TRUE(IsPlayGrey());
 }
 
+// The hand that shows the way to the grid drags the part that its card holds, not a wheel for every card; and the part
+// window that opens over the garage hides it.
+TEST_F(GarageScreenTest, TheHandCarriesItsCardsPartAndHidesUnderAWindow) {
+    OpenGarage(Without("cargo"));
+    TapPlay();
+    RunFor(0.5);
+    Screenshot("garage_hand_carries_cargo");
+    EXPECT_TRUE(IsVisible("Hand/CarriedPart"));
+    EXPECT_EQ(Find<Image>("Hand/CarriedPart").GetSprite(),
+              Find<Image>("Cargo/" + std::string(kCrate) + "/Picture").GetSprite());
+    EXPECT_NE(Find<Image>("Hand/CarriedPart").GetSprite().Name(), "parts/terra_wheel_basic/icon");
+
+    TapPlay();
+    Manager().OpenWindow(UI::UiWindows::PartProgression);
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        if (frame == 15) Screenshot("garage_hand_under_window");
+        ASSERT_FALSE(IsVisible("Hand/Hand")) << "frame " << frame;
+    }
+}
+
 TEST_F(GarageScreenTest, APartDroppedOffTheGridFliesHomeFromUnderThePointer) {
     OpenGarage();
     Object& frame = OnGrid("front").Owner();
