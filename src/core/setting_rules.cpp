@@ -48,6 +48,16 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+/// The names of `Lumo::AppChannel`, which stands above this library; the SDK's tests keep the two lists alike.
+std::vector<std::string> Channels() {
+    // clang-format off
+    return {"Dovik", "Google", "IOSInland", "IOSOverseas", "ByteDanceMiniGame", "Test", "WeChat",
+            "ByteDanceMiniGameIOS", "OppoMini", "VivoMini", "FendraGoogle", "WeChat_Zibro", "Vivo_Zibro", "Oppo_Zibro",
+            "WeChat_Quillo", "Vivo_Quillo", "Oppo_Quillo", "Douyin_Quillo_Android", "Douyin_Quillo_IOS",
+            "IOS_Plenn_China", "IOS_Plenn_Sea"};
+    // clang-format on
+}
+
 }  // namespace
 
 std::optional<Value> Rule::Admit(const Json& value) const {
@@ -100,14 +110,7 @@ std::string Rule::Allowed() const {
 
 const std::vector<Rule>& Rules() {
     static const std::vector<Rule> rules = {
-        OneOf("app.channel",
-              {"Dovik",        "Google",        "IOSInland",     "IOSOverseas",
-               "ByteDanceMiniGame", "Test",     "WeChat",        "ByteDanceMiniGameIOS",
-               "OppoMini",     "VivoMini",      "FendraGoogle",  "WeChat_Zibro",
-               "Vivo_Zibro",   "Oppo_Zibro",    "WeChat_Quillo", "Vivo_Quillo",
-               "Oppo_Quillo",  "Douyin_Quillo_Android", "Douyin_Quillo_IOS", "IOS_Plenn_China",
-               "IOS_Plenn_Sea"},
-              true),
+        OneOf("app.channel", Channels(), true),
         AnyText("app.version"),
         AnyText("app.byteDanceVideoAdId"),
         AnyText("app.byteDanceIntersAdId"),

@@ -93,9 +93,10 @@ struct Loaded {
         try {
             return Parse(ReadFile(file), file.string(), Coverage::Every);
         } catch (const DocumentError& error) {
-            throw Log::Fatal(fmt::format("The game's files are damaged: {}. Installing the game again mends this, "
-                                         "and keeps the saves.",
-                                         error.what()));
+            throw Log::Fatal(
+                fmt::format("The game's files are damaged: {}. Installing the game again mends this, "
+                            "and keeps the saves.",
+                            error.what()));
         }
     }();
 };

@@ -1,8 +1,9 @@
+#include "core/settings.h"
+
 #include <fstream>
 
 #include <sys/stat.h>
 
-#include "core/settings.h"
 #include "engine/base/log.h"
 #include "support/engine_test.h"
 
@@ -52,8 +53,10 @@ TEST_F(SettingsTest, AnOverrideIsRefusedWithTheFileTheEntryWhatItHoldsAndWhatItM
         {R"({"hobbChannels": {"OppoChannelID": 1.5}})", R"(the entry "hobbChannels.OppoChannelID" holds 1.5;)"},
         {R"({"dovik": {"videoSeconds": 1e300}})",
          R"(the entry "dovik.videoSeconds" holds 1e+300; it may hold a number from 0 to 60)"},
-        {R"({"app": {"byteDanceGeIsOn": "yes"}})", R"(the entry "app.byteDanceGeIsOn" holds "yes"; it may hold true or false)"},
-        {R"({"sdk": {"timeSites": ["a", 1]}})", R"(the entry "sdk.timeSites" holds ["a",1]; it may hold a list of texts)"},
+        {R"({"app": {"byteDanceGeIsOn": "yes"}})",
+         R"(the entry "app.byteDanceGeIsOn" holds "yes"; it may hold true or false)"},
+        {R"({"sdk": {"timeSites": ["a", 1]}})",
+         R"(the entry "sdk.timeSites" holds ["a",1]; it may hold a list of texts)"},
         {R"({"ntp": {"url": null}})", R"(the entry "ntp.url" holds null; it may hold a text)"},
         {R"({"app": {"chanel": "Test"}})", R"(the entry "app.chanel" is none of the game's settings)"},
         {R"({"app": {"channel": {"name": "Test"}}})", R"(the entry "app.channel.name" is none of the game's settings)"},
@@ -103,7 +106,9 @@ TEST_F(SettingsTest, OverridesApplyAllOrNone) {
     EXPECT_EQ(Refusal(Write(R"({"app": {"channel": "Test"}, "dovik": {"videoSeconds": -1}})")).empty(), false);
     EXPECT_EQ(Settings::Text("app.channel"), "Dovik");
 
-    EXPECT_EQ(Refusal(Write(R"({"app.channel": "99", "dovik": {"videoSeconds": 0.5}, "hobbChannels": {"OppoChannelID": 7.0}})")), "");
+    EXPECT_EQ(Refusal(Write(
+                  R"({"app.channel": "99", "dovik": {"videoSeconds": 0.5}, "hobbChannels": {"OppoChannelID": 7.0}})")),
+              "");
     EXPECT_EQ(Settings::Text("app.channel"), "99");
     EXPECT_EQ(Settings::Float("dovik.videoSeconds"), 0.5f);
     EXPECT_EQ(Settings::Int("hobbChannels.OppoChannelID"), 7);
@@ -136,10 +141,11 @@ TEST_F(SettingsTest, ADamagedShippedFileStopsTheGameWithTheWordsForAnInstallatio
          }) {
         std::ofstream(content / "settings.json") << text;
         RestartEngine();
-        EXPECT_THAT([] { Settings::Load(); },
-                    ThrowsMessage<Engine::Log::Fatal>(
-                        AllOf(StartsWith("The game's files are damaged: " + (content / "settings.json").string() + ": "),
-                              HasSubstr(problem), testing::EndsWith("Installing the game again mends this, and keeps the saves."))));
+        EXPECT_THAT(
+            [] { Settings::Load(); },
+            ThrowsMessage<Engine::Log::Fatal>(AllOf(
+                StartsWith("The game's files are damaged: " + (content / "settings.json").string() + ": "),
+                HasSubstr(problem), testing::EndsWith("Installing the game again mends this, and keeps the saves."))));
     }
     fs::remove(content / "settings.json");
     RestartEngine();

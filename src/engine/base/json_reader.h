@@ -24,8 +24,8 @@ public:
 };
 
 /// Parses a hand-written document. Refuses an object that has the same key twice, and objects or arrays nested deeper
-/// than `deepest` levels, with a `DocumentError` that starts with `documentName`. The parse itself keeps no stack of its
-/// own, but a reader that walks the document by recursion needs the bound.
+/// than `deepest` levels, with a `DocumentError` that starts with `documentName`. The parser does not recurse, but a
+/// reader that walks the document by recursion needs the bound.
 Json ParseDocument(std::string_view text, const std::string& documentName,
                    int deepest = std::numeric_limits<int>::max());
 
