@@ -99,6 +99,7 @@ std::string Rule::Allowed() const {
         case Kind::Text: {
             if (names.empty()) return "a text";
             std::vector<std::string> quoted;
+            quoted.reserve(names.size());
             for (const std::string& name : names) quoted.push_back(Quoted(name));
             const std::string list = "one of " + Engine::Join(quoted, ", ");
             return numbered ? list + ", or the number of one as a text, such as \"6\"" : list;
