@@ -72,8 +72,12 @@ void WirePorts() {
 
 }  // namespace
 
-void StartGame(const LaunchOptions& options) {
+void ApplySettings(const LaunchOptions& options) {
+    Settings::Load();
     if (!options.settingsFile.empty()) Settings::LoadOverrides(options.settingsFile);
+}
+
+void StartGame(const LaunchOptions&) {
     Presets::SortingPresets::Install();
     WirePorts();
     // Start-up loads them again, but the splash and the windows' layouts come before that.

@@ -9,7 +9,13 @@ struct LaunchOptions {
     std::filesystem::path settingsFile;
 };
 
-/// Sets the game up in the current run; the frames that follow play it. Throws when it cannot start.
+/// Checks the shipped settings and applies the overrides of `options`, all before the window and the saves, so that a
+/// setting that the game could not use stops it before it touches anything. Throws `Log::Fatal`, which names the file
+/// and the entry at fault.
+void ApplySettings(const LaunchOptions& options);
+
+/// Sets the game up in the current run, after `ApplySettings`; the frames that follow play it. Throws when it cannot
+/// start.
 void StartGame(const LaunchOptions& options);
 
 }  // namespace Brassmoor

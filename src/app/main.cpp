@@ -40,8 +40,8 @@ void DescribeFlags(CLI::App& parser, CommandLine& line) {
     parser.set_version_flag("--version", kNameAndVersion);
     parser.add_option("--data-dir", line.dataFolder, "Where the saves live (default: $XDG_DATA_HOME/brassmoor)")
         ->option_text("DIR");
+    // The file is checked with the settings, so that whatever is wrong with it is told in the same way.
     parser.add_option("--settings", line.launch.settingsFile, "A file that overrides entries of content/settings.json")
-        ->check(CLI::ExistingFile)
         ->option_text("FILE");
     const auto setSize = [&line](const std::string& text) { line.window.size = ParseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->option_text("WxH");
@@ -69,6 +69,7 @@ void Play(const CommandLine& line) {
         .dataFolder = line.dataFolder.empty() ? Files::UserDataFolder("brassmoor") : fs::absolute(line.dataFolder),
         .seed = std::random_device()(),
     });
+    Brassmoor::ApplySettings(line.launch);
     // Before the window, so that a second game on the same saves is refused without one.
     Preferences::Open();
     application.emplace(line.window);

@@ -1,63 +1,96 @@
 #include "core/settings.h"
 
-#include <fstream>
-#include <map>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/json.h"
+#include "core/setting_rules.h"
+#include "engine/base/json_reader.h"
+#include "engine/base/log.h"
 #include "engine/runtime.h"
 #include "engine/storage/content.h"
+#include "engine/storage/files.h"
 
 namespace Quarn::Settings {
 
 using namespace Engine;
+namespace fs = std::filesystem;
 
 namespace {
 
-using Values = std::map<std::string, Value, std::less<>>;
+/// The shipped file is two levels deep; the bound keeps the flattening's recursion short whatever a file holds.
+constexpr int kDeepest = 16;
+/// A settings file is a few hundred bytes; a larger one is surely something else.
+constexpr std::size_t kLongestFile = 1024 * 1024;
+/// A refused value is shown only as far as a message box can hold it.
+constexpr std::size_t kLongestShownValue = 80;
 
 [[noreturn]] void Fail(std::string_view name, const std::string& problem) {
     throw std::runtime_error("The setting \"" + std::string(name) + "\" " + problem);
 }
 
-Value ToValue(const std::string& name, const Json& entry) {
-    if (entry.is_boolean()) return entry.get<bool>();
-    if (entry.is_number_integer()) return entry.get<int>();
-    if (entry.is_number()) return entry.get<double>();
-    if (entry.is_string()) return entry.get<std::string>();
-    if (entry.is_array() && std::ranges::all_of(entry, &Json::is_string)) return entry.get<std::vector<std::string>>();
-    Fail(name, "is not a truth value, a number, a text or a list of texts");
+std::string Shown(const Json& value) {
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() <= kLongestShownValue) return text;
+    std::size_t end = kLongestShownValue;
+    // Cut between characters, not inside one.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "...";
 }
 
-void Flatten(const Json& section, const std::string& prefix, Values& values) {
+std::string Refusal(const Rule& rule, const Json& value) {
+    return fmt::format("the entry \"{}\" holds {}; it may hold {}", rule.name, Shown(value), rule.Allowed());
+}
+
+using Entries = std::vector<std::pair<std::string, const Json*>>;
+
+void Flatten(const Json& section, const std::string& prefix, Entries& entries) {
     for (const auto& [key, entry] : section.items()) {
         if (entry.is_object()) {
-            Flatten(entry, prefix + key + ".", values);
+            Flatten(entry, prefix + key + ".", entries);
         } else {
-            values[prefix + key] = ToValue(prefix + key, entry);
+            entries.emplace_back(prefix + key, &entry);
         }
     }
 }
 
-Values Read(const std::filesystem::path& file) {
-    if (!std::filesystem::is_regular_file(file)) throw Engine::Content::Missing(file);
+/// The file's text. Throws a `DocumentError` that says why it cannot be read, in the system's words where it has some.
+std::string ReadFile(const fs::path& file) {
+    const auto refuse = [&](const std::string& reason) -> std::string {
+        throw DocumentError(file.string() + ": the settings cannot be read: " + reason);
+    };
+    std::error_code unknown;
+    const fs::file_status status = fs::status(file, unknown);
+    // Neither a folder nor a device or a pipe holds settings, and reading a pipe could wait for ever.
+    if (fs::is_directory(status)) return refuse("it is a folder");
+    if (fs::exists(status) && !fs::is_regular_file(status)) return refuse("it is a device or a pipe, not a file");
+    std::optional<std::string> text;
     try {
-        std::ifstream stream(file);
-        if (!stream) throw std::runtime_error("it cannot be opened");
-        Values values;
-        Flatten(Json::parse(stream), "", values);
-        return values;
-    } catch (const std::exception& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
+        text = Files::Read(file, kLongestFile);
+    } catch (const std::system_error& error) {
+        return refuse(error.code().message());
+    } catch (const std::runtime_error&) {
+        return refuse(fmt::format("it is longer than {} bytes", kLongestFile));
     }
+    if (!text) return refuse("there is no such file");
+    return std::move(*text);
+}
+
+/// With its article, in the words of the messages: "an array".
+std::string KindOf(const Json& value) {
+    if (value.is_array()) return "an array";
+    if (value.is_string()) return "a text";
+    if (value.is_number()) return "a number";
+    if (value.is_boolean()) return "a truth value";
+    return "null";
 }
 
 /// The shipped file is the game's own, so damage to it is mended by installing again.
 Values ReadShipped() {
-    const std::filesystem::path file = Runtime::Current().Options().contentFolder / "settings.json";
-    return Content::Reading(file, [&] { return Read(file); });
+    const fs::path file = Runtime::Current().Options().contentFolder / "settings.json";
+    if (!fs::exists(file)) throw Content::Missing(file);
+    return Content::Reading(file, [&] { return Parse(ReadFile(file), file.string(), Coverage::Every); });
 }
 
 struct Loaded {
@@ -75,10 +108,6 @@ template <class T>
 const T& As(std::string_view name, const char* typeName) {
     if (const T* value = std::get_if<T>(&Find(name))) return *value;
     Fail(name, std::string("is not ") + typeName);
-}
-
-bool IsNumber(const Value& value) {
-    return std::holds_alternative<int>(value) || std::holds_alternative<double>(value);
 }
 
 }  // namespace
@@ -106,13 +135,53 @@ std::vector<std::string> TextList(std::string_view name) {
 
 void Override(std::string_view name, Value value) {
     Value& current = Find(name);
-    if (current.index() != value.index() && !(IsNumber(current) && IsNumber(value)))
-        Fail(name, "takes a value of another type");
-    current = std::move(value);
+    // Every loaded entry has passed its rule, so it has one.
+    const Rule& rule = *FindRule(name);
+    const Json asJson = std::visit([](const auto& held) { return Json(held); }, value);
+    std::optional<Value> admitted = rule.Admit(asJson);
+    if (!admitted) throw std::runtime_error("In the settings, " + Refusal(rule, asJson));
+    current = std::move(*admitted);
 }
 
-void LoadOverrides(const std::filesystem::path& file) {
-    for (auto& [name, value] : Read(file)) Override(name, std::move(value));
+void Load() {
+    PerRun<Loaded>();
+}
+
+void LoadOverrides(const fs::path& file) {
+    Values overrides;
+    try {
+        overrides = Parse(ReadFile(file), file.string(), Coverage::Some);
+    } catch (const DocumentError& error) {
+        throw Log::Fatal(error.what());
+    }
+    Values& values = PerRun<Loaded>().values;
+    for (auto& [name, value] : overrides) values[name] = std::move(value);
+}
+
+Values Parse(std::string_view text, const std::string& fileName, Coverage coverage) {
+    const Json document = ParseDocument(text, fileName, kDeepest);
+    const auto refuse = [&](const std::string& problem) { throw DocumentError(fileName + ": " + problem); };
+    if (!document.is_object()) {
+        refuse(fmt::format("it holds {}, not an object of settings such as {{\"dovik\": {{\"videoSeconds\": 5}}}}",
+                           KindOf(document)));
+    }
+    Entries entries;
+    Flatten(document, "", entries);
+    Values values;
+    for (const auto& [name, entry] : entries) {
+        const Rule* rule = FindRule(name);
+        if (!rule) refuse(fmt::format("the entry \"{}\" is none of the game's settings", name));
+        std::optional<Value> value = rule->Admit(*entry);
+        if (!value) refuse(Refusal(*rule, *entry));
+        // "app.channel" may stand as written or inside "app", but only once.
+        if (!values.emplace(name, std::move(*value)).second) refuse(fmt::format("the entry \"{}\" stands twice", name));
+    }
+    if (coverage == Coverage::Every) {
+        for (const Rule& rule : Rules()) {
+            if (!values.contains(rule.name)) refuse(fmt::format("the entry \"{}\" is missing", rule.name));
+        }
+    }
+    return values;
 }
 
 }  // namespace Quarn::Settings

@@ -1,7 +1,8 @@
 // Feeds the readers of everything that comes from outside the program's code, or from a save that a damaged disk or a
-// hand-edited file could change: the profile, the economy's saves, the ghost, reward texts, the gift list, track files
-// and rich text. The first byte of an input picks the reader, and the rest is its text. A reader may refuse a text
-// with the errors that it promises, or fall back; anything else stops the run with the input that caused it.
+// hand-edited file could change: the profile, the economy's saves, the ghost, reward texts, the gift list, track files,
+// rich text, and the settings, both the shipped file and a player's overrides. The first byte of an input picks the
+// reader, and the rest is its text. A reader may refuse a text with the errors that it promises, or fall back; anything
+// else stops the run with the input that caused it.
 //
 //     build/fuzz/bin/readers_fuzz tests/fuzz/corpus -max_total_time=60
 
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "core/packing/zip_base64_utils.h"
+#include "core/settings.h"
 #include "data/documents/shipped_documents.h"
 #include "data/profile/profile_json.h"
 #include "data/progress/core_data.h"
@@ -167,6 +169,19 @@ void ReadRichText(std::string_view text) {
     });
 }
 
+void ReadSettings(std::string_view text, Settings::Coverage coverage) {
+    Refusing<Engine::DocumentError>([&] {
+        // What the reader took, the game must take too: no setting may hold a value that its rule refuses.
+        for (auto& [name, value] : Settings::Parse(text, "settings", coverage)) {
+            try {
+                Settings::Override(name, std::move(value));
+            } catch (const std::exception& error) {
+                Fault(std::string("a setting that was read could not be applied: ") + error.what());
+            }
+        }
+    });
+}
+
 struct Reader {
     const char* name;
     void (*read)(std::string_view);
@@ -187,6 +202,8 @@ const std::map<char, Reader>& Readers() {
         {'l', {"gift list", ReadGiftList}},
         {'t', {"track", ReadTrack}},
         {'x', {"rich text", ReadRichText}},
+        {'o', {"settings", [](std::string_view text) { ReadSettings(text, Settings::Coverage::Some); }}},
+        {'c', {"shipped settings", [](std::string_view text) { ReadSettings(text, Settings::Coverage::Every); }}},
     };
     return *readers;
 }

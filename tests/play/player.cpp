@@ -17,6 +17,7 @@ void Player::Launch() {
     log.CountAsError("not found tag");
     setenv("LANGUAGE", locale.c_str(), 1);
     BeforeOpeningSaves();
+    Brassmoor::ApplySettings(launchOptions);
     Engine::Preferences::Open();
     BeforeLaunch();
     Brassmoor::StartGame(launchOptions);

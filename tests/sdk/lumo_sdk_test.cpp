@@ -1,9 +1,10 @@
-#include "core/settings.h"
+#include "core/setting_rules.h"
 #include "engine/device/device.h"
 #include "engine/scene/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "sdk/archive/local_host_cloud_archive_server.h"
+#include "sdk/channels/local_dovik_manager.h"
 #include "sdk/channels/wx_touch_input_adapter.h"
 #include "sdk/config/hobb_channels.h"
 #include "sdk/config/platform.h"
@@ -56,8 +57,22 @@ TEST_F(LumoSdkTest, EveryChannelHasABindingAndAReadableId) {
         StartSdk(channel);
         EXPECT_EQ(HobbChannels::GetChannelID(), EnumName(channel).starts_with("Douyin") ? 77 : -1);
     }
-    Settings::Override("app.channel", "Dovvik");
-    EXPECT_THROW(AppConfig::CHANNEL(), std::runtime_error);
+    // Nor can a misspelt one reach the start-up.
+    EXPECT_THROW(Settings::Override("app.channel", "Dovvik"), std::runtime_error);
+    EXPECT_EQ(AppConfig::CHANNEL(), EnumValues<AppChannel>().back());
+}
+
+template <NamedEnum E>
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const E value : EnumValues<E>()) names.push_back(EnumName(value));
+    return names;
+}
+
+TEST_F(LumoSdkTest, TheSettingsAllowTheNamesThatTheirReadersKnow) {
+    EXPECT_EQ(Settings::FindRule("app.channel")->names, Names<AppChannel>());
+    EXPECT_EQ(Settings::FindRule("app.buildType")->names, Names<BuildType>());
+    EXPECT_EQ(Settings::FindRule("dovik.video")->names, Names<LocalDovikManager::VideoMode>());
 }
 
 TEST_F(LumoSdkTest, AnUnboundChannelStartsAndSupportsNothing) {

@@ -14,25 +14,36 @@ struct JsonReader::Document {
     Json root;
 };
 
-JsonReader JsonReader::Parse(std::string_view text, std::string documentName) {
+Json ParseDocument(std::string_view text, const std::string& documentName, int deepest) {
     // The parser would let the later of two equal keys win, which hides a slip of the pen.
     std::vector<std::set<std::string>> openObjects;
-    const auto refuseRepeatedKeys = [&](int, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::object_start) openObjects.emplace_back();
-        if (event == Json::parse_event_t::object_end) openObjects.pop_back();
-        if (event == Json::parse_event_t::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
+    const auto refuse = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= deepest) {
+            throw DocumentError(documentName + ": it is nested deeper than " + std::to_string(deepest) + " levels");
+        }
+        if (event == Event::object_start) openObjects.emplace_back();
+        if (event == Event::object_end) openObjects.pop_back();
+        if (event == Event::key && !openObjects.back().insert(parsed.get<std::string>()).second) {
             throw DocumentError(documentName + ": the key " + parsed.dump() + " stands twice in one object");
         }
         return true;
     };
-
-    const auto document = std::make_shared<Document>();
-    document->name = documentName;
     try {
-        document->root = Json::parse(text, refuseRepeatedKeys);
+        return Json::parse(text, refuse);
     } catch (const Json::exception& error) {
-        throw DocumentError(documentName + ": " + error.what());
+        // Without the parser's own tag, "[json.exception.parse_error.101] ", which says nothing to a reader.
+        const std::string_view message = error.what();
+        const std::size_t tagEnd = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
+        throw DocumentError(documentName + ": " +
+                            std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2)));
     }
+}
+
+JsonReader JsonReader::Parse(std::string_view text, std::string documentName) {
+    const auto document = std::make_shared<Document>();
+    document->root = ParseDocument(text, documentName);
+    document->name = std::move(documentName);
     JsonReader reader;
     reader._document = document;
     reader._value = &document->root;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,12 @@ class DocumentError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
 };
+
+/// Parses a hand-written document. Refuses an object that has the same key twice, and objects or arrays nested deeper
+/// than `deepest` levels, with a `DocumentError` that starts with `documentName`. The parser does not recurse, but a
+/// reader that walks the document by recursion needs the bound.
+Json ParseDocument(std::string_view text, const std::string& documentName,
+                   int deepest = std::numeric_limits<int>::max());
 
 /// A place in a JSON document, for reading hand-written content without the heavy JSON header.
 ///
