@@ -293,10 +293,12 @@ TEST_F(GarageScreenTest, LooksRightWithTheGridAndWithTheParts) {
             const std::string size = std::to_string(width) + "x" + std::to_string(height);
             Screenshot("garage_grid_" + std::string(language) + "_" + size);
             ExpectTextsFit();
+            ExpectControlsApart();
             Tap("PartsButton");
             RunFor(0.8);
             Screenshot("garage_parts_" + std::string(language) + "_" + size);
             ExpectTextsFit();
+            ExpectControlsApart();
             Tap("TopPanel/Back");
             RunFor(0.6);
         }
