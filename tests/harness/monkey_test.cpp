@@ -77,7 +77,7 @@ constexpr double kBetweenLooks = 0.4;
 struct SilentControl {
     /// The end of its object path.
     std::string_view path;
-    /// The child whose showing marks the silent state.
+    /// The child whose showing marks the silent state; empty when it may be silent at any time.
     std::string_view mark;
 };
 constexpr SilentControl kSilentByDesign[] = {
@@ -87,6 +87,9 @@ constexpr SilentControl kSilentByDesign[] = {
     // A piece of clothing that is locked, or already worn, stays as it is when chosen.
     {"Body/Plate", "Locked"},
     {"Body/Plate", "Selected"},
+    // The wardrobe's dice draw each piece at random among those owned, and may draw what is worn; they show at every
+    // opening.
+    {"Clothes/Actions/Random", ""},
 };
 /// The shade behind a window takes the taps meant for what lies below it; it is no control of its own.
 constexpr std::string_view kBackdrop = "Backdrop";
@@ -475,7 +478,7 @@ protected:
     bool IsSilentByDesign(Engine::Object& control) {
         const std::string path = control.Path();
         return std::ranges::any_of(kSilentByDesign, [&](const SilentControl& silent) {
-            return path.ends_with(silent.path) && Shows(control, silent.mark);
+            return path.ends_with(silent.path) && (silent.mark.empty() || Shows(control, silent.mark));
         });
     }
 

@@ -350,6 +350,8 @@ void UiTest::ExpectTextsFit(Target::Line at) {
 }
 
 void UiTest::ExpectControlsApart(Target::Line at) {
+    const std::string screen =
+        " on a screen of " + std::to_string(int(Display::Size().x)) + "x" + std::to_string(int(Display::Size().y));
     const auto controls = ReachableControls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
@@ -359,7 +361,22 @@ void UiTest::ExpectControlsApart(Target::Line at) {
             if (!Cross(one.box, other.box)) continue;
             ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
                 << one.object->Path() << " at " << Describe(one.box) << " overlaps " << other.object->Path() << " at "
-                << Describe(other.box) << " on a screen of " << Display::Size().x << "x" << Display::Size().y;
+                << Describe(other.box) << screen;
+        }
+    }
+    // The immediate mode's buttons and fields, as far as their clips show them. The parts of one control share its
+    // name.
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Gui::Item& item : PerRun<Gui>().Items()) {
+        const Rect box{glm::max(item.bounds.min, item.clip.min), glm::min(item.bounds.max, item.clip.max)};
+        if (!item.control.empty() && box.Width() > 0 && box.Height() > 0) drawn.emplace_back(item.control, box);
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (drawn[i].first == drawn[j].first || !Cross(drawn[i].second, drawn[j].second)) continue;
+            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+                << '"' << drawn[i].first << "\" at " << Describe(drawn[i].second) << " overlaps \"" << drawn[j].first
+                << "\" at " << Describe(drawn[j].second) << screen;
         }
     }
 }

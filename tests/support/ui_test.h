@@ -100,6 +100,7 @@ protected:
     void ExpectTextsFitEveryScreen(Target::Line at = Target::Line::current());
     /// Fails for each two usable controls, both within reach, whose hit areas cross on the screen, unless one lies
     /// inside the other: in the tree, as a button on its card, or wholly on the screen, as a window over its backdrop.
+    /// The same for the buttons and fields of the immediate mode.
     void ExpectControlsApart(Target::Line at = Target::Line::current());
     /// Of each visible picture, its object's path and what it shows: enough to tell that a switch was flipped.
     std::vector<std::string> VisiblePictures();

@@ -190,6 +190,7 @@ TEST_F(GarageScreenTest, ATapTurnsAPartThatMayTurnAndTheBinClearsAllButTheCockpi
     RunFor(1.5);
     ASSERT_EQ(Constructor().PartsOnGrid().size(), 1u);
     EXPECT_EQ(Constructor().PartsOnGrid().front()->Name(), "cockpit");
+    EXPECT_FALSE(IsVisible("DeleteRover")) << "a cockpit alone leaves nothing to clear";
 }
 
 TEST_F(GarageScreenTest, AnUnseenPartDragsOnlyOnceItsNewMarkIsTapped) {
