@@ -443,6 +443,11 @@ protected:
         for (const UI::ViewUI* view : Engine::Scenes::FindAll<UI::ViewUI>())
             glance.views.push_back(view->Owner().Name() + (view->IsMinimize() ? " below" : ""));
         if (Windows()) glance.views.push_back(std::to_string(Windows()->ProcessingWindowsCount()) + " queued");
+        // Counters that tick by themselves, such as a countdown or the race's distance, would hide a silent control;
+        // what a tap buys or spends shows in the stored profile.
+        for (std::string& text : glance.texts) {
+            std::ranges::replace_if(text, [](char c) { return c >= '0' && c <= '9'; }, '#');
+        }
         std::ranges::sort(glance.texts);
         std::ranges::sort(glance.pictures);
         return glance;
