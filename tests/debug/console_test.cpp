@@ -366,18 +366,20 @@ TEST_F(ConsoleTest, LooksRight) {
         SCOPED_TRACE(language);
         RestartEngine();
         StartConsole(language);
-        for (const Pixels& size : {Pixels{1280, 720}, Pixels{1024, 768}}) {
+        for (const auto& [size, shape] : {std::pair{Pixels{1280, 720}, "16x9"}, std::pair{Pixels{1024, 768}, "4x3"},
+                                          std::pair{Pixels{2520, 1080}, "21x9"}}) {
             Display::SetSize(size);
             RunFrames();
             if (!Console().IsOn()) LogIn();
             if (!Console().FastOptionIsOn() && Console().InputHistory().empty()) Submit("#open cheat");
-            const std::string shape = size.x == 1280 ? "16x9" : "4x3";
             RunFrames();
             ExpectGuiTextsFit();
+            ExpectControlsApart();
             Screenshot(std::string("Console_") + language + "_" + shape);
             Console().OpenFastOption();
             RunFrames(2);
             ExpectGuiTextsFit();
+            ExpectControlsApart();
             Screenshot(std::string("ConsoleShortcuts_") + language + "_" + shape);
             Console().CloseFastOption();
         }

@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <random>
+#include <ranges>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +19,10 @@
 #include "data/profile/profile_json.h"
 #include "data/progress_test.h"
 #include "data/service/local_service.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/device/device.h"
 #include "engine/draw/display.h"
 #include "engine/input/input.h"
 #include "engine/input/key.h"
@@ -29,11 +35,15 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/running.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "flow/tutorial/tutorial_pointers_controller.h"
 #include "play/player.h"
 #include "ui/tips/ui_tip.h"
+#include "ui/widgets/custom_button.h"
 #include "ui/windows/ui_manager.h"
+#include "world/audio/audio_manager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -41,7 +51,8 @@
 
 // Plays the whole game at random, as an impatient player would: taps, drags, keys, new window sizes and lost focus, in
 // races and menus alike. After each action nothing may have been logged as an error; whenever the garage is idle, the
-// balances that the screens show agree with what is stored; and at the end the back key must bring the player home.
+// balances that the screens show agree with what is stored; a tap on a control that the player can see and use gets
+// an answer; and at the end the back key must bring the player home.
 //
 // MONKEY_SEED picks the run (a new one each time by default) and MONKEY_ACTIONS its length for each profile. A failure
 // prints the seed and the last actions, so that the run can be played again; MONKEY_VERBOSE=1 prints every action.
@@ -58,6 +69,33 @@ using Engine::Vec2;
 constexpr std::size_t kTrailLength = 40;
 /// Presses of the back key that must be enough to leave any screen.
 constexpr int kBackPresses = 12;
+/// How many of the last actions the report of a silent control shows.
+constexpr std::size_t kSilenceTrail = 8;
+/// How long a player waits for a tapped control to answer, in looks a little apart.
+constexpr int kLooksForAnAnswer = 4;
+constexpr double kBetweenLooks = 0.4;
+
+/// A control that answers a tap with nothing a player could notice, as it should, while a mark on it shows: one that
+/// must stay in sight for what it shows, so that hiding it would be wrong.
+struct SilentControl {
+    /// The end of its object path.
+    std::string_view path;
+    /// The child whose showing marks the silent state; empty when it may be silent at any time.
+    std::string_view mark;
+};
+constexpr SilentControl kSilentByDesign[] = {
+    // A premium stage of the star road shows its goods under a lock until the star pass is bought; the lock ignores
+    // taps.
+    {"Premium/Reward/Plate", "Lock"},
+    // A piece of clothing that is locked, or already worn, stays as it is when chosen.
+    {"Body/Plate", "Locked"},
+    {"Body/Plate", "Selected"},
+    // The wardrobe's dice draw each piece at random among those owned, and may draw what is worn; they show at every
+    // opening.
+    {"Clothes/Actions/Random", ""},
+};
+/// The shade behind a window takes the taps meant for what lies below it; it is no control of its own.
+constexpr std::string_view kBackdrop = "Backdrop";
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -112,6 +150,51 @@ int StoredInRecord(CurrencyTypes type) {
 }
 int Live(CurrencyTypes type) {
     return GameCurrency::CurrencyManager::GetCurrency(type).Balance().Value();
+}
+
+/// A sound that plays: which voice, what, and how far in.
+struct Voice {
+    const Engine::AudioSource* source;
+    const Engine::AudioClip* clip;
+    std::int64_t sample;
+};
+
+std::vector<Voice> PlayingVoices() {
+    std::vector<Voice> voices;
+    for (const Engine::AudioSource* source : Engine::Scenes::FindAll<Engine::AudioSource>()) {
+        if (source->IsPlaying()) voices.push_back({source, source->Clip().get(), source->TimeSamples()});
+    }
+    return voices;
+}
+
+/// The clips that a control plays by itself when pressed: they show only that the tap arrived.
+std::vector<const Engine::AudioClip*> ClicksOf(const Engine::Object& control) {
+    using Audio::AudioClipsEnum;
+    std::vector<AudioClipsEnum> sounds{AudioClipsEnum::BaseClick};
+    if (const auto* button = control.Get<UI::CustomButton>()) sounds.push_back(button->OnClickAudioEffect);
+    std::vector<const Engine::AudioClip*> clips;
+    const auto audio = Audio::AudioManager::Find();
+    if (!audio || !audio->AudioClipsData) return clips;
+    for (const AudioClipsEnum sound : sounds) {
+        // A sound of several clips is clamped to its last one.
+        for (int index = 0; index < 8; ++index) {
+            if (const auto* slot = audio->AudioClipsData->GetClip(sound, index); slot && slot->Clip())
+                clips.push_back(slot->Clip().get());
+        }
+    }
+    return clips;
+}
+
+/// A voice that was silent, or that started again, or that took another clip, and that plays no click.
+bool StartedSound(const std::vector<Voice>& before, const std::vector<const Engine::AudioClip*>& clicks) {
+    for (const Voice& now : PlayingVoices()) {
+        if (std::ranges::find(clicks, now.clip) != clicks.end()) continue;
+        const bool wentOn = std::ranges::any_of(before, [&](const Voice& then) {
+            return then.source == now.source && then.clip == now.clip && then.sample <= now.sample;
+        });
+        if (!wentOn) return true;
+    }
+    return false;
 }
 
 class Monkey : public Player {
@@ -247,7 +330,7 @@ protected:
         if (roll < 45) {
             if (const auto control = AnyControl()) {
                 Note("tap " + control->first->Path() + " at " + Describe(control->second));
-                return TapAt(control->second);
+                return TapExpectingAnAnswer(control->second);
             }
         }
         if (roll < 52) {
@@ -340,6 +423,103 @@ protected:
         const double seconds = Uniform(0.1f, 3.0f);
         Note(Engine::Format("wait {0} s", seconds));
         RunFor(seconds);
+    }
+
+    /// What a player could notice of the game at a moment, but for sounds and log lines.
+    struct Glance {
+        GameModes::GameModeState state;
+        bool quitting;
+        std::vector<std::string> views;
+        std::vector<std::string> texts;
+        std::vector<std::string> pictures;
+        std::string profile;
+        bool operator==(const Glance&) const = default;
+    };
+
+    Glance TakeGlance() {
+        Glance glance{.state = GameState(),
+                      .quitting = Engine::Runtime::Current().IsQuitRequested(),
+                      .texts = VisibleTexts(),
+                      .pictures = VisiblePictures(),
+                      .profile = Engine::Preferences::GetString(Backend::LocalService::KEY_SERVICE_PROFILE)};
+        // The open screens and windows, those below marked, and the windows still waiting to open.
+        for (const UI::ViewUI* view : Engine::Scenes::FindAll<UI::ViewUI>())
+            glance.views.push_back(view->Owner().Name() + (view->IsMinimize() ? " below" : ""));
+        if (Windows()) glance.views.push_back(std::to_string(Windows()->ProcessingWindowsCount()) + " queued");
+        // Counters that tick by themselves, such as a countdown or the race's distance, would hide a silent control;
+        // what a tap buys or spends shows in the stored profile.
+        for (std::string& text : glance.texts) {
+            std::ranges::replace_if(text, [](char c) { return c >= '0' && c <= '9'; }, '#');
+        }
+        std::ranges::sort(glance.texts);
+        std::ranges::sort(glance.pictures);
+        return glance;
+    }
+
+    /// A control that the player can see, and that is not grey, promises to do something when tapped. An invisible
+    /// one, such as the catcher that closes tips, is a tap on the screen.
+    bool IsUsable(Engine::Object& control) {
+        const auto* selectable = control.Get<Engine::Selectable>();
+        const bool clickable = std::ranges::any_of(control.GetAll<Engine::Component>(), [](const auto* component) {
+            return component->IsEnabled() && dynamic_cast<const Engine::PointerClickHandler*>(component);
+        });
+        if (!clickable || (selectable && !selectable->IsInteractable()) || IsFadedOut(control) ||
+            control.Name() == kBackdrop)
+            return false;
+        const std::string path = control.Path();
+        const bool drawn = std::ranges::any_of(VisiblePictures(), [&](const std::string& picture) {
+            return picture.starts_with(path + ": ") || picture.starts_with(path + "/");
+        });
+        return drawn || std::ranges::any_of(control.GetAllInChildren<Engine::Text>(),
+                                            [&](Engine::Text* text) { return IsVisible(*text); });
+    }
+
+    /// Whether an object of that name shows on or below `object`.
+    bool Shows(Engine::Object& object, std::string_view name) {
+        if (object.Name() == name && IsVisible(object)) return true;
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            if (Shows(object.Child(i), name)) return true;
+        }
+        return false;
+    }
+
+    bool IsSilentByDesign(Engine::Object& control) {
+        const std::string path = control.Path();
+        return std::ranges::any_of(kSilentByDesign, [&](const SilentControl& silent) {
+            return path.ends_with(silent.path) && (silent.mark.empty() || Shows(control, silent.mark));
+        });
+    }
+
+    /// Taps at the point; when that clicks a control that the player can see and use, something must answer within a
+    /// moment: a window, the screen, the game's state, a shown text or picture, the stored profile, a sound other than
+    /// its click, a page in the browser, or a line in the log. A control whose answer is nothing should not be there.
+    void TapExpectingAnAnswer(Vec2 point) {
+        // What is judged is the control that the tap clicks, which may lie inside the one aimed at.
+        Engine::Object* over = Engine::Pointers::TopAt(point);
+        Engine::Object* target = Engine::Pointers::PressTarget(over);
+        if (!target || target != Engine::Pointers::FindHandler<Engine::PointerClickHandler>(over)) return TapAt(point);
+        Engine::Object& control = *target;
+        const std::string path = control.Path();
+        const bool promises = IsUsable(control) && !IsSilentByDesign(control) && !_silent.contains(path);
+        const auto clicks = ClicksOf(control);
+        const Glance before = promises ? TakeGlance() : Glance{};
+        const auto voices = PlayingVoices();
+        const int lines = _lines.load();
+        const int pages = _pages;
+        TapAt(point);
+        if (!promises) return;
+        for (int look = 0; look < kLooksForAnAnswer; ++look) {
+            if (look > 0) RunFor(kBetweenLooks);
+            if (_lines.load() != lines || _pages != pages || StartedSound(voices, clicks) || TakeGlance() != before)
+                return;
+        }
+        // Each silent control once, so that one run lists them all.
+        _silent.insert(path);
+        std::string lead;
+        for (const std::string& action : Trail() | std::views::reverse | std::views::take(kSilenceTrail))
+            lead = "\n  " + action + lead;
+        ADD_FAILURE() << "A tap on " << path << " at " << Describe(point) << " changed nothing that a player could "
+                      << "notice (MONKEY_SEED=" << _seed << "), after:" << lead;
     }
 
     std::string FirstError() {
@@ -506,10 +686,17 @@ private:
     /// An error fails the run at once, so that the trail ends where it came. Loads log from their own threads.
     std::mutex _errorMutex;
     std::string _firstError;
+    /// Lines a player's tap may answer with; the chatter below them does not count.
+    std::atomic<int> _lines = 0;
     Engine::Subscription _errors = Engine::Log::Listen([this](Engine::Log::Level level, const std::string& line) {
+        if (level != Engine::Log::Level::Debug) ++_lines;
         const std::scoped_lock lock(_errorMutex);
         if (level == Engine::Log::Level::Error && _firstError.empty()) _firstError = line;
     });
+    int _pages = 0;
+    Engine::Subscription _urls = Engine::Device::UrlOpened().Subscribe([this](const std::string&) { ++_pages; });
+    /// The controls found silent in this run.
+    std::set<std::string> _silent;
 };
 
 TEST_F(Monkey, PlaysFromANewProfile) {

@@ -248,8 +248,11 @@ protected:
         SettleInTheGarage();
         if (!Matches(rover)) {
             OpenParts();
-            Tap("DeleteRover");
-            RunFor(1.5);
+            // A cockpit alone has nothing to clear.
+            if (IsVisible("DeleteRover")) {
+                Tap("DeleteRover");
+                RunFor(1.5);
+            }
             for (const Placed& part : rover) {
                 OpenTab(part.id);
                 const int before = Constructor().CountOnGrid(part.id);

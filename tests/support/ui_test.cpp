@@ -7,7 +7,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_stack.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointers.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace Testing {
@@ -74,6 +76,55 @@ std::optional<Vec2> OpenPoint(Object& object) {
 std::vector<Object*> OpenAmong(std::vector<Object*> objects) {
     std::erase_if(objects, [](Object* object) { return !OpenPoint(*object); });
     return objects;
+}
+
+/// A control that a player can use and reach now, with the screen box of the hit targets through which it is pressed.
+struct ReachableControl {
+    Object* object;
+    Rect box;
+};
+
+std::vector<ReachableControl> ReachableControls() {
+    const GraphicStack stack = PerRun<CanvasStack>().Collect(CanvasStack::Faded::Skip);
+    std::vector<ReachableControl> controls;
+    for (const StackedGraphic& entry : stack.graphics) {
+        if (!entry.reachable || !entry.graphic->IsHitTarget() || entry.alpha < kFaint) continue;
+        const Rect bounds = stack.UncutBounds(entry);
+        if (bounds.Width() <= 0 || bounds.Height() <= 0) continue;
+        Object* control = Pointers::PressTarget(&entry.graphic->Owner());
+        if (!control) continue;
+        const auto known = std::ranges::find(controls, control, &ReachableControl::object);
+        if (known != controls.end()) {
+            known->box = known->box.Union(bounds);
+        } else {
+            controls.push_back({control, bounds});
+        }
+    }
+    // A grey control takes no press, and one that lies wholly under another cannot be reached.
+    std::erase_if(controls, [](const ReachableControl& control) {
+        const auto* selectable = control.object->Get<Selectable>();
+        return (selectable && !selectable->IsInteractable()) || IsFadedOut(*control.object) ||
+               !Pointers::FindOpenPoint(*control.object);
+    });
+    return controls;
+}
+
+/// Rectangles that only touch, or cross by a rounding, do not count as crossing.
+constexpr float kTouch = 2;
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x - kTouch && inner.min.y >= outer.min.y - kTouch &&
+           inner.max.x <= outer.max.x + kTouch && inner.max.y <= outer.max.y + kTouch;
+}
+
+bool Cross(const Rect& one, const Rect& other) {
+    const Rect common{glm::max(one.min, other.min), glm::min(one.max, other.max)};
+    return common.Width() > kTouch && common.Height() > kTouch && !Holds(one, other) && !Holds(other, one);
+}
+
+std::string Describe(const Rect& box) {
+    return "(" + std::to_string(int(box.min.x)) + ", " + std::to_string(int(box.min.y)) + ")-(" +
+           std::to_string(int(box.max.x)) + ", " + std::to_string(int(box.max.y)) + ")";
 }
 
 std::string WhyClosed(Object& object) {
@@ -296,6 +347,47 @@ void UiTest::ExpectTextsFit(Target::Line at) {
             << "x" << text->Box().Height() << " of " << text->Owner().Path() << " on a screen of " << Display::Size().x
             << "x" << Display::Size().y;
     }
+}
+
+void UiTest::ExpectControlsApart(Target::Line at) {
+    const std::string screen =
+        " on a screen of " + std::to_string(int(Display::Size().x)) + "x" + std::to_string(int(Display::Size().y));
+    const auto controls = ReachableControls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const ReachableControl& one = controls[i];
+            const ReachableControl& other = controls[j];
+            if (one.object->IsInside(*other.object) || other.object->IsInside(*one.object)) continue;
+            if (!Cross(one.box, other.box)) continue;
+            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+                << one.object->Path() << " at " << Describe(one.box) << " overlaps " << other.object->Path() << " at "
+                << Describe(other.box) << screen;
+        }
+    }
+    // The immediate mode's buttons and fields, as far as their clips show them. The parts of one control share its
+    // name.
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Gui::Item& item : PerRun<Gui>().Items()) {
+        const Rect box{glm::max(item.bounds.min, item.clip.min), glm::min(item.bounds.max, item.clip.max)};
+        if (!item.control.empty() && box.Width() > 0 && box.Height() > 0) drawn.emplace_back(item.control, box);
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (drawn[i].first == drawn[j].first || !Cross(drawn[i].second, drawn[j].second)) continue;
+            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+                << '"' << drawn[i].first << "\" at " << Describe(drawn[i].second) << " overlaps \"" << drawn[j].first
+                << "\" at " << Describe(drawn[j].second) << screen;
+        }
+    }
+}
+
+std::vector<std::string> UiTest::VisiblePictures() {
+    std::vector<std::string> pictures;
+    for (const Graphic* graphic : SeenGraphics()) {
+        if (const auto* image = dynamic_cast<const Image*>(graphic))
+            pictures.push_back(graphic->Owner().Path() + ": " + image->GetSprite().Name());
+    }
+    return pictures;
 }
 
 void UiTest::ExpectTextsFitEveryScreen(Target::Line at) {

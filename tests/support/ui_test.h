@@ -98,6 +98,12 @@ protected:
     void ExpectTextsFit(Target::Line at = Target::Line::current());
     /// The same at 4:3, 16:9 and 21:9. The screen gets its size back afterwards.
     void ExpectTextsFitEveryScreen(Target::Line at = Target::Line::current());
+    /// Fails for each two usable controls, both within reach, whose hit areas cross on the screen, unless one lies
+    /// inside the other: in the tree, as a button on its card, or wholly on the screen, as a window over its backdrop.
+    /// The same for the buttons and fields of the immediate mode.
+    void ExpectControlsApart(Target::Line at = Target::Line::current());
+    /// Of each visible picture, its object's path and what it shows: enough to tell that a switch was flipped.
+    std::vector<std::string> VisiblePictures();
 
     [[noreturn]] static void Fail(const Target& target, const std::string& problem);
 

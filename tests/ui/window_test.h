@@ -37,7 +37,8 @@ protected:
     void Settle() { RunFor(0.6); }
 
     /// For each language, builds the interface anew and runs `show`. Then, at 4:3, 16:9 and 21:9, fails for each text
-    /// that overflows, is missing or leaves the screen, and saves build/shots/<name>_<language>_<4x3|16x9|21x9>.png.
+    /// that overflows, is missing or leaves the screen, and for each two controls that overlap, and saves
+    /// build/shots/<name>_<language>_<4x3|16x9|21x9>.png.
     void ExpectLooksRight(const std::string& name, const std::function<void()>& show,
                           Target::Line at = Target::Line::current());
     /// The same for a window that only needs opening.

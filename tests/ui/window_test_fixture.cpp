@@ -70,6 +70,7 @@ void WindowTest::ExpectLooksRight(const std::string& name, const std::function<v
             Screenshot(shot);
             ExpectTextsFit(at);
             ExpectTextsReadable(at);
+            ExpectControlsApart(at);
         }
     }
 }

@@ -92,7 +92,7 @@ void WheelWindow::Init() {
     }
     _currentSectorIndex = 0;
     _manualRotateLights = true;
-    _rouletteArm->SetInteractable(true);
+    SetSpinning(false);
     _textCost->SetText(std::to_string(kCostCount) + "<sprite=4 color=#FFFFFF>");
     _cryGetBellBtn->SetPrice(Backend::LocalService::kBellPackPrice,
                              "+" + std::to_string(BellPackManager::GetBellByCryReward) + "<sprite=4>  ");
@@ -145,13 +145,22 @@ void WheelWindow::OnRouletteArmGo() {
 
 void WheelWindow::StartSpin(const CurrencyItem& payment) {
     // Locked before the routine's first step, so that nothing pays twice in between.
-    _rouletteArm->SetInteractable(false);
+    SetSpinning(true);
     _spin = StartRoutine(CoMain(payment));
+}
+
+void WheelWindow::SetSpinning(bool spinning) {
+    // The bell buttons take no tap during a spin, so they look it too.
+    _rouletteArm->SetInteractable(!spinning);
+    for (Kit::PushButton* button : {_getBellBtn.Get(), _cryGetBellBtn.Get()}) {
+        button->SetInteractable(!spinning);
+        button->SetInteractableState(!spinning);
+    }
 }
 
 Routine WheelWindow::CoMain(CurrencyItem currencyToPay) {
     const int sectors = static_cast<int>(_wheelItems.size());
-    _rouletteArm->SetInteractable(false);
+    SetSpinning(true);
     _manualRotateLights = false;
     int next = 0;
     // The service first: a spin that it refuses has taken nothing.
@@ -184,7 +193,7 @@ Routine WheelWindow::CoMain(CurrencyItem currencyToPay) {
 
     ShowPrize();
     _manualRotateLights = true;
-    _rouletteArm->SetInteractable(true);
+    SetSpinning(false);
     _wheelRotation.Kill();
 }
 

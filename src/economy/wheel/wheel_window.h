@@ -53,6 +53,8 @@ private:
     void OnCryGetBtnClick();
     void UpdateButtons();
     void StartSpin(const GameCurrency::CurrencyItem& payment);
+    /// The lever and the bell buttons refuse while the wheel turns.
+    void SetSpinning(bool spinning);
     Engine::Routine CoMain(GameCurrency::CurrencyItem currencyToPay);
     Engine::Routine CoRotateLights();
     Engine::Routine StartCountDown();

@@ -105,6 +105,8 @@ void TopPanel::ShowStarRoad(const State& state) {
     _starRoadButton->Owner().SetActive(isShown);
     _starRoadNewShine->Owner().SetActive(isNew && !_isBlockStarRoadClick);
     _starRoadBackgroundImage->SetEnabled(!_isBlockStarRoadClick);
+    // Where the star road cannot be opened, the stars are a counter and not a button: they take no tap.
+    _starRoadButton->SetEnabled(!_isBlockStarRoadClick);
     _starRoadBackgroundImage->SetSprite(isNew ? "ui/kit/row_active" : "ui/kit/row");
     if (notifier) _starRoadMark->Refresh(*notifier);
     _starRoadMark->Owner().SetActive(!_isBlockStarRoadClick);

@@ -9,6 +9,7 @@
 #include "economy/economy_window_test.h"
 #include "economy/purchase/pop_up_apply_buy_bells.h"
 #include "engine/storage/preferences.h"
+#include "ui/kit/controls.h"
 
 namespace Testing {
 namespace {
@@ -38,8 +39,11 @@ TEST_F(WheelWindowTest, ASpinStopsWithItsSectorUnderThePointerAndShowsThatPrize)
     PullLever();
     EXPECT_TRUE(wheel.IsSpinning());
     EXPECT_EQ(Stored(CurrencyTypes::XMAS_BELL), 0) << "paid at the pull";
+    // Bells cannot be bought while the wheel turns, so their buttons are grey.
+    EXPECT_FALSE(Find<Kit::PushButton>("Wheel/CrystalBells").IsInteractable());
     RunFor(12);
     EXPECT_FALSE(wheel.IsSpinning());
+    EXPECT_TRUE(Find<Kit::PushButton>("Wheel/CrystalBells").IsInteractable());
     ASSERT_EQ(Rewards().shown.size(), 1u);
     const WheelData& sector = WheelDatas()[static_cast<std::size_t>(wheel.CurrentSectorIndex())];
     EXPECT_EQ(Stored(CurrencyTypes::COINS), PrizeOf(sector, CurrencyTypes::COINS));

@@ -216,5 +216,33 @@ TEST_F(UiPointers, TheFixtureRefusesWhatAPlayerCouldNotTap) {
     EXPECT_NONFATAL_FAILURE(ExpectTextsFit(), "Root/Left/Close/Label");
 }
 
+TEST_F(UiPointers, TheFixtureFindsControlsThatCrossUnlessOneHoldsTheOther) {
+    const auto failures = [this] {
+        testing::TestPartResultArray found;
+        const testing::ScopedFakeTestPartResultReporter intercept(&found);
+        ExpectControlsApart();
+        std::vector<std::string> messages;
+        for (int i = 0; i < found.size(); ++i) messages.emplace_back(found.GetTestPartResult(i).message());
+        return messages;
+    };
+    Object& card = Panel("Card", root, {0, 0}, {300, 300});
+    card.Add<Clickable>(&heard);
+    // A button on its card, a badge wholly on another control, and a pair that only touch are all as designed.
+    Panel("Buy", card, {250, 250}, {100, 100}).Add<Clickable>(&heard);
+    Panel("Badge", root, {10, 10}, {40, 40}).Add<Clickable>(&heard);
+    Panel("Next", root, {300, 0}, {100, 100}).Add<Clickable>(&heard);
+    EXPECT_THAT(failures(), testing::IsEmpty());
+
+    Object& info = Panel("Info", root, {280, 120}, {100, 50});
+    Button& button = info.Add<Button>();
+    EXPECT_THAT(failures(), testing::ElementsAre(HasSubstr("Root/Card at (0, 0)-(300, 300) overlaps Root/Info at")));
+    // A grey control takes no press, and one under a cover cannot be reached.
+    button.SetInteractable(false);
+    EXPECT_THAT(failures(), testing::IsEmpty());
+    button.SetInteractable(true);
+    Panel("Cover", root, {270, 110}, {200, 200});
+    EXPECT_THAT(failures(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Testing

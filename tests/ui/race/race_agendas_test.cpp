@@ -42,6 +42,7 @@ TEST_F(RaceAgendasTest, TheRaceScreenListsTheTasksOfItsMissionAndLooksRight) {
             RunFrames(2);
             Screenshot(shot);
             ExpectTextsFit();
+            ExpectControlsApart();
         }
         Manager().SetScreen(UiScreens::None);
         Agendas::Manager().TerminateTracking(false);

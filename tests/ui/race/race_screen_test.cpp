@@ -769,6 +769,7 @@ TEST_F(RaceScreenRepairTest, LooksRightInEveryLanguageAndShape) {
             RunFrames(2);
             Screenshot(std::string("race_screen_") + language + "_" + screen.name);
             ExpectTextsFit();
+            ExpectControlsApart();
             for (const char* control : {"Brake", "Throttle", "Boost", "Pause", "RepairKit/Use", "FuelEmptyProposal"}) {
                 EXPECT_TRUE(CanTap(std::string("RaceScreen/") + control)) << control;
             }

@@ -1,6 +1,7 @@
 #include "ui/top_panel/top_panel.h"
 
 #include "core/texts/text_presets.h"
+#include "engine/ui/pointers.h"
 #include "ui/kit/kit.h"
 #include "ui/tips/tip_manager.h"
 #include "ui/window_test.h"
@@ -74,9 +75,16 @@ TEST_F(TopPanelTest, ShowsOnlyWhatTheStateAsksFor) {
     EXPECT_EQ(TextOf(Slot(CRYSTALS)), "7");
     EXPECT_FALSE(Panel().GetCurrencySlotPosition(COINS));
     EXPECT_TRUE(Panel().GetCurrencySlotPosition(STARS));
+    EXPECT_TRUE(IsVisible("StarRoadButton/Stars"));
+    // A counter that opens nothing is no button: the tap reaches no control, and neither sounds nor dips.
+    EXPECT_EQ(Engine::Pointers::PressTarget(&Find("StarRoadButton")), nullptr);
     Tap("StarRoadButton");
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::StarRoad));
+    Panel().SetState({.ShowStarRoadButton = true});
+    Tap("StarRoadButton");
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::StarRoad));
 }
 
 TEST_F(TopPanelTest, TheSettingsButtonOpensAndClosesItsWindow) {

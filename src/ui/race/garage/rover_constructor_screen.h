@@ -103,6 +103,7 @@ private:
     void InstancePartsScroll();
     void SubscribeToChangePartsOnGrid();
     void OnGridPartsChange(const std::string& key, int partsOnGrid);
+    void ShowRoverDeleteWhenItClears();
     void ScrollToUnseenPart();
     void SetupPartsNotification();
 

@@ -1,5 +1,8 @@
 // The garage's parts list.
+#include <algorithm>
+
 #include "data/catalogue/reward_road_manager.h"
+#include "data/catalogue/rover_parts_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/reactive/timers.h"
@@ -61,10 +64,22 @@ void RoverConstructorScreen::SubscribeToChangePartsOnGrid() {
     _partScrollSubscriber += counts.Added.Subscribe(onCount);
     _partScrollSubscriber += counts.Replaced.Subscribe(onCount);
     _partScrollSubscriber += counts.Removed.Subscribe([this](const std::string& id, int) { OnGridPartsChange(id, 0); });
+    ShowRoverDeleteWhenItClears();
+}
+
+void RoverConstructorScreen::ShowRoverDeleteWhenItClears() {
+    // Clearing takes every part but the cockpit: on a rover of nothing else the button would do nothing.
+    const auto& counts = RoverConstructor::Instance()->CountOfElementAsObservable();
+    const bool clears = std::ranges::any_of(counts, [](const auto& entry) {
+        const auto* part = Data::RoverPartsManager::Instance().GetPartByID(entry.first);
+        return entry.second > 0 && !(part && Data::RoverPartsManager::IsCockpit(*part));
+    });
+    _uiButtonRoverDelete->Owner().SetActive(clears);
 }
 
 void RoverConstructorScreen::OnGridPartsChange(const std::string& key, int partsOnGrid) {
     CheckPlayButtonStatus();
+    ShowRoverDeleteWhenItClears();
     if (ScrollPartMoverUI* card = GetPartMover(key)) {
         const auto* owned = BasicUserProgress().GetRoverPartProgressByID(key);
         card->SetCount((owned ? owned->Count.Value() : 1) - partsOnGrid);

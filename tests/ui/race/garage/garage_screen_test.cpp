@@ -211,6 +211,7 @@ TEST_F(GarageScreenTest, ATapTurnsAPartThatMayTurnAndTheBinClearsAllButTheCockpi
     RunFor(1.5);
     ASSERT_EQ(Constructor().PartsOnGrid().size(), 1u);
     EXPECT_EQ(Constructor().PartsOnGrid().front()->Name(), "cockpit");
+    EXPECT_FALSE(IsVisible("DeleteRover")) << "a cockpit alone leaves nothing to clear";
 }
 
 TEST_F(GarageScreenTest, AnUnseenPartDragsOnlyOnceItsNewMarkIsTapped) {
@@ -314,10 +315,12 @@ TEST_F(GarageScreenTest, LooksRightWithTheGridAndWithTheParts) {
             const std::string size = std::to_string(width) + "x" + std::to_string(height);
             Screenshot("garage_grid_" + std::string(language) + "_" + size);
             ExpectTextsFit();
+            ExpectControlsApart();
             Tap("PartsButton");
             RunFor(0.8);
             Screenshot("garage_parts_" + std::string(language) + "_" + size);
             ExpectTextsFit();
+            ExpectControlsApart();
             Tap("TopPanel/Back");
             RunFor(0.6);
         }

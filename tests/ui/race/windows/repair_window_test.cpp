@@ -208,6 +208,7 @@ TEST_F(RepairWindowTest, LooksRight) {
             EnterRepair();
             TapPart("cargo");
             ExpectTextsFit();
+            ExpectControlsApart();
             Screenshot(std::string("Repair_") + language + "_" + size.name);
             TapKey(Key::Escape);
             RunFor(0.5);
