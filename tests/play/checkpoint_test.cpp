@@ -8,6 +8,7 @@
 #include "ui/top_panel/top_panel.h"
 #include "ui/windows/ui_manager.h"
 #include "world/camera/camera_manager.h"
+#include "world/loot/energy_loot_obst.h"
 #include "world/track/track_controller.h"
 
 namespace Testing {
@@ -184,6 +185,32 @@ TEST_F(Checkpoint, CoinsPickedUpAgainAfterAContinueArePaidOnce) {
     Restart();
     RunFor(1);
     EXPECT_EQ(Coins(), coins + collected);
+}
+
+// What the rover took before the checkpoint is in the checkpoint's coin count and charge: after a continue it stays
+// taken, also for a rover that backs up over the ground it has driven, so that no coin is paid twice and no energy
+// pickup charges the battery twice.
+TEST_F(Checkpoint, WhatWasTakenBeforeTheCheckpointStaysTakenAfterAContinue) {
+    const int coins = Coins();
+    PassTheCheckpoint(0);
+    const int beforeCheckpoint = TheTrack().CPSaveData().CollectedRaceCoins;
+    ASSERT_GT(beforeCheckpoint, 0);
+    GiveUp();
+    Tap(kOffer);
+    WaitForState(WAITING_RUN, 5);
+    RunFor(1);
+    for (const auto& battery : TheTrack().TrackObjectsController()->LootEnergyList) {
+        if (battery->Owner().Position().x < kCheckpointX) {
+            EXPECT_FALSE(battery->IsActive()) << "the battery at x = " << battery->Owner().Position().x;
+        }
+    }
+
+    PressKey(Key::Left);
+    RunFor(8);
+    ReleaseKey(Key::Left);
+    ASSERT_LT(CockpitX(), kCheckpointX - 30) << "backed up past coins taken before";
+    EXPECT_EQ(TheTrack().GetCollectedCurrency(CurrencyTypes::COINS), beforeCheckpoint);
+    EXPECT_EQ(Coins(), coins + beforeCheckpoint);
 }
 
 // The back key turns the offer down: the race ends as the player asked, and nothing is paid.

@@ -48,6 +48,15 @@ void LootObst::SetDefaultState() {
     _collider->SetEnabled(true);
 }
 
+void LootObst::LeaveTaken() {
+    StopAllRoutines();
+    IdleJumpSequence.Kill();
+    _collectJump.Kill();
+    SetIsActive(false);
+    _collider->SetEnabled(false);
+    DisableView();
+}
+
 void LootObst::OnCreate() {
     Owner().SetName(Name() + _nameSuffix);
     DefaultModelPosition = Vec2(VisualModel->Position());

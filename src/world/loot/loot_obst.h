@@ -27,6 +27,8 @@ public:
     /// Does nothing on an inactive object.
     virtual void PlayIdleAnimation(float delay);
     void SetDefaultState() override;
+    /// As the rover leaves a pickup it has taken: out of the race, unseen and untouchable, and paying nothing now.
+    void LeaveTaken();
 
     Engine::Ref<Engine::Object> VisualModel;
     int Quantity = 1;

@@ -117,6 +117,11 @@ void TrackController::CheckpointReached(const CheckpointObst& checkpoint) {
     _cpSaveData.Energy = rover.RealEnergy.Value();
     _cpSaveData.CollectedRaceCoins = GetCollectedCurrency(CurrencyTypes::COINS);
     for (auto& [currency, state] : _raceCurrency) state.PendingAtCheckpoint = state.Pending;
+    // Taken, and not merely asleep: a pickup that the rover has not reached yet still acts.
+    _takenAtCheckpoint.clear();
+    ForEachLoot([this](LootObst& loot) {
+        if (loot.Owner().IsActive() && !loot.IsActive()) _takenAtCheckpoint.insert(loot.Owner().InstanceId());
+    });
     const auto* cockpit = rover.RoverCockpitPE();
     if (const auto* roofed = cockpit ? cockpit->Owner().Get<Physics::RoofedCockpit>() : nullptr) {
         _cpSaveData.IceCockpitRoofBroken = roofed->RoofBroken();
@@ -137,6 +142,7 @@ void TrackController::CheckpointReached(const CheckpointObst& checkpoint) {
 void TrackController::ResetCheckpoint() {
     _lastCheckpointID = -1;
     ClearSnapshot();
+    _takenAtCheckpoint.clear();
 }
 
 float TrackController::ActiveCheckpointMileage() const {
@@ -156,6 +162,10 @@ std::vector<CurrencyItem> TrackController::ApplyCheckpointCoins() {
             forfeited.emplace_back(after, currency);
         state.Pending = std::min(state.Pending, state.PendingAtCheckpoint);
     }
+    // The track was laid out afresh for the race: without this, a rover that backs up would take them a second time.
+    ForEachLoot([this](LootObst& loot) {
+        if (_takenAtCheckpoint.contains(loot.Owner().InstanceId())) loot.LeaveTaken();
+    });
     return forfeited;
 }
 
@@ -303,6 +313,16 @@ std::optional<Vec2> TrackController::ActiveCheckpointPosition() const {
     if (!HasActiveCheckpoint() || !_trackObjectsController) return std::nullopt;
     const auto& list = _trackObjectsController->CheckpointsList;
     return Vec2(list.at(static_cast<std::size_t>(_lastCheckpointID))->Owner().Position());
+}
+
+void TrackController::ForEachLoot(const std::function<void(LootObst&)>& visit) const {
+    if (!_trackObjectsController) return;
+    for (const auto& coin : _trackObjectsController->CoinsList) {
+        if (coin) visit(*coin);
+    }
+    for (const auto& energy : _trackObjectsController->LootEnergyList) {
+        if (energy) visit(*energy);
+    }
 }
 
 void TrackController::ClearSnapshot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "world/track/track_objects_controller.h"
 
 class LightController;
+
+namespace Quarn::GameObstacles {
+class LootObst;
+}  // namespace Quarn::GameObstacles
 
 namespace Quarn::Track {
 
@@ -67,7 +72,8 @@ public:
     const CheckpointSaveData& CPSaveData() const { return _cpSaveData; }
     /// Sets the race's coins back to the snapshot's. What was picked up after the checkpoint is no longer owed, since
     /// the track lays it out again for the rover to pick up once more: answers that amount of each currency, which was
-    /// paid into the live balance as it was picked up.
+    /// paid into the live balance as it was picked up. The coins and the energy taken before the checkpoint stay taken,
+    /// as they are in the snapshot's count and charge already.
     std::vector<GameCurrency::CurrencyItem> ApplyCheckpointCoins();
 
     // What was picked up
@@ -104,6 +110,8 @@ private:
     void CullingTrackPointers(float reach);
     std::optional<Engine::Vec2> ActiveCheckpointPosition() const;
     void ClearSnapshot();
+    /// Calls `visit` with each coin and each energy pickup of the track.
+    void ForEachLoot(const std::function<void(GameObstacles::LootObst&)>& visit) const;
 
     Engine::Ref<LightController> _lightController;
     Engine::Ref<GroundedTrackPointer> _bestMileagePointer;
@@ -117,6 +125,8 @@ private:
     Engine::Ref<Track::TrackObjectsController> _trackObjectsController;
     int _lastCheckpointID = -1;
     CheckpointSaveData _cpSaveData;
+    /// The coins and the energy that the rover had taken when it reached the last checkpoint.
+    ObjectSet _takenAtCheckpoint;
     std::map<CurrencyTypes, TrackCurrencyState> _raceCurrency;
 };
 
