@@ -5,18 +5,21 @@
 #include "core/presets/color_presets.h"
 #include "core/texts/text_presets.h"
 #include "data/game_state/game_mode_manager.h"
+#include "engine/draw/display.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/key.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "rover/parts/battery_view.h"
 #include "rover/parts/cargo_bomb.h"
 #include "rover/parts/nitro.h"
 #include "rover/ports.h"
 #include "rover/wheels/wheel_component.h"
 #include "rover/wheels/wheel_part.h"
+#include "support/pixels.h"
 #include "ui/kit/kit.h"
 #include "ui/race/race/distance_pointer_ui.h"
 #include "ui/race/race/progress_view_ui.h"
@@ -393,6 +396,24 @@ TEST_F(RaceScreenTest, ACheckpointUnrollsItsBannerForAWhile) {
     EXPECT_TRUE(IsVisible("RaceScreen/CheckpointTooltip"));
     RunFor(0.6);
     EXPECT_FALSE(IsVisible("RaceScreen/CheckpointTooltip"));
+}
+
+// The banner is a solid ribbon: over the sky it reads as itself while it unrolls, never as a faint grey box.
+TEST_F(RaceScreenTest, TheCheckpointBannerHidesTheSkyBehindIt) {
+    StartOnScreen(R"({"kind": "checkpoint", "x": 12})");
+    PressKey(Key::D);
+    ASSERT_TRUE(RunUntil([&] { return IsVisible("RaceScreen/CheckpointTooltip"); }, 20));
+    ReleaseKey(Key::D);
+    RunFor(1);
+    const Rect band = Find<UiRect>("RaceScreen/CheckpointTooltip/Background").WorldBounds();
+    const Picture shown = Display::Capture();
+    Screenshot("race_screen_checkpoint_banner");
+    // Beside the header, half-way down, where the ribbon's panel blue is between its top and bottom shades.
+    constexpr Color kPanelMiddle{0x2c / 255.0f, 0x39 / 255.0f, 0x5d / 255.0f, 1};
+    for (const float share : {0.1f, 0.14f, 0.86f, 0.9f}) {
+        const Pixels point{Vec2(band.min.x + band.Width() * share, band.Centre().y)};
+        EXPECT_THAT(shown.At(point), Testing::LooksLike(kPanelMiddle, 0.06f)) << share;
+    }
 }
 
 // Health and repairs
