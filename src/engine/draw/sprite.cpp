@@ -83,8 +83,8 @@ private:
                                                                 sprite.pivot.x, sprite.pivot.y, sprite.pixelsPerUnit},
                                    isFinite) &&
                corner.x >= 0 && corner.y >= 0 && sprite.size.x > 0 && sprite.size.y > 0 && end.x <= pageSize.x &&
-               end.y <= pageSize.y && std::min({sprite.border.left, sprite.border.right, sprite.border.bottom,
-                                                sprite.border.top}) >= 0 &&
+               end.y <= pageSize.y &&
+               std::min({sprite.border.left, sprite.border.right, sprite.border.bottom, sprite.border.top}) >= 0 &&
                across <= sprite.size.x && upward <= sprite.size.y && sprite.pixelsPerUnit > 0;
     }
 
