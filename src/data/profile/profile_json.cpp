@@ -135,9 +135,14 @@ void ReadInto(const JsonReader& place, T& value, bool needed) {
     }
 }
 
-/// What no start of the game can have stored: a player without a mission, or in debt, which the balance would hide.
+/// What no start of the game can have stored: a player without a mission, a mission with more stars than a race
+/// gives, which would open the star road's rewards, or a debt, which the balance would hide.
 void CheckSound(const Profile& profile, const JsonReader& document) {
     if (profile.company_missions.empty()) document["company_missions"].Fail("holds no mission");
+    for (std::size_t i = 0; i < profile.company_missions.size(); ++i) {
+        const int stars = profile.company_missions[i].stars;
+        if (stars < 0 || stars > 3) document["company_missions"].Items()[i]["stars"].Fail("expected 0 to 3 stars");
+    }
     for (std::size_t i = 0; i < profile.wallet.size(); ++i) {
         if (profile.wallet[i].count < 0) document["wallet"].Items()[i]["count"].Fail("a balance below zero");
     }
