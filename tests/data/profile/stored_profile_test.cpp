@@ -161,6 +161,23 @@ TEST_F(StoredProfileTest, ADamagedOneIsKeptAsideAndTheBackupOfTheLastGoodStartTa
     EXPECT_EQ(log.Count("the stored profile is damaged"), static_cast<int>(std::size(damaged)));
 }
 
+// A store that lost its profile, with other saves still in it, is no new player's: the last good start comes back.
+TEST_F(StoredProfileTest, AProfileMissingFromTheStoreIsTakenFromTheBackup) {
+    log.ExpectError("the stored profile is missing, and the backup from the last good start is used");
+    Progress().SetCurrency({77, COINS});
+    LocalService::MarkStartGood();
+    const std::string good = StoredText();
+    Preferences::Delete(KEY_SERVICE_PROFILE);
+    RestartEngine();
+    std::optional<Preferences::Found> found;
+    const Subscription listening = LocalService::Loaded().Subscribe([&](auto how) { found = how; });
+    LoadShippedData();
+    outlets = StartProgress();
+    EXPECT_EQ(found, Preferences::Found::Missing);
+    EXPECT_EQ(Balance(COINS), 77);
+    EXPECT_EQ(StoredText(), good);
+}
+
 TEST_F(StoredProfileTest, WithoutAUsableBackupThePlayerStartsAnew) {
     log.ExpectError("as there is no backup, the game starts afresh");
     log.ExpectError("as its backup is damaged too (backup profile");
