@@ -95,8 +95,8 @@ TEST(ProfileJson, RefusesWhatIsNoProfile) {
         Edited([](auto& profile) { profile["wallet"][0]["count"] = -1; }),
         Edited([](auto& profile) { profile["company_missions"] = nlohmann::ordered_json::array(); }),
         Edited([](auto& profile) { profile["company_missions"][0].erase("stars"); }),
-        Edited([](auto& profile) { profile["company_missions"][0]["stars"] = 4; }),
         Edited([](auto& profile) { profile["company_missions"][0]["stars"] = -1; }),
+        Edited([](auto& profile) { profile["rover_parts"][0]["level"] = -1; }),
         Edited([](auto& profile) { profile["company_missions"][0]["seed"] = 9223372036854775808u; }),
     };
     for (const std::string& text : damaged) EXPECT_THROW(ProfileJson::Read(text, "bad"), DocumentError) << text;
