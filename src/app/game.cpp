@@ -9,6 +9,7 @@
 #include "data/service/local_service.h"
 #include "data/wiring.h"
 #include "debug/wiring.h"
+#include "economy/saved_period.h"
 #include "economy/wiring.h"
 #include "engine/draw/sprite.h"
 #include "engine/runtime.h"
@@ -58,6 +59,15 @@ struct DamagedSavesNotice {
     });
 };
 
+/// Tells the player when a period of the economy (the week's tasks, the day's sales, the adverts' offers) went back
+/// because its save was damaged.
+struct DamagedPeriodNotice {
+    Engine::Subscription replaced = SavedPeriod::Replaced().Subscribe([](bool fromBackup) {
+        TellAboutSaves(fromBackup ? "损坏的存档已另存，改用上次正常启动时的备份。"
+                                  : "损坏的活动存档已另存，没有可用的备份，本期重新开始。");
+    });
+};
+
 void WirePorts() {
     WireSdk();
     WireData();
@@ -88,6 +98,7 @@ void StartGame(const LaunchOptions&) {
     for (const char* folder : {"ui", "parts"}) Engine::Sprite::Prefetch(folder);
     Engine::PerRun<SavingFailedNotice>();
     Engine::PerRun<DamagedSavesNotice>();
+    Engine::PerRun<DamagedPeriodNotice>();
     Engine::Scenes::Load(SceneNames::kSplash, Engine::Scenes::LoadMode::Alone);
 }
 

@@ -135,9 +135,19 @@ void ReadInto(const JsonReader& place, T& value, bool needed) {
     }
 }
 
-/// What no start of the game can have stored: a player without a mission, or in debt, which the balance would hide.
+/// What no start of the game can have stored: a player without a mission, a mission with stars below none, a part at
+/// a level below zero, which has no price to go up from, or a debt, which the balance would hide. More than three
+/// stars on a mission is kept, as the tester's panel puts the stars that the other missions cannot take on the first.
 void CheckSound(const Profile& profile, const JsonReader& document) {
     if (profile.company_missions.empty()) document["company_missions"].Fail("holds no mission");
+    for (std::size_t i = 0; i < profile.company_missions.size(); ++i) {
+        if (profile.company_missions[i].stars < 0) {
+            document["company_missions"].Items()[i]["stars"].Fail("stars below none");
+        }
+    }
+    for (std::size_t i = 0; i < profile.rover_parts.size(); ++i) {
+        if (profile.rover_parts[i].level < 0) document["rover_parts"].Items()[i]["level"].Fail("a level below zero");
+    }
     for (std::size_t i = 0; i < profile.wallet.size(); ++i) {
         if (profile.wallet[i].count < 0) document["wallet"].Items()[i]["count"].Fail("a balance below zero");
     }

@@ -59,25 +59,36 @@ std::string KeepAside(const std::string& text) {
 }
 
 /// Nothing on the first start, and when neither the stored profile nor its backup can be used. A damaged one is kept
-/// aside for whoever can mend it, and said once in the log.
+/// aside for whoever can mend it, and said once in the log. A store without a profile whose backup has one lost what
+/// a start that worked had saved, and gets the backup's as a damaged one would.
 std::optional<Profile> ReadStored(Preferences::Found& found) {
-    if (!Preferences::Has(KEY_SERVICE_PROFILE)) return std::nullopt;
-    const std::string text = Preferences::GetString(KEY_SERVICE_PROFILE);
+    std::optional<std::string> text;
+    std::optional<std::string> backupText;
+    std::string message;
     std::string damage;
-    if (std::optional<Profile> stored = TryRead(text, "stored profile", damage)) return stored;
+    if (Preferences::Has(KEY_SERVICE_PROFILE)) {
+        text = Preferences::GetString(KEY_SERVICE_PROFILE);
+        if (std::optional<Profile> stored = TryRead(*text, "stored profile", damage)) return stored;
+        message =
+            "LocalService.Load: the stored profile is damaged (" + damage + "). It is kept under " + KeepAside(*text);
+        backupText = Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE);
+    } else {
+        backupText = Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE);
+        if (!backupText) return std::nullopt;
+        message = "LocalService.Load: the stored profile is missing";
+    }
 
-    std::string message =
-        "LocalService.Load: the stored profile is damaged (" + damage + "). It is kept under " + KeepAside(text);
     std::optional<Profile> backup;
     found = Preferences::Found::Afresh;
-    if (const std::optional<std::string> backupText = Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE)) {
+    if (backupText) {
         backup = TryRead(*backupText, "backup profile", damage);
         if (backup) {
             message += ", and the backup from the last good start is used.";
-            found = Preferences::Found::Backup;
+            found = text ? Preferences::Found::Backup : Preferences::Found::Missing;
         } else {
-            message += ", and as its backup is damaged too (" + damage + "), the game starts afresh.";
-            if (*backupText != text) message += " The backup's is kept under " + KeepAside(*backupText) + ".";
+            message += ", and as its backup is damaged" + std::string(text ? " too" : "") + " (" + damage +
+                       "), the game starts afresh.";
+            if (backupText != text) message += " The backup's is kept under " + KeepAside(*backupText) + ".";
         }
     } else {
         message += ", and as there is no backup, the game starts afresh.";

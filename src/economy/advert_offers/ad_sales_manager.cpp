@@ -13,7 +13,7 @@
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
 #include "economy/period_clock.h"
-#include "engine/base/log.h"
+#include "economy/saved_period.h"
 #include "sdk/lumo_sdk_extension.h"
 #include "ui/windows/ui_manager.h"
 
@@ -41,11 +41,8 @@ void AdSalesManager::Init() {
 }
 
 void AdSalesManager::CreateOrLoadData() {
-    std::optional<AdSaleSaveData> loaded;
-    if (StringPlayerPref::HasKey(StringPrefKey::ad_sales_save_data)) {
-        loaded = AdSaleSaveData::FromJson(StringPlayerPref::Get(StringPrefKey::ad_sales_save_data));
-        if (!loaded) Engine::Log::Warning("AdSalesManager: the saved period cannot be read, a new one is drawn");
-    }
+    std::optional<AdSaleSaveData> loaded =
+        SavedPeriod::Read(StringPrefKey::ad_sales_save_data, "AdSalesManager", AdSaleSaveData::FromJson);
     if (!loaded || GetCountDown(*loaded) <= 0) {
         _saveData = ResetAdSales();
         Write(_saveData);

@@ -16,7 +16,7 @@
 #include "data/service/local_service.h"
 #include "data/tables/table_helper.h"
 #include "economy/period_clock.h"
-#include "engine/base/log.h"
+#include "economy/saved_period.h"
 #include "engine/base/random.h"
 #include "ui/windows/ui_manager.h"
 
@@ -53,12 +53,8 @@ void AgendasManager::Init() {
 }
 
 void AgendasManager::CreateOrLoadData() {
-    const std::string stored = StringPlayerPref::Get(StringPrefKey::agenda_save_data);
-    std::optional<AgendaSaveData> loaded;
-    if (!stored.empty()) {
-        loaded = AgendaSaveData::FromJson(stored);
-        if (!loaded) Engine::Log::Warning("AgendasManager: the saved period cannot be read, a new one is drawn");
-    }
+    std::optional<AgendaSaveData> loaded =
+        SavedPeriod::Read(StringPrefKey::agenda_save_data, "AgendasManager", AgendaSaveData::FromJson);
     if (!loaded || IsOverTime(*loaded)) {
         _saveData = ResetAgendas();
         return;

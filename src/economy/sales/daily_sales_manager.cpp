@@ -18,8 +18,8 @@
 #include "data/tables/all_table_extension.h"
 #include "data/tables/table_helper.h"
 #include "economy/period_clock.h"
+#include "economy/saved_period.h"
 #include "engine/base/format.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "ui/windows/ui_manager.h"
 
@@ -74,11 +74,8 @@ void DailySalesManager::Init() {
 }
 
 void DailySalesManager::CreateOrLoadData() {
-    std::optional<DailySalesSaveData> loaded;
-    if (StringPlayerPref::HasKey(StringPrefKey::daily_sales_save_data)) {
-        loaded = DailySalesSaveData::FromJson(StringPlayerPref::Get(StringPrefKey::daily_sales_save_data));
-        if (!loaded) Engine::Log::Warning("DailySalesManager: the saved day cannot be read, a new one is drawn");
-    }
+    std::optional<DailySalesSaveData> loaded =
+        SavedPeriod::Read(StringPrefKey::daily_sales_save_data, "DailySalesManager", DailySalesSaveData::FromJson);
     if (!loaded || GetCountDown(*loaded) <= 0) {
         _saveData = ResetDailySales();
         Write(_saveData);

@@ -1,5 +1,7 @@
 #include "engine/draw/sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <map>
@@ -69,12 +71,30 @@ private:
         return Texture::FromFile(file, size, static_cast<Texture::Wrap>(repeatingAxes));
     }
 
+    /// Whether the sprite's rectangle lies on its page, with its borders inside it: anything else would draw
+    /// whatever lies beyond, or divide by nothing where no page came before.
+    static bool Fits(Vec2 corner, const Sprite::Description& sprite, const Texture& page) {
+        const Vec2 pageSize(page.Size());
+        const Vec2 end = corner + sprite.size;
+        const float across = sprite.border.left + sprite.border.right;
+        const float upward = sprite.border.bottom + sprite.border.top;
+        const auto isFinite = [](float value) { return std::isfinite(value); };
+        return std::ranges::all_of(std::initializer_list<float>{corner.x, corner.y, end.x, end.y, across, upward,
+                                                                sprite.pivot.x, sprite.pivot.y, sprite.pixelsPerUnit},
+                                   isFinite) &&
+               corner.x >= 0 && corner.y >= 0 && sprite.size.x > 0 && sprite.size.y > 0 && end.x <= pageSize.x &&
+               end.y <= pageSize.y &&
+               std::min({sprite.border.left, sprite.border.right, sprite.border.bottom, sprite.border.top}) >= 0 &&
+               across <= sprite.size.x && upward <= sprite.size.y && sprite.pixelsPerUnit > 0;
+    }
+
     static Sprite ReadSprite(std::istream& line, const std::string& name, const Texture& page) {
         Sprite::Description sprite{.name = name, .page = page};
         Vec2 corner;
         line >> corner.x >> corner.y >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y;
         line >> sprite.border.left >> sprite.border.bottom >> sprite.border.right >> sprite.border.top;
         line >> sprite.pixelsPerUnit >> sprite.opaque;
+        if (line && !Fits(corner, sprite, page)) throw std::runtime_error("a sprite outside its page: " + name);
         sprite.uv = {corner / Vec2(page.Size()), (corner + sprite.size) / Vec2(page.Size())};
         return Sprite(std::move(sprite));
     }

@@ -95,6 +95,8 @@ TEST(ProfileJson, RefusesWhatIsNoProfile) {
         Edited([](auto& profile) { profile["wallet"][0]["count"] = -1; }),
         Edited([](auto& profile) { profile["company_missions"] = nlohmann::ordered_json::array(); }),
         Edited([](auto& profile) { profile["company_missions"][0].erase("stars"); }),
+        Edited([](auto& profile) { profile["company_missions"][0]["stars"] = -1; }),
+        Edited([](auto& profile) { profile["rover_parts"][0]["level"] = -1; }),
         Edited([](auto& profile) { profile["company_missions"][0]["seed"] = 9223372036854775808u; }),
     };
     for (const std::string& text : damaged) EXPECT_THROW(ProfileJson::Read(text, "bad"), DocumentError) << text;
@@ -157,6 +159,23 @@ TEST_F(StoredProfileTest, ADamagedOneIsKeptAsideAndTheBackupOfTheLastGoodStartTa
         EXPECT_EQ(Preferences::GetStringFromBackup(KEY_SERVICE_PROFILE), good);
     }
     EXPECT_EQ(log.Count("the stored profile is damaged"), static_cast<int>(std::size(damaged)));
+}
+
+// A store that lost its profile, with other saves still in it, is no new player's: the last good start comes back.
+TEST_F(StoredProfileTest, AProfileMissingFromTheStoreIsTakenFromTheBackup) {
+    log.ExpectError("the stored profile is missing, and the backup from the last good start is used");
+    Progress().SetCurrency({77, COINS});
+    LocalService::MarkStartGood();
+    const std::string good = StoredText();
+    Preferences::Delete(KEY_SERVICE_PROFILE);
+    RestartEngine();
+    std::optional<Preferences::Found> found;
+    const Subscription listening = LocalService::Loaded().Subscribe([&](auto how) { found = how; });
+    LoadShippedData();
+    outlets = StartProgress();
+    EXPECT_EQ(found, Preferences::Found::Missing);
+    EXPECT_EQ(Balance(COINS), 77);
+    EXPECT_EQ(StoredText(), good);
 }
 
 TEST_F(StoredProfileTest, WithoutAUsableBackupThePlayerStartsAnew) {

@@ -7,6 +7,8 @@
 #include "data/prefs/player_prefs.h"
 #include "data/progress_test.h"
 #include "data/service/local_service.h"
+#include "economy/saved_period.h"
+#include "engine/storage/preferences.h"
 
 namespace Testing {
 namespace {
@@ -19,6 +21,7 @@ constexpr float kDay = GameConfig::AD_SALE_RESET_TIME;
 constexpr int kCoins = 1;
 constexpr int kCrystals = 2;
 constexpr int kKeycards = 3;
+constexpr char kAsideKey[] = "#key_String__ad_sales_save_data_damaged_";
 
 class AdSalesTest : public ProgressTest {
 protected:
@@ -122,16 +125,44 @@ TEST_F(AdSalesTest, ASaveThatCannotBeUsedGivesANewPeriodInsteadOfFailingTheShop)
                  {document("[1,2]", "[0,1e30]"), false},
                  {document("[1,2.5]", "[0,0]"), false},
                  {R"({"StartTimeStamp":-1e300,"AdID":[2,1],"WatchTimes":[1,2]})", false}};
+    log.ExpectError("AdSalesManager: the saved period is damaged");
+    int damaged = 0;
     for (const auto& [text, kept] : cases) {
         SCOPED_TRACE(text);
         Store(text);
         Restart();
+        std::optional<bool> told;
+        const Engine::Subscription notice =
+            SavedPeriod::Replaced().Subscribe([&](bool fromBackup) { told = fromBackup; });
         const AdSaleSaveData& period = Manager().SaveData();
         const std::vector<int> expected = kept ? std::vector{2, 1} : std::vector{kCoins, kCrystals, kKeycards};
         EXPECT_EQ(period.AdID, expected);
         EXPECT_EQ(Stored()->ToJson(), period.ToJson());
         for (const AdSaleState& state : Manager().GetStates()) EXPECT_NO_THROW(state.GetReward());
+        // What could not be read stays for whoever can mend it, and the player hears of the new period.
+        EXPECT_EQ(told, kept ? std::nullopt : std::optional(false));
+        if (!kept) {
+            EXPECT_EQ(Engine::Preferences::GetString(kAsideKey + std::to_string(++damaged)), text);
+        }
     }
+}
+
+// The backup holds the period of the last start that reached the garage: a damaged save goes back to it.
+TEST_F(AdSalesTest, ADamagedSaveGivesBackThePeriodOfTheLastGoodStart) {
+    Manager().ClaimAdReward(kCoins);
+    Manager().ClaimAdReward(kCrystals);
+    Engine::Preferences::RenewBackup();
+    Manager().ClaimAdReward(kCoins);
+    Store("{\"StartTimeStamp\":");
+    Restart();
+    std::optional<bool> told;
+    const Engine::Subscription notice = SavedPeriod::Replaced().Subscribe([&](bool fromBackup) { told = fromBackup; });
+    log.ExpectError("AdSalesManager: the saved period is damaged");
+    EXPECT_EQ(Watched(kCoins), 1);
+    EXPECT_EQ(Watched(kCrystals), 1);
+    EXPECT_EQ(told, true);
+    EXPECT_EQ(Stored()->ToJson(), Manager().SaveData().ToJson());
+    EXPECT_EQ(Engine::Preferences::GetString(kAsideKey + std::string("1")), "{\"StartTimeStamp\":");
 }
 
 TEST_F(AdSalesTest, OffersPayUpToTheirCapAndOneWaitsForTheDaysTotal) {

@@ -125,6 +125,7 @@ TEST_F(AgendasTest, ASaveThatCannotBeUsedGivesANewPeriod) {
                  {document("[111,1.3e21]", "[]", 5), false},
                  {document("[111,4294967407]", "[]", 5), false},
                  {R"({"StartTimeStamp":1e300,"Agendas":[111,112],"AdgendaRewardID":5})", false}};
+    log.ExpectError("AgendasManager: the saved period is damaged");
     for (const auto& [text, isKept] : cases) {
         SCOPED_TRACE(text);
         StringPlayerPref::Set(StringPrefKey::agenda_save_data, text, true);

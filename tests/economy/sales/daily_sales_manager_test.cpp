@@ -100,6 +100,7 @@ TEST_F(DailySalesTest, ADayDrawnWhileTheClockWasAheadLastsADayFromTheNextStartAn
 }
 
 TEST_F(DailySalesTest, ASaveThatCannotBeUsedGivesANewDay) {
+    log.ExpectError("DailySalesManager: the saved period is damaged");
     for (const std::string& stored :
          {std::string("{not json"), std::string(R"({"StartTimeStamp":"soon"})"),
           std::string(R"({"StartTimeStamp":0,"SaleItems":[{"ID":999,"CostId":1}]})"),

@@ -268,12 +268,16 @@ TEST_F(PainterTest, BakedSpritesKeepTheirDescriptionAndComeBackAfterLeavingTheCa
 }
 
 // The index of a folder of baked sprites ships with the game: one cut short or garbled stops it, as a damaged page
-// does.
+// does, and so does one whose sprite would draw what lies beyond its page.
 TEST_F(PainterTest, ADamagedIndexOfBakedSpritesStopsTheGame) {
     options.bakedFolder = dataFolder.Path() / "baked";
     const std::vector<std::pair<std::string, std::string>> indexes{
         {"cut", "page \"page_0.png\" 8 8 0\nsprite \"cut/a\" 0 0 8"},
         {"garbled", "{"},
+        {"beyond", "page \"page_0.png\" 8 8 0\nsprite \"beyond/a\" 4 0 8 8 0.5 0.5 0 0 0 0 128 0"},
+        {"before", "sprite \"before/a\" 0 0 8 8 0.5 0.5 0 0 0 0 128 0"},
+        {"borders", "page \"page_0.png\" 8 8 0\nsprite \"borders/a\" 0 0 8 8 0.5 0.5 5 0 5 0 128 0"},
+        {"flat", "page \"page_0.png\" 8 8 0\nsprite \"flat/a\" 0 0 8 8 0.5 0.5 0 0 0 0 0 0"},
     };
     for (const auto& [folder, index] : indexes)
         Files::WriteAtomically(options.bakedFolder / folder / "index.txt", index);
