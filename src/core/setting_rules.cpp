@@ -102,7 +102,7 @@ std::string Rule::Allowed() const {
             quoted.reserve(names.size());
             for (const std::string& name : names) quoted.push_back(Quoted(name));
             const std::string list = "one of " + Engine::Join(quoted, ", ");
-            return numbered ? list + ", or the number of one as a text, such as \"6\"" : list;
+            return numbered ? list + ", or a whole number as a text, such as \"6\"" : list;
         }
         case Kind::Texts: return "a list of texts";
     }

@@ -20,7 +20,8 @@ struct Rule {
     Kind kind = Kind::Text;
     /// When not empty, the only texts allowed.
     std::vector<std::string> names;
-    /// An enumeration that also takes the number of a member, as a text: "6".
+    /// An enumeration that also takes a whole number as a text: "6". A number that no member has is a value without a
+    /// name, which its reader must bear (a channel of that number has no SDK bound to it).
     bool numbered = false;
     /// Both ends are allowed.
     double least = 0;

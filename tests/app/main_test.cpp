@@ -64,6 +64,13 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
         EXPECT_THAT(outcome.output, HasSubstr(file.string() + message));
         EXPECT_FALSE(fs::exists(saves)) << file;
     }
+
+    // An empty name, as from an unset variable, is no file rather than none asked for.
+    const fs::path saves = folder.Path() / "saves";
+    const Outcome outcome = Play(saves, "");
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_THAT(outcome.output, HasSubstr("--settings: expected the name of a file"));
+    EXPECT_FALSE(fs::exists(saves));
 }
 
 }  // namespace

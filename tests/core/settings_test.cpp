@@ -71,6 +71,12 @@ TEST_F(SettingsTest, AnOverrideIsRefusedWithTheFileTheEntryWhatItHoldsAndWhatItM
         const fs::path file = Write(c.text);
         EXPECT_THAT(Refusal(file), StartsWith(file.string() + ": " + c.message)) << c.text;
     }
+    // A file in another encoding is told in words that a message box can show.
+    EXPECT_THAT(Refusal(Write("{\"app\": {\"version\": \"\xe9t\"}}")),
+                testing::EndsWith("ill-formed UTF-8 byte; last read: '\"\xEF\xBF\xBDt'"));
+    // Any whole number is a channel, though one that no channel has starts without an SDK bound.
+    EXPECT_THAT(Refusal(Write(R"({"app": {"channel": "6x"}})")),
+                testing::EndsWith(R"("IOS_Plenn_Sea", or a whole number as a text, such as "6")"));
     // A long value is shown only in part.
     const std::string longText(5000, 'x');
     EXPECT_THAT(Refusal(Write(R"({"app": {"channel": ")" + longText + "\"}}")),

@@ -9,6 +9,37 @@
 
 namespace Engine {
 
+namespace {
+
+/// The parser quotes what it read last, which in a file of another encoding is not UTF-8, and neither a message box
+/// nor a terminal shows that as written. Each byte that is not part of a well-formed character becomes U+FFFD.
+std::string WellFormed(std::string_view text) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byteAt = [&](std::size_t offset) { return static_cast<unsigned char>(text[at + offset]); };
+        const unsigned char lead = byteAt(0);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        bool whole = length > 0 && at + length <= text.size();
+        for (std::size_t i = 1; whole && i < length; ++i) whole = (byteAt(i) & 0xC0) == 0x80;
+        // Neither a long form of a shorter character, nor a surrogate, nor beyond U+10FFFF.
+        if (whole && length > 2) {
+            const unsigned char second = byteAt(1);
+            whole = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second > 0x9F) &&
+                    !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second > 0x8F);
+        }
+        result.append(whole ? text.substr(at, length) : "\xEF\xBF\xBD");
+        at += whole ? length : 1;
+    }
+    return result;
+}
+
+}  // namespace
+
 struct JsonReader::Document {
     std::string name;
     Json root;
@@ -36,7 +67,7 @@ Json ParseDocument(std::string_view text, const std::string& documentName, int d
         const std::string_view message = error.what();
         const std::size_t tagEnd = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
         throw DocumentError(documentName + ": " +
-                            std::string(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2)));
+                            WellFormed(tagEnd == std::string_view::npos ? message : message.substr(tagEnd + 2)));
     }
 }
 
