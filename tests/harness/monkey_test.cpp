@@ -501,6 +501,9 @@ protected:
         Engine::Object& control = *target;
         const std::string path = control.Path();
         const bool promises = IsUsable(control) && !IsSilentByDesign(control) && !_silent.contains(path);
+        // A refusal that names what is lacking rises again in the same words; with the last one gone, its return is
+        // seen.
+        if (promises && Windows()) Windows()->CloseTooltip();
         const auto clicks = ClicksOf(control);
         const Glance before = promises ? TakeGlance() : Glance{};
         const auto voices = PlayingVoices();
