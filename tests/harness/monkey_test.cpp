@@ -40,6 +40,7 @@
 #include "flow/tutorial/tutorial_manager.h"
 #include "flow/tutorial/tutorial_pointers_controller.h"
 #include "play/player.h"
+#include "ui/menus/missions/planet_bookmark_ui.h"
 #include "ui/tips/ui_tip.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/windows/ui_manager.h"
@@ -484,6 +485,10 @@ protected:
     }
 
     bool IsSilentByDesign(Engine::Object& control) {
+        // The planet whose missions the list shows already is chosen; its bookmark says so by its colours.
+        if (const auto* bookmark = control.GetInParents<UI::PlanetBookmarkUI>();
+            bookmark && bookmark->GetSelectedState())
+            return true;
         const std::string path = control.Path();
         return std::ranges::any_of(kSilentByDesign, [&](const SilentControl& silent) {
             return path.ends_with(silent.path) && (silent.mark.empty() || Shows(control, silent.mark));
@@ -501,6 +506,9 @@ protected:
         Engine::Object& control = *target;
         const std::string path = control.Path();
         const bool promises = IsUsable(control) && !IsSilentByDesign(control) && !_silent.contains(path);
+        // A refusal that names what is lacking rises again in the same words; with the last one gone, its return is
+        // seen.
+        if (promises && Windows()) Windows()->CloseTooltip();
         const auto clicks = ClicksOf(control);
         const Glance before = promises ? TakeGlance() : Glance{};
         const auto voices = PlayingVoices();

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "data/currency/currency.h"
 #include "data/currency/currency_manager.h"
 #include "data/progress/user_part.h"
@@ -52,20 +54,27 @@ TEST_F(WheelUpgrade, TheFirstGarageGuidesTheWheelsUpgradeThroughToTheDoublingWin
     TapKey(Engine::Key::Escape);
     RunFor(0.6);
     EXPECT_TRUE(IsWindowOpen(UiWindows::PartProgression));
-    // The bubble leaves every figure of the part in sight, on a narrow screen and a wide one too.
+    // The bubble leaves every figure and line of the part in sight, and stays on the screen, on a narrow screen and a
+    // wide one too.
     for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}, {1280, 720}}) {
         Resize(width, height);
         RunFrames(3);
         Screenshot(Engine::Format("wheel_upgrade_lesson_{0}x{1}", width, height));
         const Engine::Rect bubble = Engine::RectOf(Find("UpgradeButtonBubble/Body")).WorldBounds();
+        std::vector<Engine::Object*> shown{&Find("PartProgression/Requirement"), &Find("PartProgression/Upgrade")};
         const Engine::Object& rows = Find("PartProgression/Properties");
-        for (int i = 0; i < rows.ChildCount(); ++i) {
-            if (!rows.Child(i).IsActive()) continue;
-            const Engine::Rect row = Engine::RectOf(rows.Child(i)).WorldBounds();
-            EXPECT_FALSE(bubble.min.x < row.max.x && row.min.x < bubble.max.x && bubble.min.y < row.max.y &&
-                         row.min.y < bubble.max.y)
-                << "the bubble covers " << rows.Child(i).Path() << " at " << width << "x" << height;
+        for (int i = 0; i < rows.ChildCount(); ++i) shown.push_back(&rows.Child(i));
+        for (Engine::Object* each : shown) {
+            if (!each->IsActive()) continue;
+            const Engine::Rect area = Engine::RectOf(*each).WorldBounds();
+            EXPECT_FALSE(bubble.min.x < area.max.x && area.min.x < bubble.max.x && bubble.min.y < area.max.y &&
+                         area.min.y < bubble.max.y)
+                << "the bubble covers " << each->Path() << " at " << width << "x" << height;
         }
+        const Engine::Rect screen = Engine::RectOf(Find("UI/Windows")).WorldBounds();
+        EXPECT_TRUE(screen.min.x <= bubble.min.x && bubble.max.x <= screen.max.x && screen.min.y <= bubble.min.y &&
+                    bubble.max.y <= screen.max.y)
+            << "the bubble leaves the screen at " << width << "x" << height;
     }
     TapWhenReady("PartProgression/Upgrade");
     const auto& wheel = *Progress().GetRoverPartProgressByID(kWheel);

@@ -132,10 +132,10 @@ bool TutorialManager::SetUpUpgradeButtonTap(TutorialStepContext& context) {
     context.PreviewObject = _upgradeButtonBubble.object;
     _upgradeButtonBubble.text->SetText(GetLocalization(InGameText::BUBBLE_PRESS_FOR_UPGRADE));
     RunForStep(Highlight(button));
-    // Its arrow's point rests on the middle of the button's upper edge: any higher, and the bubble would hide the
-    // figures that the upgrade is about to raise.
+    // It hangs below the button, its arrow's point on the middle of the lower edge: above it, the bubble would hide
+    // the figures that the upgrade is about to raise, or the line that says what the top level adds.
     const Rect area = RectOf(*button).LocalRect();
-    RunForStep(ShowBubbleAt(button, {area.Centre().x, area.max.y - kArrowRest}));
+    RunForStep(ShowBubbleAt(button, {area.Centre().x, area.min.y + kArrowRest}));
 
     // The back key would close the window under the shadow and leave nothing to press.
     if (const Ref<UI::WindowUI> window = button->GetInParents<UI::WindowUI>()) {

@@ -27,6 +27,7 @@ constexpr Arrow Down(float along = 0.5f) {
     return {{along, 0}, {0, -1}};
 }
 constexpr Arrow kLeft{{0, 0.5f}, {-1, 0}};
+constexpr Arrow kUp{{0.5f, 1}, {0, 1}};
 
 /// The bubble's object stands at the tip of its arrow.
 Text& AddSpeechBubble(Object& bubble, const Arrow& arrow) {
@@ -57,7 +58,7 @@ void TutorialManager::OnAttach() {
         return Bubble{bubble, AddSpeechBubble(bubble, arrow)};
     };
     _partTapBubble = addBubble(bubbles, "PartTapBubble", kLeft);
-    _upgradeButtonBubble = addBubble(bubbles, "UpgradeButtonBubble", Down());
+    _upgradeButtonBubble = addBubble(bubbles, "UpgradeButtonBubble", kUp);
 
     Object& race = AddBox(bubbles, "StartRaceBubbles", At::Fill()).Owner();
     race.SetActive(false);
