@@ -3,6 +3,7 @@
 #include "core/presets/sorting_presets.h"
 #include "core/texts/text_presets.h"
 #include "engine/physics/collider.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/world_text.h"
 #include "world/decoration/best_mileage_animation.h"
 #include "world/layout/planet_look.h"
@@ -16,7 +17,8 @@ namespace {
 
 /// Above the platforms.
 constexpr int kOrder = 20;
-constexpr float kLetterSize = 0.55f;
+const TextStyle kLetterStyle{.size = 0.55f, .outline = 0.16f};
+const TextStyle kMileageStyle{.size = 0.5f, .outline = 0.16f};
 constexpr Vec2 kCrossingZone{1, 12};
 
 /// Splits a text into its characters, which may take several bytes each.
@@ -32,10 +34,10 @@ std::vector<std::string> Characters(const std::string& text) {
     return characters;
 }
 
-WorldText& AddText(Object& parent, const std::string& name, const std::string& text, Vec2 at, float size) {
+WorldText& AddText(Object& parent, const std::string& name, const std::string& text, Vec2 at, const TextStyle& style) {
     Object& object = parent.AddChild(name);
     object.SetLocalPosition(at);
-    auto& label = object.Add<WorldText>(text, TextStyle{.size = size, .outline = 0.16f});
+    auto& label = object.Add<WorldText>(text, style);
     label.SetSorting(kTrack, kOrder + 2);
     return label;
 }
@@ -48,16 +50,20 @@ GroundedTrackPointer& AddBestMileagePointer(Object& parent) {
     looks.arrow = AddSprite(pointer, "track/record_arrow", {0, 1.6f}, kTrack, kOrder);
     looks.star = AddSprite(pointer, "track/record_star", {0, 3.4f}, kTrack, kOrder);
     looks.whiteStar = AddSprite(pointer, "track/record_star_white", {0, 3.4f}, kTrack, kOrder + 1);
-    looks.milageText = AddText(pointer, "Mileage", "", {0, 2.3f}, 0.5f);
+    looks.milageText = AddText(pointer, "Mileage", "", {0, 2.3f}, kMileageStyle);
     const auto letters = Characters(Presets::TextPresets::GetLocalization(Presets::InGameText::FARMING_NEW_RECORD));
-    // A Chinese character takes about a whole em, a Latin letter about two thirds of one.
-    const auto width = [](const std::string& letter) { return kLetterSize * (letter.size() > 1 ? 1.05f : 0.62f); };
+    // Each letter is a text of its own so that it can pop alone, which means each draws its own outline over
+    // whatever came before it: a letter's room is its real advance plus one outline, so that no outline reaches
+    // into the neighbour's face (a guessed width let the "e" cut the wide "N" of "New").
+    const auto width = [](const std::string& letter) {
+        return TextLayout::Measure(letter, kLetterStyle).x + kLetterStyle.outline * kLetterStyle.size;
+    };
     float line = 0;
     for (const auto& letter : letters) line += width(letter);
     float left = -line / 2;
     for (const auto& letter : letters) {
         const Vec2 at(left + width(letter) / 2, 4.9f);
-        looks.recordTitleList.emplace_back(AddText(pointer, "Letter", letter, at, kLetterSize));
+        looks.recordTitleList.emplace_back(AddText(pointer, "Letter", letter, at, kLetterStyle));
         left += width(letter);
     }
     pointer.Add<BoxCollider>(kCrossingZone, Vec2(0, kCrossingZone.y / 2)).SetTrigger(true);

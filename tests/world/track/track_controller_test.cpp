@@ -3,6 +3,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/light.h"
 #include "engine/physics/physics.h"
+#include "engine/text/world_text.h"
 #include "rover/garage/rover_constructor.h"
 #include "world/loot/coin_loot_obst.h"
 #include "world/loot/energy_loot_obst.h"
@@ -126,6 +127,24 @@ TEST_F(TrackControllerTest, PointersStandWhereEarlierRunsEnded) {
     EXPECT_NEAR(fail.Position().y, 0.2f + 0.157f, 0.01f);
     EXPECT_NEAR(fail.Angle(), 11.3f, 0.1f);
     Screenshot("track_pointers");
+}
+
+TEST_F(TrackControllerTest, RecordTitleLettersKeepTheirOutlinesOffTheirNeighbours) {
+    // Each letter of the record's title draws its outline on its own, over the letter before it.
+    const Object& best = Track().BestMileagePointer()->Owner();
+    std::vector<const WorldText*> letters;
+    for (const Object* child : best.Children())
+        if (child->Name() == "Letter") letters.push_back(child->Get<WorldText>());
+    ASSERT_GT(letters.size(), 3u);
+    const auto x = [](const WorldText* text) { return text->Owner().LocalPosition().x; };
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        const WorldText& before = *letters[i - 1];
+        const WorldText& after = *letters[i];
+        const float outline = before.Style().outline * before.Style().size;
+        const float faceEnd = x(&before) + before.ShapeBounds().max.x - outline;
+        const float nextOutline = x(&after) + after.ShapeBounds().min.x;
+        EXPECT_GE(nextOutline, faceEnd - 1e-4f) << before.Value() << after.Value();
+    }
 }
 
 }  // namespace

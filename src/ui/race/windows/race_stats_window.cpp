@@ -304,6 +304,8 @@ void RaceStatsWindow::AnimationSequenceLose() {
 }
 
 void RaceStatsWindow::GetMissionInfo(bool showTimer) {
+    // A win has no hint below the lines, so they take the middle of the whole panel rather than leave it empty.
+    (showTimer ? _infoLinesAfterWin : _infoLinesAfterLoss).ApplyTo(*_infoLines);
     ShowWhole(_planetNameText->Owner());
     // After a loss the time line stays active but has no size, so the layout keeps its place.
     TimeLine().SetActive(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sdk/adverts/advert_kinds.h"
+#include "ui/kit/place.h"
 #include "ui/race/windows/base_race_window.h"
 #include "ui/windows/race_stats_window_config.h"
 
@@ -94,6 +95,10 @@ private:
     Engine::Ref<Engine::Text> _failedTitleText;
     Engine::Ref<Engine::Text> _uiTextExtraHeader;
     Engine::Ref<Engine::Text> _uiTextHintHeader;
+    /// The mission's name, time and damage: in the middle of their panel after a win, above the hint after a loss.
+    Engine::Ref<Engine::UiRect> _infoLines;
+    Kit::At _infoLinesAfterWin;
+    Kit::At _infoLinesAfterLoss;
     Engine::Ref<Engine::Text> _planetNameText;
     Engine::Ref<Engine::Text> _raceTime;
     Engine::Ref<Engine::Text> _failReasonText;

@@ -93,7 +93,11 @@ void RaceStatsWindow::Build(RaceStatsWindow& window) {
 
     // The race: which mission, how long, and the cargo's damage; after a loss, a hint.
     Image& info = AddInset(dialog.body, "Race", At::TopLeft(kInfoWidth, 480, 0, -kOutcomeHeight - 10));
-    UiRect& lines = AddColumn(info, "Lines", At::AlongTop(280, 24, 30), 14, Anchor::kTop);
+    // After a loss the hidden time keeps its place, so the lines keep close to the top to leave the hint its room.
+    window._infoLinesAfterLoss = At::AlongTop(232, 10, 30);
+    window._infoLinesAfterWin = At::Fill(30, 24, 30, 24);
+    window._infoLines = AddColumn(info, "Lines", window._infoLinesAfterLoss, 14);
+    UiRect& lines = *window._infoLines;
     window._planetNameText = AddText(lines, "Mission", At::Size(580, 76), kTitle.In(kBrass));
     window._raceTime = AddPill(lines, "Time", At::Size(420, 72), "clock");
     window._packageConditionStatText = AddText(lines, "Damage", At::Size(580, 56), kLabel.In(kStop));

@@ -279,6 +279,27 @@ TEST_F(RaceStatsWindowTest, AWinAsksForTheBannerUntilTheWindowIsLeft) {
     EXPECT_FALSE(Lumo::SDKUtlis::HasBannerStateOn());
 }
 
+TEST_F(RaceStatsWindowTest, TheRaceLinesFillTheMiddleOfTheirPanelAfterAWinAndStayAboveTheHintAfterALoss) {
+    const auto box = [&](const char* name) {
+        return Find<Engine::UiRect>(std::string("RaceStats/") + name).WorldBounds();
+    };
+    Show(Race(RaceEndReason::Finish));
+    const Engine::Rect panel = box("Race");
+    const float linesMiddle = (box("Mission").max.y + box("Time").min.y) / 2;
+    EXPECT_NEAR(linesMiddle, panel.Centre().y, panel.Size().y * 0.05f);
+
+    // The same window after a loss: the hint takes the lower part of the panel.
+    Tap("RaceStats/Continue");
+    Settle();
+    FakeGameModes::EnterRace();
+    auto lost = Race(RaceEndReason::FuelEmpty);
+    lost->PackageCondition -= 12;
+    Show(lost);
+    Screenshot("race_stats_loss_damaged");
+    EXPECT_GT(box("Damage").min.y, box("HintHeader").max.y);
+    EXPECT_GT(box("Mission").min.y, panel.Centre().y);
+}
+
 TEST_F(RaceStatsWindowTest, LooksRight) {
     UnlockSecondMission();
     ExpectLooksRight("RaceStatsWin", [&] {
