@@ -76,8 +76,7 @@ public:
         mark(AddButton(screen, "Brake", At::BottomLeft(300, 232, 36, 36), Hue::Stop).Owner(), TutorialTarget::Brake);
         mark(AddButton(screen, "Throttle", At::BottomRight(300, 232, -36, 36), Hue::Go).Owner(),
              TutorialTarget::Throttle);
-        mark(AddButton(screen, "Boost", At::BottomRight(206, 184, -360, 36), Hue::Blue).Owner(),
-             TutorialTarget::Boost);
+        mark(AddButton(screen, "Boost", At::BottomRight(206, 184, -360, 36), Hue::Blue).Owner(), TutorialTarget::Boost);
         UiRect& gauges = AddBox(screen, "Gauges", At::Bottom(640, 220, 0, 14));
         mark(AddPlate(gauges, "Battery", At::Left(470, 108, 0, -20)).Owner(), TutorialTarget::Battery);
         mark(AddPlate(gauges, "Speedometer", At::Right(220, 220)).Owner(), TutorialTarget::Speedometer);
