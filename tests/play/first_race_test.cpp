@@ -1,3 +1,5 @@
+#include "engine/base/format.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 
@@ -23,6 +25,21 @@ TEST_F(FirstRace, TheLessonPointsAtTheControlsAndAPedalStartsTheRace) {
     }
     EXPECT_FALSE(CanTap("Pause"));
     ExpectTextsFitEveryScreen();
+    // On a narrow screen the battery's bubble would lie over the brake's and the speedometer's.
+    for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}, {1280, 720}}) {
+        Resize(width, height);
+        RunFrames(3);
+        Screenshot(Engine::Format("first_race_lesson_{0}x{1}", width, height));
+        std::vector<std::pair<std::string, Engine::Rect>> bodies;
+        for (const char* bubble :
+             {"BrakeBubble", "ThrottleBubble", "SpeedometerBubble", "CargoBubble", "BatteryBubble"})
+            bodies.emplace_back(bubble, Engine::RectOf(Find(std::string(bubble) + "/Body")).WorldBounds());
+        for (std::size_t a = 0; a < bodies.size(); ++a) {
+            for (std::size_t b = a + 1; b < bodies.size(); ++b)
+                EXPECT_FALSE(bodies[a].second.Overlaps(bodies[b].second))
+                    << width << ": " << bodies[a].first << ", " << bodies[b].first;
+        }
+    }
     Screenshot("first_race_lesson");
 
     PressKey(Engine::Key::D);

@@ -1,6 +1,7 @@
 #include "flow/tutorial/tutorial_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/texts/text_presets.h"
 #include "data/progress/core_data.h"
@@ -31,6 +32,11 @@ constexpr float kBubbleDelay = 0.4f;
 constexpr float kShadowClickDelay = 0.5f;
 /// How far the point of a bubble's arrow reaches into the control that it points at.
 constexpr float kArrowRest = 16;
+/// Between two race bubbles that would touch, in the canvas's units.
+constexpr float kBubbleGap = 12;
+/// The arrow keeps this far inside its body's ends, clear of the rounded corners.
+constexpr float kArrowRoom = 64;
+constexpr float kLeastScale = 0.01f;
 /// From the middle of the garage's grid.
 constexpr Vec2 kSetupWheelCell{0.5f, -3};
 
@@ -218,23 +224,82 @@ Routine TutorialManager::FollowRaceControls() {
     std::vector<Ref<Object>> targets;
     targets.reserve(_raceBubbles.size());
     for (const RaceBubble& entry : _raceBubbles) targets.emplace_back(TutorialTarget::Find(entry.target));
+    std::vector<Rect> placed;
     for (;;) {
+        placed.clear();
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            const RaceBubble& entry = _raceBubbles[i];
+            RaceBubble& entry = _raceBubbles[i];
             const bool isShown = targets[i] && targets[i]->IsActive();
             entry.bubble.object->SetActive(isShown);
             if (!isShown) continue;
             const Rect area = RectOf(*targets[i]).WorldBounds();
             entry.bubble.object->SetPosition(area.min + area.Size() * entry.anchor);
+            placed.push_back(SlideClear(entry, placed));
         }
         co_await NextFrame();
     }
 }
 
+// On a narrow screen the controls stand close, and bubbles above them would cover each other. A body slides along
+// the edge that its arrow stands on, the arrow staying on its target, to the nearest place clear of the others.
+Rect TutorialManager::SlideClear(RaceBubble& entry, const std::vector<Rect>& placed) {
+    Object& body = *entry.bubble.text->Owner().Parent();
+    UiRect& bodyRect = RectOf(body);
+    UiRect& arrowRect = RectOf(*body.Find("Arrow"));
+    // A bubble that pops in starts from nothing: it keeps its place until it has a size to be measured by.
+    if (const Vec3 grown = body.WorldScale(); std::min(grown.x, grown.y) < kLeastScale) return bodyRect.WorldBounds();
+    bodyRect.SetAnchoredPosition(bodyRect.AnchoredPosition() - entry.slide);
+    arrowRect.SetAnchoredPosition(arrowRect.AnchoredPosition() + entry.slide);
+    entry.slide = {};
+
+    const Rect home = bodyRect.WorldBounds();
+    const Vec2 tip(entry.bubble.object->Position());
+    const int axis = tip.y < home.min.y || tip.y > home.max.y ? 0 : 1;
+    const float scale = Vec2(body.WorldScale())[axis];
+    const float room = kArrowRoom * scale;
+    const float gap = kBubbleGap * scale;
+    const float lowest = tip[axis] + room - home.max[axis];
+    const float highest = tip[axis] - room - home.min[axis];
+    const auto shifted = [&](float by) {
+        Rect moved = home;
+        moved.min[axis] += by;
+        moved.max[axis] += by;
+        return moved;
+    };
+    const auto isClear = [&](float by) {
+        return std::ranges::none_of(placed, [moved = shifted(by)](const Rect& other) { return moved.Overlaps(other); });
+    };
+    std::vector<float> candidates{0};
+    for (const Rect& other : placed) {
+        candidates.push_back(other.max[axis] + gap - home.min[axis]);
+        candidates.push_back(other.min[axis] - gap - home.max[axis]);
+    }
+    float best = 0;
+    bool found = false;
+    for (const float candidate : candidates) {
+        const float by = std::clamp(candidate, lowest, highest);
+        if (isClear(by) && (!found || std::abs(by) < std::abs(best))) {
+            best = by;
+            found = true;
+        }
+    }
+    Vec2 slide{};
+    slide[axis] = best / scale;
+    entry.slide = slide;
+    bodyRect.SetAnchoredPosition(bodyRect.AnchoredPosition() + slide);
+    arrowRect.SetAnchoredPosition(arrowRect.AnchoredPosition() - slide);
+    return shifted(best);
+}
+
 void TutorialManager::EnableClickableShadow(TutorialStepContext& context) {
     _shadowButton->SetEnabled(context.EnableShadow && context.IsShadowInteractable);
     _shadowCanvas->SetActive(context.EnableShadow);
-    _backKeyHold = context.EnableShadow ? UI::UIManager::Instance()->HoldBackKey() : Subscription();
+    UI::UIManager& ui = *UI::UIManager::Instance();
+    _backKeyHold = context.EnableShadow ? ui.HoldBackKey() : Subscription();
+    // Under the dim, only the lifted controls' own tips and hands are shown: any other would point past the lesson.
+    const bool dims = context.EnableShadow && context.EnableBackground;
+    ui.SetShadow(dims ? [](const Object& object) { return object.GetInParents<TutorialClickableElement>() != nullptr; }
+                      : std::function<bool(const Object&)>());
     if (!context.EnableShadow) {
         _shadowListeners.Clear();
         return;

@@ -58,6 +58,8 @@ private:
         Presets::InGameText text;
         /// The point of the target's rectangle that the arrow touches.
         Engine::Vec2 anchor;
+        /// How far the body has slid along its edge, away from the others, in its own units.
+        Engine::Vec2 slide{};
     };
     /// False when the step's control is not there.
     using Setup = bool (TutorialManager::*)(TutorialStepContext&);
@@ -77,6 +79,8 @@ private:
     Engine::Routine Highlight(Engine::Ref<Engine::Object> control);
     Engine::Routine ShowBubbleAt(Engine::Ref<Engine::Object> target, Engine::Vec2 offset);
     Engine::Routine FollowRaceControls();
+    /// Slides the bubble's body clear of the bodies in `placed`, and returns where it now stands.
+    static Engine::Rect SlideClear(RaceBubble& entry, const std::vector<Engine::Rect>& placed);
     Engine::Routine ListenToShadow();
     void HideHighlights(TutorialStepContext& context);
 

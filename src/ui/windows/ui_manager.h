@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,6 +110,9 @@ public:
     /// fades out. Hints that speak for a view (its tips, a hand) stay out of sight then. Something outside every view,
     /// such as the top panel, is never covered.
     bool IsCovered(const Engine::Object& object) const;
+    /// While a lesson's shadow dims the screen, `isAbove` tells what the lesson lifts above it; all else counts as
+    /// covered, the top panel too. An empty one takes the shadow away.
+    void SetShadow(std::function<bool(const Engine::Object&)> isAbove) { _aboveShadow = std::move(isAbove); }
 
     Engine::Canvas& OverlayCanvas() const;
     UI::TopPanel& TopPanel() const;
@@ -164,6 +168,7 @@ private:
     bool _isMakingRoom = false;
     int _blockCount = 0;
     int _backKeyHolds = 0;
+    std::function<bool(const Engine::Object&)> _aboveShadow;
 };
 
 }  // namespace Quarn::UI

@@ -8,6 +8,7 @@
 #include "rover/garage/rover_constructor.h"
 #include "support/pixels.h"
 #include "ui/kit/kit.h"
+#include "ui/tips/ui_tip_anchor_component.h"
 #include "ui/window_test.h"
 
 namespace Testing {
@@ -48,9 +49,10 @@ public:
 class StandInGarage final : public ViewUI {
 public:
     static void Build(StandInGarage& screen) {
-        AddButton(screen, "Parts", At::BottomRight(300, 120, 60, 60), Hue::Brass)
-            .Owner()
-            .Add<TutorialTarget>(TutorialTarget::PartsButton);
+        PushButton& parts = AddButton(screen, "Parts", At::BottomRight(300, 120, 60, 60), Hue::Brass);
+        parts.Owner().Add<TutorialTarget>(TutorialTarget::PartsButton);
+        screen.partsTip = AddTip(parts, TipAnchor::DownRight);
+        screen.shopTip = AddTip(AddButton(screen, "Shop", At::TopLeft(200, 200, 60, -200), Hue::Blue), TipAnchor::Left);
         Object& list = AddInset(screen, "PartList", At::BottomLeft(420, 700, 60, 60)).Owner();
         list.Add<RectMask>();
         Object& card = AddPlate(list, "WheelCard", At::Top(300, 300, 0, -40)).Owner();
@@ -62,20 +64,23 @@ public:
     void OnBackButton() override { UIManager::Instance()->OpenWindow(UiWindows::PopUpQuitGame); }
 
     Ref<StandInCard> card;
+    Ref<UITipAnchorComponent> partsTip;
+    Ref<UITipAnchorComponent> shopTip;
 };
 
-/// The race screen's pedals and gauges.
+/// The race screen's pedals and gauges, where the race screen has them.
 class StandInRace final : public ViewUI {
 public:
     static void Build(StandInRace& screen) {
         const auto mark = [&](Object& object, TutorialTarget::Kind kind) { object.Add<TutorialTarget>(kind); };
-        mark(AddButton(screen, "Brake", At::BottomLeft(300, 300, 60, 60), Hue::Stop).Owner(), TutorialTarget::Brake);
-        mark(AddButton(screen, "Throttle", At::BottomRight(300, 300, 60, 60), Hue::Go).Owner(),
+        mark(AddButton(screen, "Brake", At::BottomLeft(300, 232, 36, 36), Hue::Stop).Owner(), TutorialTarget::Brake);
+        mark(AddButton(screen, "Throttle", At::BottomRight(300, 232, -36, 36), Hue::Go).Owner(),
              TutorialTarget::Throttle);
-        mark(AddButton(screen, "Boost", At::Bottom(200, 200, 400, 60), Hue::Blue).Owner(), TutorialTarget::Boost);
-        mark(AddPlate(screen, "Speedometer", At::Bottom(300, 200, 0, 60)).Owner(), TutorialTarget::Speedometer);
-        mark(AddPlate(screen, "Cargo", At::TopLeft(400, 200, 60, -200)).Owner(), TutorialTarget::CargoInfo);
-        mark(AddPlate(screen, "Battery", At::Top(600, 80, 0, -200)).Owner(), TutorialTarget::Battery);
+        mark(AddButton(screen, "Boost", At::BottomRight(206, 184, -360, 36), Hue::Blue).Owner(), TutorialTarget::Boost);
+        UiRect& gauges = AddBox(screen, "Gauges", At::Bottom(640, 220, 0, 14));
+        mark(AddPlate(gauges, "Battery", At::Left(470, 108, 0, -20)).Owner(), TutorialTarget::Battery);
+        mark(AddPlate(gauges, "Speedometer", At::Right(220, 220)).Owner(), TutorialTarget::Speedometer);
+        mark(AddPlate(screen, "Cargo", At::TopLeft(320, 420, 36, -150)).Owner(), TutorialTarget::CargoInfo);
     }
 };
 
@@ -117,13 +122,17 @@ public:
 
 class StandInGaragePort final : public ITutorialGarage {
 public:
-    void ShowPartsBubble(const std::string& text) override { partsBubble = text; }
+    void ShowPartsBubble(const std::string& text) override {
+        partsBubble = text;
+        partsTip->Show(text);
+    }
     Object* FindCard(const std::string& partId) override { return partId == kBasicWheel ? card.Get() : nullptr; }
     void ScrollToCard(const std::string& partId) override { scrolledTo = partId; }
     void SetListScrolling(bool isEnabled) override { isScrolling = isEnabled; }
     Vec2 CardHomePosition(const std::string& /*partId*/) override { return Vec2(card->Position()); }
 
     Ref<Object> card;
+    Ref<UITipAnchorComponent> partsTip;
     std::string partsBubble;
     std::string scrolledTo;
     bool isScrolling = true;
@@ -140,6 +149,7 @@ protected:
         manager.AddWindow<StandInDoublingWindow>(UiWindows::PartDoubling);
         manager.SetScreen(UiScreens::Constructor);
         garagePort.card = garage->card->Owner();
+        garagePort.partsTip = garage->partsTip;
     }
     void SetUp() override {
         WindowTest::SetUp();
@@ -260,6 +270,44 @@ TEST_F(TutorialTest, APedalEndsTheRaceLesson) {
 
     Tutorial().Step(StartRace);
     EXPECT_EQ(Running(), None) << "a finished lesson is never shown again";
+}
+
+// Under a lesson's dim only the lifted control's own tip shows; the screen's other tips come back when the dim goes.
+TEST_F(TutorialTest, OnlyTheLessonsOwnTipStandsAboveItsShadow) {
+    garage->shopTip->Show("New offers!");
+    Settle();
+    ASSERT_TRUE(ShowsText("New offers!"));
+    Tutorial().Step(WheelBasicUpgradeStart);
+    Settle();
+    Screenshot("tutorial_tips_under_shadow");
+    EXPECT_TRUE(ShowsText(garagePort.partsBubble)) << "the lesson's own tip";
+    EXPECT_FALSE(ShowsText("New offers!"));
+    Tutorial().OnPause.Raise();
+    Settle();
+    EXPECT_TRUE(ShowsText("New offers!"));
+}
+
+// The race lesson's bubbles stand close over the bottom controls; on no screen's shape may two cover each other.
+TEST_F(TutorialTest, TheRaceBubblesNeverCoverEachOther) {
+    constexpr std::array kBubbles{"BrakeBubble", "ThrottleBubble", "SpeedometerBubble", "CargoBubble", "BatteryBubble"};
+    Manager().SetScreen(UiScreens::Race);
+    RunFrames();
+    Tutorial().Step(StartRace);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+        Resize(width, height);
+        RunFor(0.5);
+        Screenshot("tutorial_race_bubbles_" + std::to_string(width));
+        std::vector<Rect> bodies;
+        for (const char* bubble : kBubbles) {
+            EXPECT_TRUE(IsVisible(bubble)) << width << ": " << bubble;
+            bodies.push_back(RectOf(*Find(bubble).Find("Body")).WorldBounds());
+        }
+        for (std::size_t a = 0; a < bodies.size(); ++a) {
+            for (std::size_t b = a + 1; b < bodies.size(); ++b)
+                EXPECT_FALSE(bodies[a].Overlaps(bodies[b])) << width << ": " << kBubbles[a] << ", " << kBubbles[b];
+        }
+    }
+    Resize(1280, 720);
 }
 
 // The prize wheel's lesson ends by its control, or by the shadow and the back key once half a second has passed.

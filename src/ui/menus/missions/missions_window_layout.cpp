@@ -87,11 +87,13 @@ PlanetMissionUI& PlanetMissionUI::Create(Under parent, std::string name, Vec2 si
         AddText(plate, "Locked", At::Left(words, 60, disc + 40, 0), kLabel.Left().In(kMuted), InGameText::LOCKED);
     row._lightBorder = AddImage(plate, "Current", At::Fill(2), "rounded_outline", kTeal);
 
-    const float go = size.y - 40;
-    PushButton& button = AddRoundButton(plate, "Go", At::Right(go, go, -22, 0), Hue::Go, "play");
+    // The new mission's flag straddles the plate's upper edge above the Play button, which sits a little lower to
+    // leave the flag's lower half clear.
+    const float go = size.y - 54;
+    PushButton& button = AddRoundButton(plate, "Go", At::Right(go, go, -22, -10), Hue::Go, "play");
     row._goButton = button;
     row._tooltipAnchor = AddBox(plate, "TipAnchor", At::Top(0, 0));
-    row._notificationMark = AddBadge(plate, -4, -4);
+    row._notificationMark = AddBadge(plate, -4, 8);
     return row;
 }
 

@@ -179,6 +179,26 @@ TEST_F(MissionsWindowTest, TheSecondPlanetsStageOnTheStarRoadOpensItsMissions) {
     EXPECT_EQ(window.Bookmarks()[1]->State(), State::InProgress);
 }
 
+TEST_F(MissionsWindowTest, ANewMissionsFlagLeavesItsPlayButtonClear) {
+    WinMission("l1_m1");
+    Progress().UnlockMissions({"l1_m2"});
+    OpenMissions();
+    Settle();
+    Screenshot("missions_new_flag");
+    int flags = 0;
+    for (int index = 0; index < 12; ++index) {
+        Engine::Object* row = Find("Missions/Missions").Find("Mission" + std::to_string(index));
+        Engine::Object* flag = row ? row->Find("Flag") : nullptr;
+        if (!flag || !flag->IsActive()) continue;
+        ++flags;
+        const Engine::Rect a = Engine::RectOf(*flag).WorldBounds();
+        const Engine::Rect b = Engine::RectOf(*row->Find("Go")).WorldBounds();
+        EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
+            << "mission " << index;
+    }
+    EXPECT_GT(flags, 0) << "a new mission shows its flag";
+}
+
 TEST_F(MissionsWindowTest, LooksRight) {
     WinMission("l1_m1");
     WinMission("l1_m2", 9000);
