@@ -31,6 +31,8 @@ namespace {
 
 /// Long enough to read twice: the player should not miss what happened to their progress.
 constexpr float kSavesNoticeSeconds = 8;
+/// Said of the profile's store and of the economy's saves alike, when the backup took a damaged one's place.
+constexpr std::string_view kBackupTookItsPlace = "损坏的存档已另存，改用上次正常启动时的备份。";
 
 void TellAboutSaves(std::string_view text) {
     Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kSavesNoticeSeconds);
@@ -52,7 +54,7 @@ struct DamagedSavesNotice {
         const Found store = std::exchange(storeTold, true) ? Found::Whole : Engine::Preferences::HowFound();
         switch (profile == Found::Whole ? store : profile) {
             case Found::Whole: return;
-            case Found::Backup: return TellAboutSaves("损坏的存档已另存，改用上次正常启动时的备份。");
+            case Found::Backup: return TellAboutSaves(kBackupTookItsPlace);
             case Found::Missing: return TellAboutSaves("存档不见了，改用上次正常启动时的备份。");
             case Found::Afresh: return TellAboutSaves("损坏的存档已另存，没有可用的备份，游戏重新开始。");
         }
@@ -63,8 +65,7 @@ struct DamagedSavesNotice {
 /// because its save was damaged.
 struct DamagedPeriodNotice {
     Engine::Subscription replaced = SavedPeriod::Replaced().Subscribe([](bool fromBackup) {
-        TellAboutSaves(fromBackup ? "损坏的存档已另存，改用上次正常启动时的备份。"
-                                  : "损坏的活动存档已另存，没有可用的备份，本期重新开始。");
+        TellAboutSaves(fromBackup ? kBackupTookItsPlace : "损坏的活动存档已另存，没有可用的备份，本期重新开始。");
     });
 };
 
