@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <vector>
 
+#include "core/texts/text_presets.h"
 #include "data/currency/currency.h"
 #include "data/currency/currency_manager.h"
 #include "data/progress/user_part.h"
 #include "data/progress/user_progress.h"
 #include "engine/base/format.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
@@ -93,6 +96,36 @@ TEST_F(WheelUpgrade, TheFirstGarageGuidesTheWheelsUpgradeThroughToTheDoublingWin
     EXPECT_EQ(Progress().GetRoverPartProgressByID(kWheel)->Level.Value(), 1);
     Screenshot("wheel_upgrade_done");
 }
+
+/// The garage's first lesson, as a new player meets it in each language.
+class WheelLessonTip : public Player, public testing::WithParamInterface<const char*> {
+protected:
+    WheelLessonTip() { locale = GetParam(); }
+};
+
+// The lesson dims the garage and lifts the parts button; the button's own tip that speaks for the lesson stands bright
+// above the dim with it, on every shape of screen.
+TEST_P(WheelLessonTip, TheTipOfTheLiftedPartsButtonIsNotDimmed) {
+    WinTheFirstMissionOnTheThrottle();
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
+    const std::string said = Presets::TextPresets::GetLocalization(Presets::InGameText::BUBBLE_CAN_UPGRADE);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+        Resize(width, height);
+        RunFor(0.5);
+        const auto texts = UIManager::Instance()->Owner().GetAllInChildren<Engine::Text>();
+        const auto words = std::ranges::find(texts, said, &Engine::Text::GetText);
+        ASSERT_NE(words, texts.end());
+        // Inside the bubble, left of its words.
+        const Engine::Rect bubble = Engine::RectOf(*(*words)->Owner().Parent()).WorldBounds();
+        const Engine::Pixels inBubble(Engine::Vec2(bubble.min.x + 16, bubble.Centre().y));
+        const Engine::Color fill =
+            Screenshot(Engine::Format("wheel_lesson_tip_{0}_{1}x{2}", GetParam(), width, height)).At(inBubble);
+        // The bubble is nearly white; under the dim it would be a dull grey.
+        EXPECT_GT(std::min({fill.r, fill.g, fill.b}), 0.8f) << width << "x" << height;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WheelLessonTip, testing::Values("en_GB", "zh_CN"));
 
 }  // namespace
 }  // namespace Testing

@@ -18,6 +18,12 @@ constexpr float kLine = 92;
 constexpr float kLineGap = 14;
 constexpr float kPart = 170;
 constexpr float kProtoPart = 140;
+/// Between the contents' right edge and what stands against it.
+constexpr float kEdge = 30;
+constexpr float kCardTop = 24;
+constexpr float kCardHeight = kPart + 60;
+/// How far the part card's ribbon hangs below it.
+constexpr float kRibbonDrop = 16;
 
 }  // namespace
 
@@ -43,10 +49,17 @@ Text& AdvertOfferPopUp::AddLine(UiRect& contents, std::string name, int row) {
 
 namespace {
 
-/// Beside the two currency lines from `row` on: they come free with what the offer is for, and say so.
-void AddGiftNote(UiRect& contents, int row) {
+constexpr float kGiftHeight = 72;
+
+/// On the right, `fromTop` down: the currency lines beside it come free with what the offer is for, and it says so.
+void AddGiftNote(UiRect& contents, float fromTop) {
+    AddPill(contents, "Gift", At::TopRight(300, kGiftHeight, -kEdge, -fromTop), "gift", Translate("赠品"));
+}
+
+/// Level with the middle of the two currency lines from `row` on.
+void AddGiftNoteBesideTwo(UiRect& contents, int row) {
     const float middle = 24 + (static_cast<float>(row) + 1) * (kLine + kLineGap) - kLineGap / 2;
-    AddPill(contents, "Gift", At::TopRight(300, 80, -30, -(middle - 40)), "gift", Translate("赠品"));
+    AddGiftNote(contents, middle - kGiftHeight / 2);
 }
 
 }  // namespace
@@ -56,7 +69,7 @@ void PopUpApplyBuyStarPass::Build(PopUpApplyBuyStarPass& window) {
     AddText(contents, "Includes", At::AlongTop(180, 24, 40), kBody.Left().In(kBrass), InGameText::STAR_PASS_INCLUDES);
     window.TxtExtraCoin = AddLine(contents, "Coins", 2);
     window.TxtExtraCrystals = AddLine(contents, "Crystals", 3);
-    AddGiftNote(contents, 2);
+    AddGiftNoteBesideTwo(contents, 2);
 }
 
 void PopUpApplyBuyFirstPack::Build(PopUpApplyBuyFirstPack& window) {
@@ -68,13 +81,15 @@ void PopUpApplyBuyFirstPack::Build(PopUpApplyBuyFirstPack& window) {
 
 void PopUpApplyNewPeoplePack::Build(PopUpApplyNewPeoplePack& window) {
     UiRect& contents = window.BuildOffer({}, "shop/offer_new_player_pack");
-    Image& card = AddPlate(contents, "Part", At::TopRight(kPart + 40, kPart + 60, -30, -24));
+    Image& card = AddPlate(contents, "Part", At::TopRight(kPart + 40, kCardHeight, -kEdge, -kCardTop));
     window.Icon = AddIcon(card, "Icon", At::Top(kPart, kPart, 0, -10));
     window.TxtPartCount = AddText(card, "Count", At::AlongBottom(50, 6), kLabel);
-    window.NewPartTips = AddRibbon(card, "New", At::Bottom(150, 56, 0, -16), InGameText::NEW).Owner().Parent();
+    window.NewPartTips = AddRibbon(card, "New", At::Bottom(150, 56, 0, -kRibbonDrop), InGameText::NEW).Owner().Parent();
     window.TxtExtraCrystals = AddLine(contents, "Crystals", 0);
     window.TxtExtraKeyCard = AddLine(contents, "Keycards", 1);
     window.TxtExtraCoin = AddLine(contents, "Coins", 2);
+    // Under the part's card, which the currencies come with, and beside the last of their lines.
+    AddGiftNote(contents, kCardTop + kCardHeight + kRibbonDrop + kLineGap);
     window.TxtTimer = AddPill(contents, "Timer", At::BottomLeft(420, 72, 40, 20), "clock");
 }
 
@@ -88,7 +103,7 @@ void PopUpBuyProtoPack::Build(PopUpBuyProtoPack& window) {
     window.Prefab = element;
     window.TxtCoin = AddLine(contents, "Coins", 2);
     window.TxtDiamond = AddLine(contents, "Crystals", 3);
-    AddGiftNote(contents, 2);
+    AddGiftNoteBesideTwo(contents, 2);
 }
 
 }  // namespace Quarn::UI

@@ -1,8 +1,10 @@
 #include "ui/tips/tip_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/log.h"
+#include "engine/ui/canvas.h"
 #include "ui/kit/elements.h"
 #include "ui/tips/ui_tip.h"
 #include "ui/tips/ui_transparent_button.h"
@@ -13,6 +15,16 @@ namespace Quarn::UI {
 using namespace Engine;
 
 using enum UITipEntity::UITipEntityState;
+
+namespace {
+
+/// Just above the canvas that draws `object`: a lifted control is drawn by a canvas of its own.
+std::optional<int> OrderAbove(const Object& object) {
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    return canvas ? std::optional(canvas->EffectiveOrder() + 1) : std::nullopt;
+}
+
+}  // namespace
 
 UITipEntity::UITipEntity(TipManager& manager, TipOptions options) : _manager(manager), _options(std::move(options)) {}
 
@@ -113,7 +125,11 @@ void TipManager::HideCovered() {
 }
 
 void TipManager::HideIfCovered(const UITipEntity& entity) const {
-    if (UITip* bubble = entity.Bubble()) bubble->SetHidden(IsCovered && entity.Owner() && IsCovered(*entity.Owner()));
+    UITip* bubble = entity.Bubble();
+    if (!bubble) return;
+    const Object* owner = entity.Owner();
+    bubble->SetHidden(owner && IsCovered && IsCovered(*owner));
+    bubble->SetLift(owner && IsLifted && IsLifted(*owner) ? OrderAbove(*owner) : std::nullopt);
 }
 
 std::vector<std::shared_ptr<UITipEntity>> TipManager::ShowingTips() const {

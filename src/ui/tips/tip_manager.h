@@ -51,10 +51,12 @@ public:
 
     std::shared_ptr<UITipEntity> OpenTip(TipOptions options);
     void CloseTips(bool force, const Filter& filter = {});
-    /// Hides the bubbles whose owners are covered, and shows the others again. It is asked as a tip opens, and once a
-    /// frame after the windows have moved.
+    /// Hides the bubbles whose owners are covered, shows the others again, and lifts those whose owners are lifted
+    /// above a lesson's dim. It is asked as a tip opens, and once a frame after the windows and the lesson have moved.
     void HideCovered();
     std::function<bool(const Engine::Object&)> IsCovered;
+    /// Whether a lesson lifts the object above its dim: a tip that speaks for it then stands just above it.
+    std::function<bool(const Engine::Object&)> IsLifted;
     /// Opening, open or closing.
     std::vector<std::shared_ptr<UITipEntity>> ShowingTips() const;
     void CloseTip(UITipEntity& entity, bool force) { entity.Close(force); }

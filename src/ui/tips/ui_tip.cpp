@@ -115,6 +115,7 @@ void UITip::ResetObject() {
     _animationFinished.Clear();
     ShowArrow(TipAnchor::None);
     SetHidden(false);
+    SetLift(std::nullopt);
 }
 
 void UITip::SetHidden(bool hidden) {
@@ -123,6 +124,11 @@ void UITip::SetHidden(bool hidden) {
 
 bool UITip::IsHidden() const {
     return !_cover->IsEnabled();
+}
+
+void UITip::SetLift(std::optional<int> order) {
+    _cover->SetOverridesOrder(order.has_value());
+    if (order) _cover->SetOrder(*order);
 }
 
 void UITip::ShowArrow(TipAnchor anchor) {

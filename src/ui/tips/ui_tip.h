@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -31,6 +32,9 @@ public:
     /// Out of sight and out of reach, while its animations and state go on.
     void SetHidden(bool hidden);
     bool IsHidden() const;
+    /// Drawn at `order` instead of in the order of its layer, for as long as it is set: so that it stands with the
+    /// control it speaks for when a lesson lifts that control above its dim.
+    void SetLift(std::optional<int> order);
 
     TipOptions Options;
 

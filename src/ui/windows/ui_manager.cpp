@@ -161,7 +161,7 @@ Subscription UIManager::HoldBackKey() {
 }
 
 bool UIManager::IsCovered(const Object& object) const {
-    if (_aboveShadow && !_aboveShadow(object)) return true;
+    if (_aboveShadow && !IsLifted(object)) return true;
     for (const Object* each = &object; each; each = each->Parent()) {
         if (each->Parent() == _screensLayer.Get()) return AnyWindowShownFrom(0);
         // Windows are drawn in the order of their objects.

@@ -113,6 +113,8 @@ public:
     /// While a lesson's shadow dims the screen, `isAbove` tells what the lesson lifts above it; all else counts as
     /// covered, the top panel too. An empty one takes the shadow away.
     void SetShadow(std::function<bool(const Engine::Object&)> isAbove) { _aboveShadow = std::move(isAbove); }
+    /// Whether a lesson's shadow is up and lifts `object` above it. Its tips are lifted with it.
+    bool IsLifted(const Engine::Object& object) const { return _aboveShadow && _aboveShadow(object); }
 
     Engine::Canvas& OverlayCanvas() const;
     UI::TopPanel& TopPanel() const;

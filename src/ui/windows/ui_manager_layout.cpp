@@ -66,6 +66,7 @@ void UIManager::Build() {
     Fx::UIFxManager::Create(*_effectsLayer);
     _tipManager = TipManager::Create(Owner());
     _tipManager->IsCovered = [self = Ref(*this)](const Object& object) { return self && self->IsCovered(object); };
+    _tipManager->IsLifted = [self = Ref(*this)](const Object& object) { return self && self->IsLifted(object); };
     _tooltipUI = TooltipUI::Create(Owner());
     _blockScreenIcon = AddIcon(*this, "BlockIcon", At::Centre(150, 150), "spinner").Owner();
     _blockScreenIcon->SetActive(false);

@@ -8,6 +8,8 @@
 #include "data/progress/user_progress.h"
 #include "economy/economy_window_test.h"
 #include "economy/shop/pay_complete_message.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "sdk/start_sdk.h"
 
 namespace Testing {
@@ -116,6 +118,47 @@ TEST_F(OfferPacksTest, TheSportPackSellsCardsUntilItsPartsAreFull) {
     Settle();
     EXPECT_EQ(Stored(CurrencyTypes::CRYSTALS), 200);
     EXPECT_TRUE(IsOpen(UiWindows::PopUpSporterPack));
+}
+
+// Where an offer lists currencies that come with what it is for, a "Free gift" note says so, and it stands clear of
+// the words of those lines, the part's card and the other things of the window, in both languages at every shape.
+TEST_F(OfferPacksTest, TheFreeGiftNoteStandsClearOfTheOffersContents) {
+    const struct {
+        UiWindows window;
+        std::vector<std::string> neighbours;
+    } offers[] = {
+        {UiWindows::PopUpApplyBuyStarPass, {"Includes", "Coins", "Crystals", "Apply"}},
+        {UiWindows::PopUpNewPeoplePack, {"Crystals", "Keycards", "Coins", "Part", "Part/New", "Timer", "Apply"}},
+        {UiWindows::PopUpProtoPack, {"Parts", "Coins", "Crystals", "Apply"}},
+    };
+    // Of a line of text, what its words cover; of anything else, its box.
+    const auto area = [](Engine::Object& object) {
+        if (const auto* text = object.Get<Engine::Text>()) {
+            const Engine::Rect& lines = text->Lines().Bounds();
+            return Engine::Rect{Engine::Vec2(object.TransformPoint(lines.min)),
+                                Engine::Vec2(object.TransformPoint(lines.max))};
+        }
+        return Engine::RectOf(object).WorldBounds();
+    };
+    for (const std::string language : {"English", "ChineseSimplified"}) {
+        RebuildInterface(language);
+        for (const auto& [window, neighbours] : offers) {
+            Open(window);
+            const std::string name = Engine::EnumName(window);
+            for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+                Resize(width, height);
+                RunFrames(2);
+                SCOPED_TRACE(name + " " + language + " " + std::to_string(width) + "x" + std::to_string(height));
+                EXPECT_EQ(TextOf(name + "/Gift"), language == "English" ? "Free gift" : "赠品");
+                const Engine::Rect gift = area(Find(name + "/Gift"));
+                for (const std::string& neighbour : neighbours) {
+                    EXPECT_FALSE(gift.Overlaps(area(Find(name + "/" + neighbour)))) << "the note covers " << neighbour;
+                }
+            }
+            Tap(name + "/Close");
+            Settle();
+        }
+    }
 }
 
 TEST_F(OfferPacksTest, LooksRight) {

@@ -272,19 +272,29 @@ TEST_F(TutorialTest, APedalEndsTheRaceLesson) {
     EXPECT_EQ(Running(), None) << "a finished lesson is never shown again";
 }
 
-// Under a lesson's dim only the lifted control's own tip shows; the screen's other tips come back when the dim goes.
+// Under a lesson's dim only the lifted control's own tip shows, as bright as the control; the screen's other tips come
+// back when the dim goes.
 TEST_F(TutorialTest, OnlyTheLessonsOwnTipStandsAboveItsShadow) {
     garage->shopTip->Show("New offers!");
     Settle();
     ASSERT_TRUE(ShowsText("New offers!"));
     Tutorial().Step(WheelBasicUpgradeStart);
     Settle();
-    Screenshot("tutorial_tips_under_shadow");
     EXPECT_TRUE(ShowsText(garagePort.partsBubble)) << "the lesson's own tip";
     EXPECT_FALSE(ShowsText("New offers!"));
+    // Inside the bubble, left of its words.
+    const auto texts = Manager().Owner().GetAllInChildren<Text>();
+    const auto words = std::ranges::find(texts, garagePort.partsBubble, &Text::GetText);
+    ASSERT_NE(words, texts.end());
+    const Rect bubble = RectOf(*(*words)->Owner().Parent()).WorldBounds();
+    const Pixels inBubble(Vec2(bubble.min.x + 16, bubble.Centre().y));
+    const Color underLesson = Screenshot("tutorial_tips_under_shadow").At(inBubble);
+
     Tutorial().OnPause.Raise();
     Settle();
     EXPECT_TRUE(ShowsText("New offers!"));
+    EXPECT_THAT(underLesson, LooksLike(Screenshot("tutorial_tips_without_shadow").At(inBubble)))
+        << "the lifted button's tip stands above the dim with it";
 }
 
 // The race lesson's bubbles stand close over the bottom controls; on no screen's shape may two cover each other.
