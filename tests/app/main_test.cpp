@@ -57,6 +57,10 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
             {write("twice.json", R"({"app": {"channel": "Test", "channel": "Google"}})"),
              R"(: the key "channel" stands twice in one object)"},
             {"/dev/null", ": the settings cannot be read: it is a device or a pipe, not a file"},
+            // Editors write a byte order mark at the very start, and it is passed over there only.
+            {write("marked.json", "\xEF\xBB\xBF" R"({"app": {"channel": "Nope"}})"), R"(: the entry "app.channel")"},
+            {write("only-mark.json", "\xEF\xBB\xBF"), ": parse error at line 1, column 4: syntax error while parsing value - unexpected end of input"},
+            {write("late-mark.json", " \xEF\xBB\xBF{}"), ": parse error at line 1, column 2: syntax error while parsing value - invalid literal"},
         }) {
         const fs::path saves = folder.Path() / "saves";
         const Outcome outcome = Play(saves, file);
