@@ -10,9 +10,9 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,8 +51,16 @@ pid_t Start(const fs::path& dataFolder, const fs::path& log) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> words = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=offscreen",
-                                      "ALSOFT_DRIVERS=null", GAME_PROGRAM, "--data-dir", dataFolder.string()};
+    std::vector<std::string> words = {"env",
+                                      "-u",
+                                      "DISPLAY",
+                                      "-u",
+                                      "WAYLAND_DISPLAY",
+                                      "SDL_VIDEODRIVER=offscreen",
+                                      "ALSOFT_DRIVERS=null",
+                                      GAME_PROGRAM,
+                                      "--data-dir",
+                                      dataFolder.string()};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -94,7 +102,8 @@ int WaitFor(pid_t process, std::chrono::milliseconds patience) {
 TEST(Main, AnEndSignalAtAnyMomentOfTheStartEndsTheGameCleanly) {
     const Testing::TemporaryFolder folder;
     int round = 0;
-    for (const auto delay : {0ms, 0ms, 2ms, 5ms, 10ms, 20ms, 35ms, 50ms, 80ms, 120ms, 180ms, 250ms, 400ms, 700ms, 1100ms}) {
+    for (const auto delay :
+         {0ms, 0ms, 2ms, 5ms, 10ms, 20ms, 35ms, 50ms, 80ms, 120ms, 180ms, 250ms, 400ms, 700ms, 1100ms}) {
         const int signal = ++round % 2 ? SIGTERM : SIGINT;
         const fs::path saves = folder.Path() / ("saves" + std::to_string(round));
         const fs::path log = folder.Path() / ("log" + std::to_string(round));
@@ -111,7 +120,8 @@ TEST(Main, AnEndSignalAtAnyMomentOfTheStartEndsTheGameCleanly) {
         EXPECT_THAT(logged.str(), testing::Not(HasSubstr(" error: "))) << moment;
         if (!fs::exists(saves)) continue;
         for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
-            EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("lock", "preferences.db", "device_id")) << moment;
+            EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("lock", "preferences.db", "device_id"))
+                << moment;
         }
     }
 }
@@ -137,9 +147,14 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
              R"(: the key "channel" stands twice in one object)"},
             {"/dev/null", ": the settings cannot be read: it is a device or a pipe, not a file"},
             // Editors write a byte order mark at the very start, and it is passed over there only.
-            {write("marked.json", "\xEF\xBB\xBF" R"({"app": {"channel": "Nope"}})"), R"(: the entry "app.channel")"},
-            {write("only-mark.json", "\xEF\xBB\xBF"), ": parse error at line 1, column 4: syntax error while parsing value - unexpected end of input"},
-            {write("late-mark.json", " \xEF\xBB\xBF{}"), ": parse error at line 1, column 2: syntax error while parsing value - invalid literal"},
+            {write("marked.json",
+                   "\xEF\xBB\xBF"
+                   R"({"app": {"channel": "Nope"}})"),
+             R"(: the entry "app.channel")"},
+            {write("only-mark.json", "\xEF\xBB\xBF"),
+             ": parse error at line 1, column 4: syntax error while parsing value - unexpected end of input"},
+            {write("late-mark.json", " \xEF\xBB\xBF{}"),
+             ": parse error at line 1, column 2: syntax error while parsing value - invalid literal"},
         }) {
         const fs::path saves = folder.Path() / "saves";
         const Outcome outcome = Play(saves, file);

@@ -75,8 +75,8 @@ void KeepId(std::string& id) {
     try {
         Files::WriteAtomically(file, id);
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("Device: the new id cannot be kept: {}. The next start will be another device.",
-                                 error.what()));
+        Log::Warning(
+            fmt::format("Device: the new id cannot be kept: {}. The next start will be another device.", error.what()));
     }
 }
 
