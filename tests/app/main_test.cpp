@@ -62,6 +62,7 @@ pid_t Start(const fs::path& dataFolder, const fs::path& log) {
                                       "--data-dir",
                                       dataFolder.string()};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t game = -1;

@@ -57,7 +57,7 @@ std::optional<std::string> ReadId(const std::filesystem::path& file) {
         return std::nullopt;
     }
     if (!bytes) return std::nullopt;
-    const std::string stored(Trim(*bytes));
+    std::string stored(Trim(*bytes));
     if (stored.size() == kIdLength && stored.find_first_not_of("0123456789abcdef") == stored.npos) return stored;
     Log::Warning(fmt::format("Device: {} holds no id; a new id takes its place", file.string()));
     return std::nullopt;
