@@ -19,8 +19,9 @@ struct WindowOptions {
 /// instead of the process.
 class Application {
 public:
-    /// From now on SIGTERM and SIGINT are held for the main loop, which then ends before its first frame: call it first
-    /// thing, as a start takes long enough for a signal to come before the window is open.
+    /// From now on SIGTERM and SIGINT are held back for the main loop, which then ends before its first frame: call it
+    /// first thing, in the main thread before any other starts, as a start takes long enough for a signal to come
+    /// before the window is open. `Run` and `ShowError` let them through again.
     static void CatchEndSignals();
 
     /// Opens the window. Throws, with a message for the player, when there is no screen or no OpenGL ES 3.

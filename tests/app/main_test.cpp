@@ -1,19 +1,28 @@
-// The program itself, started as a player starts it, with settings that it must refuse before it opens a window or
-// touches the saves.
+// The program itself, started as a player starts it: with settings that it must refuse before it opens a window or
+// touches the saves, and ended by a signal as it starts.
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -37,6 +46,87 @@ Outcome Play(const fs::path& dataFolder, const fs::path& settings) {
     return outcome;
 }
 
+/// The game on its way, without a screen or a sound card, its log in `log`.
+pid_t Start(const fs::path& dataFolder, const fs::path& log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> words = {"env",
+                                      "-u",
+                                      "DISPLAY",
+                                      "-u",
+                                      "WAYLAND_DISPLAY",
+                                      "SDL_VIDEODRIVER=offscreen",
+                                      "ALSOFT_DRIVERS=null",
+                                      GAME_PROGRAM,
+                                      "--data-dir",
+                                      dataFolder.string()};
+    std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t game = -1;
+    const int failed = posix_spawnp(&game, "env", &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? game : -1;
+}
+
+/// Whether the process has handlers of its own for SIGTERM and SIGINT: before that, the system's loader is still at
+/// work and nothing of the game's has run.
+bool CatchesEndSignals(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("SigCgt:")) continue;
+        const unsigned long long caught = std::stoull(line.substr(7), nullptr, 16);
+        return ((caught >> (SIGTERM - 1)) & 1) && ((caught >> (SIGINT - 1)) & 1);
+    }
+    return false;
+}
+
+/// The exit status, or 128 and the signal that killed it, or -1 if it still runs after `patience`.
+int WaitFor(pid_t process, std::chrono::milliseconds patience) {
+    for (auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
+        int status = 0;
+        if (waitpid(process, &status, WNOHANG) == process) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+    return -1;
+}
+
+// From the moment the game's own code runs until the garage is up, a SIGTERM or SIGINT ends the game as it does in
+// play: status 0, a clean log, and nothing beside the saves. None may be lost to the libraries' set-up, which would
+// leave the game running.
+TEST(Main, AnEndSignalAtAnyMomentOfTheStartEndsTheGameCleanly) {
+    const Testing::TemporaryFolder folder;
+    int round = 0;
+    for (const auto delay :
+         {0ms, 0ms, 2ms, 5ms, 10ms, 20ms, 35ms, 50ms, 80ms, 120ms, 180ms, 250ms, 400ms, 700ms, 1100ms}) {
+        const int signal = ++round % 2 ? SIGTERM : SIGINT;
+        const fs::path saves = folder.Path() / ("saves" + std::to_string(round));
+        const fs::path log = folder.Path() / ("log" + std::to_string(round));
+        const pid_t game = Start(saves, log);
+        ASSERT_GT(game, 0);
+        while (!CatchesEndSignals(game) && waitpid(game, nullptr, WNOHANG) == 0) std::this_thread::sleep_for(100us);
+        std::this_thread::sleep_for(delay);
+        kill(game, signal);
+        const std::string moment =
+            std::string(strsignal(signal)) + " " + std::to_string(delay.count()) + " ms after its handler was in place";
+        EXPECT_EQ(WaitFor(game, 30s), 0) << moment;
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        EXPECT_THAT(logged.str(), testing::Not(HasSubstr(" error: "))) << moment;
+        if (!fs::exists(saves)) continue;
+        for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
+            EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("lock", "preferences.db", "device_id"))
+                << moment;
+        }
+    }
+}
+
 TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
     const Testing::TemporaryFolder folder;
     const auto write = [&](const std::string& name, const std::string& text) {
@@ -57,6 +147,15 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
             {write("twice.json", R"({"app": {"channel": "Test", "channel": "Google"}})"),
              R"(: the key "channel" stands twice in one object)"},
             {"/dev/null", ": the settings cannot be read: it is a device or a pipe, not a file"},
+            // Editors write a byte order mark at the very start, and it is passed over there only.
+            {write("marked.json",
+                   "\xEF\xBB\xBF"
+                   R"({"app": {"channel": "Nope"}})"),
+             R"(: the entry "app.channel")"},
+            {write("only-mark.json", "\xEF\xBB\xBF"),
+             ": parse error at line 1, column 4: syntax error while parsing value - unexpected end of input"},
+            {write("late-mark.json", " \xEF\xBB\xBF{}"),
+             ": parse error at line 1, column 2: syntax error while parsing value - invalid literal"},
         }) {
         const fs::path saves = folder.Path() / "saves";
         const Outcome outcome = Play(saves, file);

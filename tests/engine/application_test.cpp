@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/runtime.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
 
@@ -48,6 +49,23 @@ TEST_F(ApplicationTest, ASignalDuringTheStartEndsTheLoopBeforeItsFirstFrame) {
     const Subscription overlay = Display::AddOverlay(0, [&](Painter&) { ++drawn; });
     Application::CatchEndSignals();
     std::raise(SIGTERM);
+    Application application({.size = {320, 240}});
+    application.Run();
+    EXPECT_EQ(drawn, 0);
+}
+
+// A library may put a handler of its own in place while it sets itself up, and ours back after. A signal that
+// comes meanwhile waits for the loop's handler instead of going to the library's.
+TEST_F(ApplicationTest, ASignalWhileALibrarysHandlerStandsStillEndsTheLoop) {
+    int drawn = 0;
+    const Subscription overlay = Display::AddOverlay(0, [&](Painter&) {
+        ++drawn;
+        Runtime::Current().RequestQuit();
+    });
+    Application::CatchEndSignals();
+    const auto ours = std::signal(SIGTERM, [](int) {});
+    std::raise(SIGTERM);
+    std::signal(SIGTERM, ours);
     Application application({.size = {320, 240}});
     application.Run();
     EXPECT_EQ(drawn, 0);

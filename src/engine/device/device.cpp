@@ -1,6 +1,7 @@
 #include "engine/device/device.h"
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include <SDL_clipboard.h>
@@ -39,14 +40,43 @@ std::string NewId() {
     return id;
 }
 
-// A file of its own, so that wiping the preferences does not make this another device.
+/// An id with a line end fits many times over; a longer file is no id, and no more of it than this is read.
+constexpr std::size_t kLongestIdFile = 256;
+
+/// The id in `file`, or nothing when there is none, or none that can be used: a file that cannot be read, is too
+/// long or holds something else is taken for a missing one, and the log says what was wrong with it.
+std::optional<std::string> ReadId(const std::filesystem::path& file) {
+    // A folder in its place is said of once, when the new id cannot be written there.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) return std::nullopt;
+    std::optional<std::string> bytes;
+    try {
+        bytes = Files::Read(file, kLongestIdFile);
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Device: {}; a new id takes its place", error.what()));
+        return std::nullopt;
+    }
+    if (!bytes) return std::nullopt;
+    std::string stored(Trim(*bytes));
+    if (stored.size() == kIdLength && stored.find_first_not_of("0123456789abcdef") == stored.npos) return stored;
+    Log::Warning(fmt::format("Device: {} holds no id; a new id takes its place", file.string()));
+    return std::nullopt;
+}
+
+// A file of its own, so that wiping the preferences does not make this another device. A new id is kept at once, so
+// that the next run is the same device; where it cannot be, as when the player made a folder of that name, which is
+// theirs to keep, this run says so once and goes on with its own id.
 void KeepId(std::string& id) {
     const std::filesystem::path file = Files::DataFolder() / "device_id";
-    const std::string stored(Trim(Files::Read(file).value_or("")));
-    if (stored.size() == kIdLength && stored.find_first_not_of("0123456789abcdef") == stored.npos) {
-        id = stored;
-    } else {
+    if (std::optional<std::string> stored = ReadId(file)) {
+        id = std::move(*stored);
+        return;
+    }
+    try {
         Files::WriteAtomically(file, id);
+    } catch (const std::exception& error) {
+        Log::Warning(
+            fmt::format("Device: the new id cannot be kept: {}. The next start will be another device.", error.what()));
     }
 }
 
@@ -60,7 +90,7 @@ const std::string& UniqueId() {
     std::string& id = PerRun<DeviceState>().id;
     if (id.empty()) {
         id = NewId();
-        if (!Runtime::Current().Options().dataFolder.empty()) Log::Guard([&] { KeepId(id); });
+        if (!Runtime::Current().Options().dataFolder.empty()) KeepId(id);
     }
     return id;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
 
@@ -57,7 +58,8 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
     const fs::path draft = file.string() + ".draft";
     try {
         WriteToDisk(draft, bytes);
-        fs::rename(draft, file);
+        // In the file's own words, such as that a folder stands in its place.
+        if (rename(draft.c_str(), file.c_str()) != 0) Fail("write", file);
     } catch (const std::exception&) {
         unlink(draft.c_str());
         throw;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -72,9 +73,6 @@ public:
         try {
             if (!_unsaved.empty()) _file->Write(_unsaved, _values);
             _unsaved.clear();
-            // Cleared only once made, so that a backup that failed is tried again.
-            if (_backupWanted) PreferenceFile::Create(BackupPath(), _values);
-            _backupWanted = false;
             if (std::exchange(_failing, false)) Log::Info("Preferences: saving works again");
         } catch (const std::exception& error) {
             // Said once for each spell of failures, as a full disk would otherwise fill the log at every flush.
@@ -87,7 +85,10 @@ public:
                                 error.what()));
                 PerRun<Failures>().saving.Raise();
             }
+            return;
         }
+        // Only after the store itself is saved, so that the backup never holds what the store does not.
+        if (_backupWanted) MakeBackup();
     }
 
     std::size_t BeginScope() {
@@ -108,7 +109,7 @@ public:
         Flush();
     }
     PreferenceValues ReadBackup() const {
-        if (_folder.empty() || !fs::exists(BackupPath())) return {};
+        if (_folder.empty() || !HasBackup()) return {};
         try {
             return PreferenceFile(BackupPath()).ReadAll();
         } catch (const PreferenceFile::Damaged& damage) {
@@ -126,12 +127,51 @@ private:
     fs::path StorePath() const { return _folder / "preferences.db"; }
     fs::path BackupPath() const { return _folder / "preferences.backup.db"; }
 
+    /// The store is saved already, so a backup that fails is no failure to save: the player's progress is on disk,
+    /// and the backup of an earlier good start stays. The log says why, once for each spell. A backup that fails to
+    /// be written is tried again at the next flush, as a full disk may have room again; a folder in its place, which
+    /// the player made and the game leaves alone, stays in the way, and is not tried again in this run.
+    void MakeBackup() {
+        const fs::path backup = BackupPath();
+        std::error_code ignored;
+        const bool blocked = fs::is_directory(fs::symlink_status(backup, ignored));
+        std::string reason = std::strerror(EISDIR);
+        if (!blocked) {
+            try {
+                PreferenceFile::Create(backup, _values);
+                _backupWanted = false;
+                _backupFailing = false;
+                return;
+            } catch (const std::system_error& error) {
+                reason = error.code().message();
+            } catch (const std::exception& error) {
+                reason = error.what();
+            }
+        }
+        const std::string message = fmt::format(
+            "Preferences: the backup {} was not renewed ({}). The saves themselves are stored, and the backup of an "
+            "earlier start stays as it was.",
+            backup.string(), reason);
+        if (std::exchange(_backupFailing, true)) {
+            Log::Debug(message);
+        } else {
+            Log::Warning(message);
+        }
+        if (blocked) _backupWanted = false;
+    }
+
     void Put(const std::string& key, std::optional<PreferenceValue> value) {
         if (value) {
             _values[key] = std::move(*value);
         } else {
             _values.erase(key);
         }
+    }
+
+    /// Anything but a file in the backup's place, such as a folder the player made there, is no backup.
+    bool HasBackup() const {
+        std::error_code ignored;
+        return fs::is_regular_file(BackupPath(), ignored);
     }
 
     fs::path LockPath() const { return _folder / "lock"; }
@@ -201,7 +241,7 @@ private:
         std::string message = damaged ? _damage : "the store is missing";
         PreferenceValues values;
         try {
-            if (!fs::exists(BackupPath())) {
+            if (!HasBackup()) {
                 if (!damaged) return PreferenceFile::Create(StorePath(), values);
                 message += ", and as there is no backup, the game starts afresh.";
                 _found = Found::Afresh;
@@ -240,6 +280,7 @@ private:
     bool _flushHeld = false;
     bool _backupWanted = false;
     bool _failing = false;
+    bool _backupFailing = false;
     /// What was wrong with the store, while it is being replaced.
     std::string _damage;
     Found _found = Found::Whole;

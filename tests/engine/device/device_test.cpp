@@ -1,8 +1,11 @@
 #include "engine/device/device.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 
 #include "engine/device/keyring.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 
@@ -21,6 +24,40 @@ TEST_F(DeviceTest, TheIdBelongsToTheDataFolder) {
     options.dataFolder = dataFolder.Path() / "other";
     RestartEngine();
     EXPECT_NE(Device::UniqueId(), id);
+}
+
+// A damaged id file is taken for a missing one, and the new id replaces it, so that the next start is the same
+// device. Of a file of gigabytes no more than its start is read.
+TEST_F(DeviceTest, ADamagedIdFileGivesWayToANewIdThatIsKept) {
+    const std::filesystem::path file = dataFolder.Path() / "device_id";
+    const auto huge = [&] {
+        std::ofstream(file) << "0123456789abcdef0123456789abcdef";
+        std::filesystem::resize_file(file, std::uintmax_t{3} << 30);
+    };
+    const auto foreign = [&] { std::ofstream(file) << "not an id\n"; };
+    for (const auto& damage : std::vector<std::function<void()>>{huge, foreign}) {
+        StopEngine();
+        damage();
+        RestartEngine();
+        const std::string id = Device::UniqueId();  // NOLINT(performance-unnecessary-copy-initialization)
+        EXPECT_EQ(Files::Read(file), id);
+        RestartEngine();
+        EXPECT_EQ(Device::UniqueId(), id);
+    }
+}
+
+// A folder of that name is the player's: it stays, and each start says once why its id cannot be kept.
+TEST_F(DeviceTest, AFolderInTheIdFilesPlaceStaysAndIsSaidToBeInTheWay) {
+    const std::filesystem::path file = dataFolder.Path() / "device_id";
+    std::filesystem::create_directories(file / "photos");
+    Device::UniqueId();
+    EXPECT_EQ(Device::UniqueId().size(), 32u);
+    EXPECT_EQ(log.Count("Device:"), 1);
+    EXPECT_TRUE(log.Has("Device: the new id cannot be kept: Cannot write " + file.string() + ": Is a directory"));
+    EXPECT_TRUE(std::filesystem::is_directory(file / "photos"));
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        EXPECT_EQ(entry.path().extension(), "") << entry.path();
+    }
 }
 
 TEST_F(DeviceTest, OnlyWebAddressesAreOpened) {

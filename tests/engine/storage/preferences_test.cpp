@@ -197,6 +197,40 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
     EXPECT_EQ(GetString("profile").size(), 200002u);
 }
 
+// A folder that the player made where the backup goes: the saves are stored, so no failed save is told; the log
+// says once, with the path and the system's reason, that the backup was not renewed, and nothing is left beside it.
+// Nor is the folder taken for a backup when the store is missing.
+TEST_F(PreferencesTest, ABackupThatCannotBeRenewedIsNoFailedSave) {
+    int told = 0;
+    Subscription heard = SavingFailed().Subscribe([&] { ++told; });
+    Open();
+    const fs::path backup = dataFolder.Path() / "preferences.backup.db";
+    fs::create_directories(backup);
+    SetString("profile", "good");
+    RenewBackup();
+    for (const char* profile : {"better", "best"}) {
+        SetString("profile", profile);
+        Flush();
+    }
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(log.Count("saving failed"), 0);
+    EXPECT_EQ(log.Count("the backup " + backup.string() + " was not renewed (Is a directory)"), 1);
+    EXPECT_TRUE(fs::is_directory(backup));
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".new")));
+    }
+    heard.End();
+    StopEngine();
+    RestartEngine();
+    EXPECT_EQ(GetString("profile"), "best");
+
+    StopEngine();
+    fs::remove(StoreFile());
+    RestartEngine();
+    EXPECT_FALSE(Has("profile"));
+    EXPECT_TRUE(fs::is_directory(backup));
+}
+
 TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
     {
         const Descriptor otherGame(open((dataFolder.Path() / "lock").c_str(), O_RDWR | O_CREAT, 0644));

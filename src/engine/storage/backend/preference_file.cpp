@@ -63,20 +63,23 @@ void PreferenceFile::Create(const fs::path& file, const PreferenceValues& values
         Files::WriteAtomically(draft, "");
         std::set<std::string> keys;
         for (const auto& entry : values) keys.insert(entry.first);
-        PreferenceFile fresh(draft);
-        // With a write-ahead log a flush does not wait for the disk, and a power cut still leaves a whole flush.
-        fresh.Execute("PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
-        fresh.Write(keys, values);
-        fresh.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        {
+            PreferenceFile fresh(draft);
+            // With a write-ahead log a flush does not wait for the disk, and a power cut still leaves a whole flush.
+            fresh.Execute("PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value)");
+            fresh.Write(keys, values);
+            fresh.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        RemoveJournals(file);
+        fs::rename(draft, file);
     } catch (const std::exception&) {
-        // A half-made draft would only hold on to the room that a full disk lacks.
+        // A half-made draft would only hold on to the room that a full disk lacks, and one that could not take the
+        // file's place would be left beside it.
         std::error_code ignored;
         fs::remove(draft, ignored);
         RemoveJournals(draft);
         throw;
     }
-    RemoveJournals(file);
-    fs::rename(draft, file);
 }
 
 void PreferenceFile::Move(const fs::path& from, const fs::path& to) {
