@@ -16,6 +16,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -363,7 +364,11 @@ class Child {
 public:
     Child(const fs::path& trial, const std::string& role, int operation, int signal) : _log(trial / (role + ".log")) {
         std::vector<std::string> environment;
-        for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
+        // The child's own temporary folders go inside the trial's, so that those of a killed child go with it.
+        for (char** entry = environ; *entry; ++entry) {
+            if (!std::string_view(*entry).starts_with("TMPDIR=")) environment.emplace_back(*entry);
+        }
+        environment.push_back("TMPDIR=" + trial.string());
         environment.push_back(std::string(kRole) + "=" + role);
         environment.push_back(std::string(kFolder) + "=" + trial.string());
         environment.push_back(std::string(kOperation) + "=" + std::to_string(operation));
