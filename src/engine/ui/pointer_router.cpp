@@ -17,6 +17,15 @@ bool Lists(const List& list, const T& element) {
     return std::find(list.begin(), list.end(), element) != list.end();
 }
 
+/// Whether a release clicks the control that was pressed: it lands on it, or it stays where it came down and lands on
+/// no other control. A button that shrinks as it is pressed must not slip out from under a finger near its edge.
+bool IsClickOn(const Object& pressed, const PointerEvent& release) {
+    const Object* over = FindHandler<PointerClickHandler>(release.over);
+    if (over == &pressed) return true;
+    const bool stayed = !release.dragging && glm::distance(release.position, release.pressPosition) < kDragThreshold;
+    return stayed && (!over || pressed.IsInside(*over));
+}
+
 }  // namespace
 
 PointerRouter::PointerRouter() {
@@ -127,7 +136,7 @@ void PointerRouter::Release(int id, Vec2 position, bool cancelled) {
     event.cancelled = cancelled;
     const Ref<Object> pressed = std::exchange(pointer.pressed, nullptr);
     const Ref<Object> dragged = std::exchange(pointer.dragged, nullptr);
-    const bool clicks = !cancelled && pressed == FindHandler<PointerClickHandler>(event.over);
+    const bool clicks = !cancelled && pressed && IsClickOn(*pressed, event);
 
     Send(pressed, &PointerUpHandler::OnPointerUp, event);
     if (clicks) Send(pressed, &PointerClickHandler::OnPointerClick, event);

@@ -80,6 +80,43 @@ TEST_F(UiPointers, AListTakesOverFromItsButtonOnlyPastTheThreshold) {
     EXPECT_EQ(Heard(), "Card down, Card begin, Card drag, Card up, Card end");
 }
 
+/// A button that shrinks while it is held, as the game's buttons do.
+struct Shrinking : Clickable {
+    using Clickable::Clickable;
+    void OnPointerDown(const PointerEvent& event) override {
+        Owner().SetLocalScale(Vec3(0.8f));
+        Clickable::OnPointerDown(event);
+    }
+    void OnPointerUp(const PointerEvent& event) override {
+        Owner().SetLocalScale(Vec3(1));
+        Clickable::OnPointerUp(event);
+    }
+};
+
+// A finger near the edge of a button that shrinks from under it still clicks it, as long as the finger stays where it
+// came down and lands on no other control; sliding away, or onto another control, lets it go.
+TEST_F(UiPointers, AButtonThatShrinksFromUnderTheFingerIsStillClicked) {
+    Object& card = Panel("Card", root, {0, 0}, {400, 400});
+    card.Add<Clickable>(&heard);
+    Panel("Button", card, {100, 100}, {200, 200}).Add<Shrinking>(&heard);
+    Panel("Other", root, {500, 100}, {200, 200}).Add<Clickable>(&heard);
+    const Vec2 edge{295, 200};
+
+    PressAt(edge);
+    RunFrames();
+    ASSERT_NE(Pointers::TopAt(edge)->Name(), "Button");
+    Release();
+    EXPECT_EQ(Heard(), "Button down, Button up, Button click");
+
+    PressAt(edge);
+    MoveTo(edge + Vec2(30, 0));
+    Release();
+    PressAt(edge);
+    MoveTo({550, 200});
+    Release();
+    EXPECT_EQ(Heard(), "Button down, Button up, Button down, Button up");
+}
+
 TEST_F(UiPointers, FingersAreIndependentAndLosingTheFocusLiftsThemWithoutAClick) {
     Panel("Gas", root, {0, 0}, {100, 100}).Add<Pedal>(&heard);
     Panel("Boost", root, {200, 0}, {100, 100}).Add<Clickable>(&heard);
