@@ -32,6 +32,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_stack.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/running.h"
@@ -478,13 +479,21 @@ protected:
                                             [&](Engine::Text* text) { return IsVisible(*text); });
     }
 
-    /// Whether an object of that name shows on or below `object`.
+    /// Whether an object of that name shows on or below `object`. A mark that a list has scrolled past the edge of its
+    /// viewport still counts while it is drawn: the player sees the rest of the control, and the mark once it scrolls
+    /// back.
     bool Shows(Engine::Object& object, std::string_view name) {
-        if (object.Name() == name && IsVisible(object)) return true;
+        if (object.Name() == name && (IsVisible(object) || IsDrawnEvenIfMasked(object))) return true;
         for (int i = 0; i < object.ChildCount(); ++i) {
             if (Shows(object.Child(i), name)) return true;
         }
         return false;
+    }
+
+    static bool IsDrawnEvenIfMasked(const Engine::Object& object) {
+        const auto* graphic = object.Get<Engine::Graphic>();
+        return object.IsActive() && !IsFadedOut(object) && graphic && graphic->IsEnabled() &&
+               graphic->Alpha() * graphic->Tint().a > 0;
     }
 
     bool IsSilentByDesign(Engine::Object& control) {
