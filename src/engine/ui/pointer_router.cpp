@@ -17,13 +17,12 @@ bool Lists(const List& list, const T& element) {
     return std::find(list.begin(), list.end(), element) != list.end();
 }
 
-/// Whether a release clicks the control that was pressed: it lands on it, or it stays where it came down and lands on
-/// no other control. A button that shrinks as it is pressed must not slip out from under a finger near its edge.
+/// Whether a release clicks the control that was pressed: it lands on it, or it stays where it came down. A tap belongs
+/// to what it came down on: a button that shrinks as it is pressed must not slip out from under a finger near its
+/// edge, nor a bubble or a catcher that comes up over the finger take the tap from it.
 bool IsClickOn(const Object& pressed, const PointerEvent& release) {
-    const Object* over = FindHandler<PointerClickHandler>(release.over);
-    if (over == &pressed) return true;
-    const bool stayed = !release.dragging && glm::distance(release.position, release.pressPosition) < kDragThreshold;
-    return stayed && (!over || pressed.IsInside(*over));
+    if (FindHandler<PointerClickHandler>(release.over) == &pressed) return true;
+    return !release.dragging && glm::distance(release.position, release.pressPosition) < kDragThreshold;
 }
 
 }  // namespace

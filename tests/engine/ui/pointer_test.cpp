@@ -93,28 +93,34 @@ struct Shrinking : Clickable {
     }
 };
 
-// A finger near the edge of a button that shrinks from under it still clicks it, as long as the finger stays where it
-// came down and lands on no other control; sliding away, or onto another control, lets it go.
-TEST_F(UiPointers, AButtonThatShrinksFromUnderTheFingerIsStillClicked) {
+// A tap belongs to what it came down on. A finger near the edge of a button that shrinks from under it, or under which
+// another control comes up while it is held, still clicks it, as long as it stays where it came down; sliding away
+// lets it go.
+TEST_F(UiPointers, ATapClicksWhatItCameDownOnThoughItShrinksOrIsCovered) {
     Object& card = Panel("Card", root, {0, 0}, {400, 400});
     card.Add<Clickable>(&heard);
     Panel("Button", card, {100, 100}, {200, 200}).Add<Shrinking>(&heard);
-    Panel("Other", root, {500, 100}, {200, 200}).Add<Clickable>(&heard);
+    Object& bubble = Panel("Bubble", root, {250, 150}, {100, 100});
+    bubble.Add<Clickable>(&heard);
+    bubble.SetActive(false);
     const Vec2 edge{295, 200};
 
     PressAt(edge);
     RunFrames();
     ASSERT_NE(Pointers::TopAt(edge)->Name(), "Button");
     Release();
-    EXPECT_EQ(Heard(), "Button down, Button up, Button click");
+    PressAt(edge);
+    bubble.SetActive(true);
+    RunFrames();
+    ASSERT_EQ(Pointers::TopAt(edge), &bubble);
+    Release();
+    bubble.SetActive(false);
+    EXPECT_EQ(Heard(), "Button down, Button up, Button click, Button down, Button up, Button click");
 
     PressAt(edge);
     MoveTo(edge + Vec2(30, 0));
     Release();
-    PressAt(edge);
-    MoveTo({550, 200});
-    Release();
-    EXPECT_EQ(Heard(), "Button down, Button up, Button down, Button up");
+    EXPECT_EQ(Heard(), "Button down, Button up");
 }
 
 TEST_F(UiPointers, FingersAreIndependentAndLosingTheFocusLiftsThemWithoutAClick) {
