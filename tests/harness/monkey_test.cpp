@@ -44,6 +44,7 @@
 #include "ui/menus/missions/planet_bookmark_ui.h"
 #include "ui/tips/ui_tip.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/grayscale_buttons.h"
 #include "ui/windows/ui_manager.h"
 #include "world/audio/audio_manager.h"
 
@@ -462,14 +463,16 @@ protected:
     }
 
     /// A control that the player can see, and that is not grey, promises to do something when tapped. An invisible
-    /// one, such as the catcher that closes tips, is a tap on the screen.
+    /// one, such as the catcher that closes tips, is a tap on the screen. A button that only looks grey may still
+    /// say why it refuses, but need not.
     bool IsUsable(Engine::Object& control) {
         const auto* selectable = control.Get<Engine::Selectable>();
+        const auto* grey = control.Get<UI::CustomButtonWithGrayscale>();
         const bool clickable = std::ranges::any_of(control.GetAll<Engine::Component>(), [](const auto* component) {
             return component->IsEnabled() && dynamic_cast<const Engine::PointerClickHandler*>(component);
         });
-        if (!clickable || (selectable && !selectable->IsInteractable()) || IsFadedOut(control) ||
-            control.Name() == kBackdrop)
+        if (!clickable || (selectable && !selectable->IsInteractable()) || (grey && !grey->IsVisualActive) ||
+            IsFadedOut(control) || control.Name() == kBackdrop)
             return false;
         const std::string path = control.Path();
         const bool drawn = std::ranges::any_of(VisiblePictures(), [&](const std::string& picture) {
