@@ -32,6 +32,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_stack.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/running.h"
@@ -43,6 +44,7 @@
 #include "ui/menus/missions/planet_bookmark_ui.h"
 #include "ui/tips/ui_tip.h"
 #include "ui/widgets/custom_button.h"
+#include "ui/widgets/grayscale_buttons.h"
 #include "ui/windows/ui_manager.h"
 #include "world/audio/audio_manager.h"
 
@@ -461,14 +463,16 @@ protected:
     }
 
     /// A control that the player can see, and that is not grey, promises to do something when tapped. An invisible
-    /// one, such as the catcher that closes tips, is a tap on the screen.
+    /// one, such as the catcher that closes tips, is a tap on the screen. A button that only looks grey may still
+    /// say why it refuses, but need not.
     bool IsUsable(Engine::Object& control) {
         const auto* selectable = control.Get<Engine::Selectable>();
+        const auto* grey = control.Get<UI::CustomButtonWithGrayscale>();
         const bool clickable = std::ranges::any_of(control.GetAll<Engine::Component>(), [](const auto* component) {
             return component->IsEnabled() && dynamic_cast<const Engine::PointerClickHandler*>(component);
         });
-        if (!clickable || (selectable && !selectable->IsInteractable()) || IsFadedOut(control) ||
-            control.Name() == kBackdrop)
+        if (!clickable || (selectable && !selectable->IsInteractable()) || (grey && !grey->IsVisualActive) ||
+            IsFadedOut(control) || control.Name() == kBackdrop)
             return false;
         const std::string path = control.Path();
         const bool drawn = std::ranges::any_of(VisiblePictures(), [&](const std::string& picture) {
@@ -478,13 +482,21 @@ protected:
                                             [&](Engine::Text* text) { return IsVisible(*text); });
     }
 
-    /// Whether an object of that name shows on or below `object`.
+    /// Whether an object of that name shows on or below `object`. A mark that a list has scrolled past the edge of its
+    /// viewport still counts while it is drawn: the player sees the rest of the control, and the mark once it scrolls
+    /// back.
     bool Shows(Engine::Object& object, std::string_view name) {
-        if (object.Name() == name && IsVisible(object)) return true;
+        if (object.Name() == name && (IsVisible(object) || IsDrawnEvenIfMasked(object))) return true;
         for (int i = 0; i < object.ChildCount(); ++i) {
             if (Shows(object.Child(i), name)) return true;
         }
         return false;
+    }
+
+    static bool IsDrawnEvenIfMasked(const Engine::Object& object) {
+        const auto* graphic = object.Get<Engine::Graphic>();
+        return object.IsActive() && !IsFadedOut(object) && graphic && graphic->IsEnabled() &&
+               graphic->Alpha() * graphic->Tint().a > 0;
     }
 
     bool IsSilentByDesign(Engine::Object& control) {

@@ -17,6 +17,14 @@ bool Lists(const List& list, const T& element) {
     return std::find(list.begin(), list.end(), element) != list.end();
 }
 
+/// Whether a release clicks the control that was pressed: it lands on it, or it stays where it came down. A tap belongs
+/// to what it came down on: a button that shrinks as it is pressed must not slip out from under a finger near its
+/// edge, nor a bubble or a catcher that comes up over the finger take the tap from it.
+bool IsClickOn(const Object& pressed, const PointerEvent& release) {
+    if (FindHandler<PointerClickHandler>(release.over) == &pressed) return true;
+    return !release.dragging && glm::distance(release.position, release.pressPosition) < kDragThreshold;
+}
+
 }  // namespace
 
 PointerRouter::PointerRouter() {
@@ -127,7 +135,7 @@ void PointerRouter::Release(int id, Vec2 position, bool cancelled) {
     event.cancelled = cancelled;
     const Ref<Object> pressed = std::exchange(pointer.pressed, nullptr);
     const Ref<Object> dragged = std::exchange(pointer.dragged, nullptr);
-    const bool clicks = !cancelled && pressed == FindHandler<PointerClickHandler>(event.over);
+    const bool clicks = !cancelled && pressed && IsClickOn(*pressed, event);
 
     Send(pressed, &PointerUpHandler::OnPointerUp, event);
     if (clicks) Send(pressed, &PointerClickHandler::OnPointerClick, event);

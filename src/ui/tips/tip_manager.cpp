@@ -106,6 +106,10 @@ void TipManager::OnCreate() {
         [this, usesCatcher](const PointerEvent&) { CloseTips(true, usesCatcher); }));
 }
 
+void TipManager::OnLateUpdate() {
+    if (_fullscreenButton) _fullscreenButton->ApplyScheduledState();
+}
+
 std::shared_ptr<UITipEntity> TipManager::OpenTip(TipOptions options) {
     const auto entity = std::make_shared<UITipEntity>(*this, std::move(options));
     entity->Open();

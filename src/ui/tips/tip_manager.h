@@ -66,6 +66,7 @@ private:
     friend UITipEntity;
 
     void OnCreate() override;
+    void OnLateUpdate() override;
     void HideIfCovered(const UITipEntity& entity) const;
     void OnTipStateChanged(UITipEntity& entity);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/ui/pointers.h"
 
 namespace Quarn::UI {
@@ -10,7 +11,13 @@ using namespace Engine;
 
 void UITransparentButton::ScheduleStateChange(bool state) {
     _pendingState = state;
-    if (!_pointerObject && !_dragObject) EndTouch();
+    ApplyScheduledState();
+}
+
+void UITransparentButton::ApplyScheduledState() {
+    if (!_pendingState || _pointerObject || _dragObject) return;
+    if (*_pendingState && !Input::Touches().empty()) return;
+    EndTouch();
 }
 
 void UITransparentButton::OnPointerDown(const PointerEvent& event) {

@@ -17,8 +17,12 @@ class UITransparentButton : public Engine::Component,
                             public Engine::DragHandler,
                             public Engine::EndDragHandler {
 public:
-    /// Switches its object on or off, but not before the running press or drag has ended.
+    /// Switches its object on or off, but not before the running press or drag has ended. It comes on only once no
+    /// pointer is held anywhere: a finger that came down on a control below would otherwise be lifted over it, and
+    /// that control would lose its tap.
     void ScheduleStateChange(bool state);
+    /// Makes the scheduled switch if nothing holds it back now; the owner asks once a frame.
+    void ApplyScheduledState();
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;

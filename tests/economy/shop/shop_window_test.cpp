@@ -345,5 +345,22 @@ TEST_F(ShopWindowTest, TheDailySectionShowsTheDaysSalesAndOpensTheirConfirmation
     EXPECT_EQ(Noted(UiWindows::PopUpApplyBuyDaily).openings, 1) << "a sale that is bought opens nothing";
 }
 
+// The cards of a part that holds all it can are no longer for sale: the sale stays in sight, marked full, and its
+// button is grey instead of offering the cards for free, and opens nothing.
+TEST_F(ShopWindowTest, ADailySaleOfAFullPartIsGreyAndOpensNothing) {
+    DailySales::StoreDay({{.ID = 6, .PartId = DailySales::kCommonPart, .PartCount = 10, .CostId = 4}});
+    GiveReward("c_terra_frame_beam " + std::to_string(Backend::LocalService::GetRemainCount(DailySales::kCommonPart)));
+    ShopWindow& shop = OpenShop();
+    ScrollTo(shop.DailySales());
+    const DailySaleItemUI& sale = *shop.DailySales().Items().front();
+    ASSERT_TRUE(sale.State().IsLockedBuy());
+    EXPECT_TRUE(sale.TipsFull->IsActive());
+    EXPECT_FALSE(sale.BtnBuy->IsVisualActive);
+    Screenshot("shop_daily_sale_full");
+    Tap(*sale.BtnBuy);
+    Settle();
+    EXPECT_EQ(Noted(UiWindows::PopUpApplyBuyDaily).openings, 0);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -80,6 +80,49 @@ TEST_F(UiPointers, AListTakesOverFromItsButtonOnlyPastTheThreshold) {
     EXPECT_EQ(Heard(), "Card down, Card begin, Card drag, Card up, Card end");
 }
 
+/// A button that shrinks while it is held, as the game's buttons do.
+struct Shrinking : Clickable {
+    using Clickable::Clickable;
+    void OnPointerDown(const PointerEvent& event) override {
+        Owner().SetLocalScale(Vec3(0.8f));
+        Clickable::OnPointerDown(event);
+    }
+    void OnPointerUp(const PointerEvent& event) override {
+        Owner().SetLocalScale(Vec3(1));
+        Clickable::OnPointerUp(event);
+    }
+};
+
+// A tap belongs to what it came down on. A finger near the edge of a button that shrinks from under it, or under which
+// another control comes up while it is held, still clicks it, as long as it stays where it came down; sliding away
+// lets it go.
+TEST_F(UiPointers, ATapClicksWhatItCameDownOnThoughItShrinksOrIsCovered) {
+    Object& card = Panel("Card", root, {0, 0}, {400, 400});
+    card.Add<Clickable>(&heard);
+    Panel("Button", card, {100, 100}, {200, 200}).Add<Shrinking>(&heard);
+    Object& bubble = Panel("Bubble", root, {250, 150}, {100, 100});
+    bubble.Add<Clickable>(&heard);
+    bubble.SetActive(false);
+    const Vec2 edge{295, 200};
+
+    PressAt(edge);
+    RunFrames();
+    ASSERT_NE(Pointers::TopAt(edge)->Name(), "Button");
+    Release();
+    PressAt(edge);
+    bubble.SetActive(true);
+    RunFrames();
+    ASSERT_EQ(Pointers::TopAt(edge), &bubble);
+    Release();
+    bubble.SetActive(false);
+    EXPECT_EQ(Heard(), "Button down, Button up, Button click, Button down, Button up, Button click");
+
+    PressAt(edge);
+    MoveTo(edge + Vec2(30, 0));
+    Release();
+    EXPECT_EQ(Heard(), "Button down, Button up");
+}
+
 TEST_F(UiPointers, FingersAreIndependentAndLosingTheFocusLiftsThemWithoutAClick) {
     Panel("Gas", root, {0, 0}, {100, 100}).Add<Pedal>(&heard);
     Panel("Boost", root, {200, 0}, {100, 100}).Add<Clickable>(&heard);

@@ -121,6 +121,18 @@ TEST_F(TopPanelTest, ATouchElsewhereClosesACountersTipAndStillLands) {
     EXPECT_FALSE(Manager().Owner().Find("TipCatcher")->IsActive());
 }
 
+// A tip that finishes opening while a finger is down on another button puts up its catcher only once the finger
+// lifts: the tap lands on the button it came down on.
+TEST_F(TopPanelTest, ATipThatOpensUnderAHeldFingerLetsItsTapLand) {
+    Tap(Slot(XMAS_BELL));
+    PressAt(CentreOf("StarRoadButton"));
+    Settle();
+    EXPECT_TRUE(ShowsText("Spin the wheel"));
+    Release();
+    Settle();
+    EXPECT_TRUE(IsOpen(UiWindows::StarRoad));
+}
+
 TEST_F(TopPanelTest, ADragClosesATipAtOnceAndGoesOnToTheControlBelow) {
     Slider& slider = Kit::AddSlider(Manager().EffectsLayer(), "Slider", Kit::At::Centre(800, 72));
     Tap(Slot(XMAS_BELL));

@@ -78,6 +78,9 @@ void DailySaleItemUI::SetCom(const DailySaleItemState& state) {
 
     TipsComplete->SetActive(state.IsBuy);
     TipsLocked->SetActive(state.IsLockedBuy());
+    // A sale that can no longer be bought, such as the cards of a part that holds all it can, keeps its card in sight
+    // but its button goes grey: it opens nothing.
+    BtnBuy->SetInteractableState(!state.IsLockedBuy());
     const GameCurrency::CurrencyItem cost = state.CalculateCost();
     TxtPrice->SetText(cost.Price() <= 0 ? Presets::TextPresets::GetLocalization(Presets::InGameText::FREE)
                                         : cost.GetFormattedValue(CurrencyIconPosition::Right, 100, true));
