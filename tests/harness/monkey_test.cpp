@@ -487,8 +487,8 @@ protected:
             const float alpha = entry.alpha * entry.graphic->Alpha() * entry.graphic->Tint().a;
             if (alpha < kUnseen) continue;
             const auto* text = dynamic_cast<const Engine::Text*>(entry.graphic);
-            frame[entry.graphic] = {
-                entry.graphic->Owner().Path(), stack.UncutBounds(entry), alpha, text ? text->GetText() : ""};
+            frame[entry.graphic] = {entry.graphic->Owner().Path(), stack.UncutBounds(entry), alpha,
+                                    text ? text->GetText() : ""};
         }
         return frame;
     }
@@ -505,13 +505,11 @@ protected:
             return found != frame.end() && found->second.path == each.second.path ? &found->second : nullptr;
         };
         // By paths only: the control, and a graphic of the frames before, may be gone by now.
-        const auto isOwn = [&](const Still& still) {
-            return still.path == path || still.path.starts_with(path + "/");
-        };
+        const auto isOwn = [&](const Still& still) { return still.path == path || still.path.starts_with(path + "/"); };
         for (const auto& each : before) {
             const Still* first = same(earlier, each);
-            if (isOwn(each.second) && first && (first->bounds.min != each.second.bounds.min ||
-                                               first->bounds.max != each.second.bounds.max))
+            if (isOwn(each.second) && first &&
+                (first->bounds.min != each.second.bounds.min || first->bounds.max != each.second.bounds.max))
                 return false;
         }
         for (const auto& each : after) {
@@ -521,7 +519,8 @@ protected:
             const Still& now = each.second;
             if (first->text == then->text && then->text != now.text) return true;
             for (const auto corner : {&Engine::Rect::min, &Engine::Rect::max}) {
-                const Vec2 expected = then->bounds.*corner + (then->bounds.*corner - first->bounds.*corner) * kFramesOfATap;
+                const Vec2 expected =
+                    then->bounds.*corner + (then->bounds.*corner - first->bounds.*corner) * kFramesOfATap;
                 if (glm::distance(now.bounds.*corner, expected) > kLeap) return true;
             }
             if (std::abs(now.alpha - (then->alpha + (then->alpha - first->alpha) * kFramesOfATap)) > kAlphaLeap)
