@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <random>
 #include <ranges>
@@ -80,6 +81,15 @@ constexpr std::size_t kSilenceTrail = 8;
 /// How long a player waits for a tapped control to answer, in looks a little apart.
 constexpr int kLooksForAnAnswer = 4;
 constexpr double kBetweenLooks = 0.4;
+/// The frames that a tap takes, from the press to the frame after the release.
+constexpr float kFramesOfATap = 2;
+/// How far, in pixels, a corner of a graphic may stray in a tap's frames from where its motion would carry it, before
+/// the tap is seen to have moved it.
+constexpr float kLeap = 8;
+/// How far its alpha may stray in the same way.
+constexpr float kAlphaLeap = 0.1f;
+/// A graphic fainter than this is not seen.
+constexpr float kUnseen = 0.02f;
 
 /// A control that answers a tap with nothing a player could notice, as it should, while a mark on it shows: one that
 /// must stay in sight for what it shows, so that hiding it would be wrong.
@@ -462,6 +472,65 @@ protected:
         return glance;
     }
 
+    /// Where each drawn graphic stands and what each drawn text says, at one frame.
+    struct Still {
+        std::string path;
+        Engine::Rect bounds;
+        float alpha;
+        std::string text;
+    };
+    using Frame = std::map<const Engine::Graphic*, Still>;
+
+    static Frame TakeFrame() {
+        const Engine::GraphicStack stack =
+            Engine::PerRun<Engine::CanvasStack>().Collect(Engine::CanvasStack::Faded::Skip);
+        Frame frame;
+        for (const Engine::StackedGraphic& entry : stack.graphics) {
+            const float alpha = entry.alpha * entry.graphic->Alpha() * entry.graphic->Tint().a;
+            if (alpha < kUnseen) continue;
+            const auto* text = dynamic_cast<const Engine::Text*>(entry.graphic);
+            frame[entry.graphic] = {entry.graphic->Owner().Path(), stack.UncutBounds(entry), alpha,
+                                    text ? text->GetText() : ""};
+        }
+        return frame;
+    }
+
+    /// Whether something leapt in the frames of a tap: a text that had stood still and then changed, or a graphic that
+    /// moved, grew or faded further than its own motion would have carried it. This is how an animation that the tap
+    /// brings to its end shows, which a glance a moment later cannot tell from its running on by itself. The control's
+    /// own dip under the finger only shows that the tap arrived; and a control that was moving, as in a list that
+    /// glides, stops it and all that moves with it by being pressed.
+    static bool Leapt(const Frame& earlier, const Frame& before, const Frame& after, const std::string& path) {
+        const auto same = [](const Frame& frame, const Frame::value_type& each) {
+            const auto found = frame.find(each.first);
+            // The same address may hold another graphic by now.
+            return found != frame.end() && found->second.path == each.second.path ? &found->second : nullptr;
+        };
+        // By paths only: the control, and a graphic of the frames before, may be gone by now.
+        const auto isOwn = [&](const Still& still) { return still.path == path || still.path.starts_with(path + "/"); };
+        for (const auto& each : before) {
+            const Still* first = same(earlier, each);
+            if (isOwn(each.second) && first &&
+                (first->bounds.min != each.second.bounds.min || first->bounds.max != each.second.bounds.max))
+                return false;
+        }
+        for (const auto& each : after) {
+            const Still* then = same(before, each);
+            const Still* first = same(earlier, each);
+            if (!then || !first || isOwn(each.second)) continue;
+            const Still& now = each.second;
+            if (first->text == then->text && then->text != now.text) return true;
+            for (const auto corner : {&Engine::Rect::min, &Engine::Rect::max}) {
+                const Vec2 expected =
+                    then->bounds.*corner + (then->bounds.*corner - first->bounds.*corner) * kFramesOfATap;
+                if (glm::distance(now.bounds.*corner, expected) > kLeap) return true;
+            }
+            if (std::abs(now.alpha - (then->alpha + (then->alpha - first->alpha) * kFramesOfATap)) > kAlphaLeap)
+                return true;
+        }
+        return false;
+    }
+
     /// A control that the player can see, and that is not grey, promises to do something when tapped. An invisible
     /// one, such as the catcher that closes tips, is a tap on the screen. A button that only looks grey may still
     /// say why it refuses, but need not.
@@ -525,12 +594,21 @@ protected:
         // seen.
         if (promises && Windows()) Windows()->CloseTooltip();
         const auto clicks = ClicksOf(control);
+        // A frame apart before the tap, to tell what moves by itself.
+        const Frame earlier = promises ? TakeFrame() : Frame{};
+        if (promises) RunFrames();
+        const Frame still = promises ? TakeFrame() : Frame{};
         const Glance before = promises ? TakeGlance() : Glance{};
         const auto voices = PlayingVoices();
         const int lines = _lines.load();
         const int pages = _pages;
-        TapAt(point);
-        if (!promises) return;
+        PressAt(point);
+        // A tip or a window that grows over the point while the finger is down takes the release, and with it the
+        // click: the control was pressed but never tapped.
+        const Engine::Object* above = Engine::Pointers::TopAt(point);
+        const bool taken = above && !above->IsInside(control);
+        Release();
+        if (!promises || taken || Leapt(earlier, still, TakeFrame(), path)) return;
         for (int look = 0; look < kLooksForAnAnswer; ++look) {
             if (look > 0) RunFor(kBetweenLooks);
             if (_lines.load() != lines || _pages != pages || StartedSound(voices, clicks) || TakeGlance() != before)

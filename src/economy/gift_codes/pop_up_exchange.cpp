@@ -109,6 +109,8 @@ void PopUpExchange::EraseLast() {
 void PopUpExchange::SetCode(std::string code) {
     _code = std::move(code);
     TxtCode->SetText(_code);
+    // With nothing typed there is nothing to take back or to send: the two buttons say so by their dim look.
+    for (Kit::PushButton* button : {BtnBackspace.Get(), BtnSubmit.Get()}) button->SetInteractable(!_code.empty());
 }
 
 void PopUpExchange::Submit() {

@@ -14,7 +14,8 @@ namespace Quarn::UI {
 
 /// Where the player types a gift code, on a keyboard of its own with digits and small letters, and submits it. While it
 /// is on top, the real keyboard types the same keys, Backspace takes the last one back and Enter submits. A toast says
-/// whether it was granted or why not; a code that matches nothing shows nothing, and stays typed.
+/// whether it was granted or why not; a code that matches nothing shows nothing, and stays typed. Backspace and
+/// Submit are dimmed and refuse taps while nothing is typed.
 class PopUpExchange final : public WindowUI, public Corvane::Event::IHandleEvent {
 public:
     static void Build(PopUpExchange& window);

@@ -130,6 +130,29 @@ TEST_F(GiftCodesTest, AWrongCodeShowsNothingAndStaysTypedAndTheKeysEditIt) {
     EXPECT_EQ(Stored(CurrencyTypes::COINS), 500);
 }
 
+// A button that can do nothing yet is dimmed and takes no tap; a key typed, on the screen or on the keyboard, wakes
+// it, and taking the last key back dims it again.
+TEST_F(GiftCodesTest, BackspaceAndSubmitRefuseWhileNothingIsTyped) {
+    Open(UiWindows::PopUpExchange);
+    const auto usable = [this](const char* name) {
+        return Find<Kit::PushButton>(std::string("PopUpExchange/") + name).IsInteractable();
+    };
+    const std::function<void()> typings[] = {[this] { Tap("PopUpExchange/Key_q"); }, [this] { Type("Q"); }};
+    for (const auto& typeOne : typings) {
+        EXPECT_FALSE(usable("Backspace"));
+        EXPECT_FALSE(usable("Submit"));
+        typeOne();
+        EXPECT_TRUE(usable("Backspace"));
+        EXPECT_TRUE(usable("Submit"));
+        Tap("PopUpExchange/Backspace");
+        EXPECT_EQ(TextOf("PopUpExchange/Code"), "");
+    }
+    EXPECT_FALSE(usable("Backspace"));
+    Tap("PopUpExchange/Submit");
+    Settle();
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST_F(GiftCodesTest, TheRealKeyboardTypesTheSameKeysAndEnterSubmits) {
     server.Serve(kListPath, {kList});
     Open(UiWindows::PopUpExchange);
