@@ -46,7 +46,7 @@ namespace {
 /// Beside the two currency lines from `row` on: they come free with what the offer is for, and say so.
 void AddGiftNote(UiRect& contents, int row) {
     const float middle = 24 + (static_cast<float>(row) + 1) * (kLine + kLineGap) - kLineGap / 2;
-    AddPill(contents, "Gift", At::TopRight(300, 80, -30, -(middle - 40)), "gift", Translate("赠品"));
+    AddPill(contents, "Gift", At::TopRight(300, 80, -30, -(middle - 40)), "gift", CodeText{"赠品"});
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void PopUpApplyNewPeoplePack::Build(PopUpApplyNewPeoplePack& window) {
 }
 
 void PopUpBuyProtoPack::Build(PopUpBuyProtoPack& window) {
-    UiRect& contents = window.BuildOffer(Translate("原型礼包"), "shop/offer_proto_pack");
+    UiRect& contents = window.BuildOffer(CodeText{"原型礼包"}, "shop/offer_proto_pack");
     window.PartContainer = AddRow(contents, "Parts", At::AlongTop(kProtoPart + 60, 24, 20), 24);
     Image& plate = AddPlate(window.PartContainer, "Part", At::Size(kProtoPart + 20, kProtoPart + 60));
     auto& element = plate.Owner().Add<ProtoPackPartElementUI>();
