@@ -53,7 +53,7 @@ constexpr float kGiftHeight = 72;
 
 /// On the right, `fromTop` down: the currency lines beside it come free with what the offer is for, and it says so.
 void AddGiftNote(UiRect& contents, float fromTop) {
-    AddPill(contents, "Gift", At::TopRight(300, kGiftHeight, -kEdge, -fromTop), "gift", Translate("赠品"));
+    AddPill(contents, "Gift", At::TopRight(300, kGiftHeight, -kEdge, -fromTop), "gift", CodeText{"赠品"});
 }
 
 /// Level with the middle of the two currency lines from `row` on.
@@ -94,7 +94,7 @@ void PopUpApplyNewPeoplePack::Build(PopUpApplyNewPeoplePack& window) {
 }
 
 void PopUpBuyProtoPack::Build(PopUpBuyProtoPack& window) {
-    UiRect& contents = window.BuildOffer(Translate("原型礼包"), "shop/offer_proto_pack");
+    UiRect& contents = window.BuildOffer(CodeText{"原型礼包"}, "shop/offer_proto_pack");
     window.PartContainer = AddRow(contents, "Parts", At::AlongTop(kProtoPart + 60, 24, 20), 24);
     Image& plate = AddPlate(window.PartContainer, "Part", At::Size(kProtoPart + 20, kProtoPart + 60));
     auto& element = plate.Owner().Add<ProtoPackPartElementUI>();

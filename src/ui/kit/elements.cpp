@@ -80,6 +80,8 @@ void SetWords(Text& text, const Words& words) {
     if (auto* former = text.Owner().Get<UITextLocalization>()) former->DestroyComponentNow();
     if (const auto* tag = std::get_if<InGameText>(&words.value)) {
         text.Owner().Add<UITextLocalization>(text, *tag);
+    } else if (const auto* code = std::get_if<CodeText>(&words.value)) {
+        text.Owner().Add<UITextLocalization>(text, code->text);
     } else {
         text.SetText(std::get<std::string>(words.value));
     }

@@ -72,15 +72,22 @@ inline constexpr Font kSmall{30};
 inline constexpr Font kBody{.size = 42, .color = kPale, .outlined = false, .wraps = true};
 inline constexpr Font kCaption{34, kPale, false};
 
-/// What a text says at first: a string as it stands, or a tag, which is looked up each time the text is switched on.
-/// So give no tag to a text that code will write.
+/// A fixed text of the code, as `Translate` takes it. Like a tag, it is looked up each time its text is switched on, so
+/// that a window built before the player changed language still speaks the new one.
+struct CodeText {
+    std::string text;
+};
+
+/// What a text says at first: a string as it stands, or a tag or code text, which is looked up each time the text is
+/// switched on. So give no tag to a text that code will write.
 struct Words {
     Words() = default;
     Words(const char* text) : value(text) {}
     Words(std::string text) : value(std::move(text)) {}
     Words(InGameText tag) : value(tag) {}
+    Words(CodeText text) : value(std::move(text)) {}
 
-    std::variant<std::string, InGameText> value;
+    std::variant<std::string, InGameText, CodeText> value;
 };
 
 }  // namespace Quarn::UI::Kit

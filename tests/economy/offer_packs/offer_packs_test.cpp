@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "core/events/event_center.h"
+#include "core/texts/text_presets.h"
 #include "core/time/ntp.h"
 #include "data/config/game_config.h"
 #include "data/prefs/player_prefs.h"
@@ -159,6 +160,19 @@ TEST_F(OfferPacksTest, TheFreeGiftNoteStandsClearOfTheOffersContents) {
             Settle();
         }
     }
+}
+
+// Windows are built once, in the language of the start: their fixed texts must follow a change of language.
+TEST_F(OfferPacksTest, FixedTextsFollowAChangeOfLanguage) {
+    Open(UiWindows::PopUpApplyBuyStarPass);
+    EXPECT_EQ(TextOf("PopUpApplyBuyStarPass/Gift"), "Free gift");
+    Tap("PopUpApplyBuyStarPass/Close");
+    Settle();
+    Quarn::Presets::TextPresets::LoadLanguage("ChineseSimplified");
+    Open(UiWindows::PopUpApplyBuyStarPass);
+    EXPECT_EQ(TextOf("PopUpApplyBuyStarPass/Gift"), "赠品");
+    Open(UiWindows::PopUpProtoPack);
+    EXPECT_EQ(TextOf("PopUpProtoPack/Title"), "原型礼包");
 }
 
 TEST_F(OfferPacksTest, LooksRight) {

@@ -238,7 +238,7 @@ DailySaleItemUI& DailySaleItemUI::Create(Under parent, std::string name, const A
     item.TipsNewPart =
         *AddRibbon(frame.well, "TipsNewPart", At::TopRight(160, 56, 6, 6), InGameText::NEW, Hue::Go).Owner().Parent();
     item.TipsFull =
-        *AddRibbon(frame.well, "TipsFull", At::Top(220, 56, 0, -6), Translate("已全收集"), Hue::Brass).Owner().Parent();
+        *AddRibbon(frame.well, "TipsFull", At::Top(220, 56, 0, -6), CodeText{"已全收集"}, Hue::Brass).Owner().Parent();
     UiRect& cost = AddBox(frame.card, "TipsCostInfo", At::Bottom(width, 72, 0, kButtonHeight + 24));
     item.TipsCostInfo = cost.Owner();
     item.TxtCount = AddText(cost, "Count", At::Fill(), kHeading);

@@ -23,7 +23,7 @@ Text& AddOffer(Under parent, std::string name, const At& at, Color light) {
 }  // namespace
 
 void PopUpRefuelEnergy::Build(PopUpRefuelEnergy& window) {
-    const Dialog dialog = AddDialog(window, 1240, 700, Translate("补充能量"));
+    const Dialog dialog = AddDialog(window, 1240, 700, CodeText{"补充能量"});
     window._uiTextHeader = dialog.title;
     window._uiButtonBack = dialog.close;
     window._uiButtonBackgroundBack = dialog.backdrop;
