@@ -17,17 +17,12 @@ bool Lists(const List& list, const T& element) {
     return std::find(list.begin(), list.end(), element) != list.end();
 }
 
-/// Whether a release clicks the control that was pressed: it lands on it, or it stays where it came down and over what
-/// holds the control. A button that shrinks as it is pressed must not slip out from under a finger near its edge; but
-/// a window, a bubble or a catcher that came up over the finger covers the button, and takes the tap from it.
+/// Whether a release clicks the control that was pressed: it lands on it, or it stays where it came down. A tap belongs
+/// to what it came down on: a button that shrinks as it is pressed must not slip out from under a finger near its
+/// edge, nor a bubble or a catcher that comes up over the finger take the tap from it.
 bool IsClickOn(const Object& pressed, const PointerEvent& release) {
-    const Object* handler = FindHandler<PointerClickHandler>(release.over);
-    if (handler == &pressed) return true;
-    if (release.dragging || glm::distance(release.position, release.pressPosition) >= kDragThreshold) return false;
-    for (const Object* holder = pressed.Parent(); holder; holder = holder->Parent()) {
-        if (holder == handler) return true;
-    }
-    return handler == nullptr;
+    if (FindHandler<PointerClickHandler>(release.over) == &pressed) return true;
+    return !release.dragging && glm::distance(release.position, release.pressPosition) < kDragThreshold;
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ struct Shrinking : Clickable {
 // A tap belongs to what it came down on. A finger near the edge of a button that shrinks from under it, or under which
 // another control comes up while it is held, still clicks it, as long as it stays where it came down; sliding away
 // lets it go.
-TEST_F(UiPointers, ATapClicksWhatItCameDownOnThoughItShrinksButNotOnceCovered) {
+TEST_F(UiPointers, ATapClicksWhatItCameDownOnThoughItShrinksOrIsCovered) {
     Object& card = Panel("Card", root, {0, 0}, {400, 400});
     card.Add<Clickable>(&heard);
     Panel("Button", card, {100, 100}, {200, 200}).Add<Shrinking>(&heard);
@@ -115,7 +115,7 @@ TEST_F(UiPointers, ATapClicksWhatItCameDownOnThoughItShrinksButNotOnceCovered) {
     ASSERT_EQ(Pointers::TopAt(edge), &bubble);
     Release();
     bubble.SetActive(false);
-    EXPECT_EQ(Heard(), "Button down, Button up, Button click, Button down, Button up");
+    EXPECT_EQ(Heard(), "Button down, Button up, Button click, Button down, Button up, Button click");
 
     PressAt(edge);
     MoveTo(edge + Vec2(30, 0));
