@@ -42,6 +42,7 @@
 #include "flow/tutorial/tutorial_manager.h"
 #include "flow/tutorial/tutorial_pointers_controller.h"
 #include "play/player.h"
+#include "sdk/toast/toast_gui.h"
 #include "ui/menus/missions/planet_bookmark_ui.h"
 #include "ui/tips/ui_tip.h"
 #include "ui/widgets/custom_button.h"
@@ -60,9 +61,7 @@
 //
 // MONKEY_SEED picks the run (a new one each time by default) and MONKEY_ACTIONS its length for each profile. A failure
 // prints the seed and the last actions, so that the run can be played again; MONKEY_VERBOSE=1 prints every action.
-// A control that answered nothing is listed, and fails the run only with MONKEY_SILENT=1: some of those it finds are
-// still being sorted into faults and taps that the game rightly ignores (a tip that is closing, say), and until then a
-// run on a fixed seed must not fail on them.
+// A control that answered nothing fails the run, but the run goes on, so that one run lists every silent control.
 
 namespace Testing {
 namespace {
@@ -449,6 +448,8 @@ protected:
         std::vector<std::string> texts;
         std::vector<std::string> pictures;
         std::string profile;
+        /// The last toast shown; one shown again in the same words still answers.
+        int toast;
         bool operator==(const Glance&) const = default;
     };
 
@@ -457,7 +458,8 @@ protected:
                       .quitting = Engine::Runtime::Current().IsQuitRequested(),
                       .texts = VisibleTexts(),
                       .pictures = VisiblePictures(),
-                      .profile = Engine::Preferences::GetString(Backend::LocalService::KEY_SERVICE_PROFILE)};
+                      .profile = Engine::Preferences::GetString(Backend::LocalService::KEY_SERVICE_PROFILE),
+                      .toast = Lumo::ToastGUI::HasInstance() ? Lumo::ToastGUI::Instance().LastId() : 0};
         // The open screens and windows, those below marked, and the windows still waiting to open.
         for (const UI::ViewUI* view : Engine::Scenes::FindAll<UI::ViewUI>())
             glance.views.push_back(view->Owner().Name() + (view->IsMinimize() ? " below" : ""));
@@ -622,11 +624,7 @@ protected:
         const std::string report = "A tap on " + path + " at " + Describe(point) +
                                    " changed nothing that a player could notice (MONKEY_SEED=" + std::to_string(_seed) +
                                    "), after:" + lead;
-        if (_failOnSilence) {
-            ADD_FAILURE() << report;
-        } else {
-            std::fprintf(stderr, "%s\n", report.c_str());
-        }
+        ADD_FAILURE() << report;
     }
 
     std::string FirstError() {
@@ -790,7 +788,6 @@ private:
     std::mt19937_64 _random;
     int _actions = 0;
     bool _verbose = EnvironmentNumber("MONKEY_VERBOSE", 0) != 0;
-    bool _failOnSilence = EnvironmentNumber("MONKEY_SILENT", 0) != 0;
     /// An error fails the run at once, so that the trail ends where it came. Loads log from their own threads.
     std::mutex _errorMutex;
     std::string _firstError;

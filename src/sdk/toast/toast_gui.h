@@ -20,6 +20,8 @@ public:
     int ShowToast(std::string content, float duration);
 
     bool IsPlaying() const { return _playing; }
+    /// The id of the last toast shown; a toast shown again in the words of the one showing has a new one.
+    int LastId() const { return _popUpId; }
     const std::string& TxtContent() const { return _content; }
     float FontSize() const { return _style.size; }
     const Engine::GuiArea& RectBg() const { return _rectBg; }
