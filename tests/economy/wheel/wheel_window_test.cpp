@@ -128,8 +128,8 @@ TEST_F(WheelWindowTest, TheBellButtonsOfferTheDaysPackThenAdvertsWithAMinutesCou
 TEST_F(WheelWindowTest, TheTopPanelShowsTheSameCountersUnderTheBellPopUp) {
     const auto counters = [this] {
         std::vector<std::pair<CurrencyTypes, float>> shown;
-        for (const CurrencyTypes type : {CurrencyTypes::KEYCARDS, CurrencyTypes::COINS, CurrencyTypes::CRYSTALS,
-                                         CurrencyTypes::XMAS_BELL}) {
+        for (const CurrencyTypes type :
+             {CurrencyTypes::KEYCARDS, CurrencyTypes::COINS, CurrencyTypes::CRYSTALS, CurrencyTypes::XMAS_BELL}) {
             const CurrencySlot* slot = Manager().TopPanel().GetCurrencySlotPosition(type);
             if (slot && slot->Owner().IsActive()) shown.emplace_back(type, slot->CurrencyIconPosition().x);
         }
