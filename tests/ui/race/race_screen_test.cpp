@@ -115,6 +115,7 @@ TEST_F(RaceScreenTest, TheBoostKeysNameFollowsAChangeOfLanguage) {
     OfferBoost();
     RunFrames();
     EXPECT_EQ(TextOf("RaceScreen/Boost/Pulse/Face/Key"), "空格");
+    Screenshot("race_boost_key_after_change");
 }
 
 TEST_F(RaceScreenTest, BothHandsHoldThrottleAndBoostTogether) {
