@@ -56,7 +56,8 @@ void WheelWindow::OnCreate() {
     _topPanelState.ShowBackButton = true;
     _topPanelState.OnBackButtonClicked = [this] { CustomClose(); };
     _topPanelState.WindowTitle = Presets::InGameText::XMAS_ROULETTE;
-    _topPanelState.CurrenciesToShow = std::vector{CurrencyTypes::XMAS_BELL, CurrencyTypes::CRYSTALS};
+    // The wheel pays in every currency, and its bell pop-ups and prize windows show them all: so does it, and the
+    // counters stay put as they open over it.
     _oneSectorDegree = 360.0f / static_cast<float>(_wheelItems.size());
     _subscriptions += _rouletteArm->Go.Subscribe([this] { OnRouletteArmGo(); });
     _subscriptions += _getBellBtn->Clicked.Subscribe([this] { OnGetBtnClick(); });

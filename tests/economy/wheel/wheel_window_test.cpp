@@ -1,6 +1,8 @@
 #include "economy/wheel/wheel_window.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "data/offers/wheel_data.h"
 #include "data/progress/core_data.h"
@@ -10,6 +12,8 @@
 #include "economy/purchase/pop_up_apply_buy_bells.h"
 #include "engine/storage/preferences.h"
 #include "ui/kit/controls.h"
+#include "ui/top_panel/currency_slot.h"
+#include "ui/top_panel/top_panel.h"
 
 namespace Testing {
 namespace {
@@ -118,6 +122,27 @@ TEST_F(WheelWindowTest, TheBellButtonsOfferTheDaysPackThenAdvertsWithAMinutesCou
     Tap("PopUpNotEnoughBell/Apply");
     Settle();
     EXPECT_TRUE(IsOpen(UiWindows::Shop));
+}
+
+// The top panel keeps the same counters, in the same places, from the wheel to the bell pop-up that opens over it.
+TEST_F(WheelWindowTest, TheTopPanelShowsTheSameCountersUnderTheBellPopUp) {
+    const auto counters = [this] {
+        std::vector<std::pair<CurrencyTypes, float>> shown;
+        for (const CurrencyTypes type :
+             {CurrencyTypes::KEYCARDS, CurrencyTypes::COINS, CurrencyTypes::CRYSTALS, CurrencyTypes::XMAS_BELL}) {
+            const CurrencySlot* slot = Manager().TopPanel().GetCurrencySlotPosition(type);
+            if (slot && slot->Owner().IsActive()) shown.emplace_back(type, slot->CurrencyIconPosition().x);
+        }
+        return shown;
+    };
+    OpenWheel();
+    Settle();
+    const auto onTheWheel = counters();
+    EXPECT_EQ(onTheWheel.size(), 4u) << "the wheel pays in every currency";
+    Tap("Wheel/Get");
+    Settle();
+    ASSERT_TRUE(IsOpen(UiWindows::PopUpBellPack));
+    EXPECT_EQ(counters(), onTheWheel);
 }
 
 TEST_F(WheelWindowTest, LooksRight) {

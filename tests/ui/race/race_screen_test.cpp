@@ -108,6 +108,16 @@ TEST_F(RaceScreenTest, EachPedalAndItsKeysHoldOneButtonOfTheRover) {
     }
 }
 
+// The race screen is built once, in the language of the start; the name of the boost's key follows a change.
+TEST_F(RaceScreenTest, TheBoostKeysNameFollowsAChangeOfLanguage) {
+    Presets::TextPresets::LoadLanguage("ChineseSimplified");
+    StartOnScreen();
+    OfferBoost();
+    RunFrames();
+    EXPECT_EQ(TextOf("RaceScreen/Boost/Pulse/Face/Key"), "空格");
+    Screenshot("race_boost_key_after_change");
+}
+
 TEST_F(RaceScreenTest, BothHandsHoldThrottleAndBoostTogether) {
     StartOnScreen();
     OfferBoost();

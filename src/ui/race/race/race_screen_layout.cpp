@@ -57,7 +57,7 @@ struct Pedal {
 
 /// A pedal that is held: the picture dips under the finger, and the keys act as fingers on it.
 Pedal AddPedal(Under parent, std::string name, const At& at, const std::string& plate, const std::string& glyph,
-               const std::string& key, KeyBinding binding) {
+               const Words& key, KeyBinding binding) {
     UiRect& area = AddBox(parent, std::move(name), at);
     area.Owner().Add<NonDrawingGraphicUI>();
     UiRect& pulse = AddBox(area, "Pulse", At::Fill());
@@ -164,7 +164,7 @@ void RaceScreen::Build(RaceScreen& screen) {
     UiRect& band = AddBox(controls, "Dashboard", At::AlongBottom(kBottomBand));
     screen._hideOnRepairKitGroup = band;
     Pedal boost = AddPedal(band, "Boost", At::BottomRight(kBoost.x, kBoost.y, -kMargin - kPedal.x - kGap, kMargin),
-                           "ui/race/pedal_boost", "ui/race/glyph_boost", Translate("空格"), KeyBinding(Key::Space));
+                           "ui/race/pedal_boost", "ui/race/glyph_boost", CodeText{"空格"}, KeyBinding(Key::Space));
     screen._uiButtonBoost = boost.button;
     // The first race's lesson points at these.
     throttle.button.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Throttle);
