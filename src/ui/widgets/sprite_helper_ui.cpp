@@ -93,8 +93,7 @@ Sprite SpriteHelperUI::GetSpriteSliderCardRarity(RarityType rarity) {
 
 Sprite SpriteHelperUI::GetBiomeIconImage(BiomeType biome) {
     using enum BiomeType;
-    return Pick(biome, "ui/icons/biome_",
-                {{Sand, "sand"}, {Ice, "snow"}, {Cave, "cave"}, {Acid, "acid"}, {Aqua, "aqua"}}, "terra");
+    return Pick(biome, "ui/icons/biome_", {{Sand, "sand"}, {Ice, "snow"}, {Cave, "cave"}, {Aqua, "aqua"}}, "terra");
 }
 
 Sprite SpriteHelperUI::GetSpriteByAttribute(RoverPartProperties property) {

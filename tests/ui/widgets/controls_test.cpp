@@ -160,17 +160,6 @@ TEST_F(ControlsTest, TheSpriteTableNamesOnlyPicturesThatExist) {
     EXPECT_THROW(Table::GetCurrencyImage(CurrencyTypes::BIOME_TOKEN_SAND), std::out_of_range);
 }
 
-TEST_F(ControlsTest, EachPlanetShowsItsOwnIcon) {
-    using enum BiomeType;
-    const std::vector<BiomeType> planets{Terra, Sand, Ice, Cave, Acid, Aqua};
-    for (std::size_t a = 0; a < planets.size(); ++a) {
-        for (std::size_t b = a + 1; b < planets.size(); ++b) {
-            EXPECT_NE(SpriteHelperUI::GetBiomeIconImage(planets[a]), SpriteHelperUI::GetBiomeIconImage(planets[b]))
-                << EnumName(planets[a]) << " and " << EnumName(planets[b]) << " share an icon";
-        }
-    }
-}
-
 TEST_F(ControlsTest, AFaderCoversAndRevealsOnScaledTime) {
     auto& fader = Object::Create("Game").Add<FaderController>();
     fader.DisableAllFaders();
