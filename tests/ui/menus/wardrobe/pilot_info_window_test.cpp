@@ -1,5 +1,7 @@
 #include "ui/menus/wardrobe/pilot_info_window.h"
 
+#include "ui/kit/controls.h"
+
 #include "data/service/local_service.h"
 #include "engine/storage/preferences.h"
 #include "ui/menus/wardrobe/pilot_skin_window_group.h"
@@ -137,6 +139,18 @@ TEST_F(PilotInfoWindowTest, TheHackedHelmetStaysOnAndLocksTheHelmets) {
     Tap("PilotInfo/Apply");
     EXPECT_EQ(Worn(SkinPartClothes::Helm), PilotSkinWindowGroup::kHackedSkinName);
     EXPECT_EQ(Worn(SkinPartClothes::Chest), "pilot_skin_nomad_chest");
+}
+
+TEST_F(PilotInfoWindowTest, TheDiceAreGreyWhileNoDrawCanChangeTheOutfit) {
+    Wardrobe();
+    const auto& dice = Find<Kit::PushButton>("PilotInfo/Random");
+    EXPECT_FALSE(dice.IsVisualActive) << "a new pilot owns one piece of each kind, and wears it";
+    Tap("TopPanel/Back");
+    Settle();
+
+    GiveReward("ps_pilot_skin_nomad_chest");
+    Wardrobe();
+    EXPECT_TRUE(Find<Kit::PushButton>("PilotInfo/Random").IsVisualActive) << "two chests to draw from";
 }
 
 TEST_F(PilotInfoWindowTest, OneOutfitScrollsNowhere) {
