@@ -8,6 +8,7 @@
 #include "data/progress/core_data.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_rect.h"
 #include "ui/kit/controls.h"
 #include "ui/lists/collection_instantiator.h"
@@ -148,6 +149,7 @@ void PilotSkinWindowGroup::Open() {
         SubscribeToButtonsSelect(*_skinVariants[i]);
     }
 
+    KeepRowsAsWideAsTheList();
     ScrollingIntoFirstSelectedPart(static_cast<int>(outfits.size()));
     AddAnimationList();
 
@@ -158,6 +160,17 @@ void PilotSkinWindowGroup::Open() {
     // With one choice of every piece the dice could only draw what is worn, so they say so and refuse.
     _randomButton->SetInteractableState(CanDrawAnew());
     BaseWindowGroup::Open();
+}
+
+void PilotSkinWindowGroup::KeepRowsAsWideAsTheList() {
+    // The rows gather in the middle of their container, so a few outfits stand in the middle of the list rather than
+    // at its left end; many still run on past its right end and scroll.
+    const Ref<UiRect> list = _rowsContainer->Owner().Parent()->Get<UiRect>();
+    const auto follow = [rows = _rowsContainer, list] {
+        if (rows && list) rows->Owner().GetOrAdd<LayoutElement>().SetMinSize({list->Width(), -1});
+    };
+    follow();
+    OnWindowActiveSubscriber += list->SizeChanged.Subscribe(follow);
 }
 
 void PilotSkinWindowGroup::SetSkinPartOnList(const std::vector<std::string>& ids, const std::string& outfit,
