@@ -1,9 +1,8 @@
 #include "ui/menus/wardrobe/pilot_info_window.h"
 
-#include "ui/kit/controls.h"
-
 #include "data/service/local_service.h"
 #include "engine/storage/preferences.h"
+#include "ui/kit/controls.h"
 #include "ui/menus/wardrobe/pilot_skin_window_group.h"
 #include "ui/menus/wardrobe/pilot_stats_window.h"
 #include "ui/window_test.h"

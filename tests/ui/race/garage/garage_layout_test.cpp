@@ -53,7 +53,8 @@ TEST_F(GarageLayoutTest, TheShopTimerAndTheHintButtonStandClearOfTheGantryAndThe
     }
 }
 
-// A tab's badge stands inside the list that clips it, so that its word and its tail show whole at every shape of screen.
+// A tab's badge stands inside the list that clips it, so that its word and its tail show whole at every shape of
+// screen.
 TEST_F(GarageLayoutTest, ATabsBadgeShowsWholeInsideTheList) {
     Progress().UnlockPart({"part_sand_frame_wedge"});
     OpenGarage();
