@@ -131,6 +131,24 @@ TEST_F(ShopWindowTest, APartPackShowsOnceItsPlanetIsReachedAndCountsWhatTheKeyca
     EXPECT_EQ(config->Price.Price(), 4) << "the price of one box";
 }
 
+// Each supply box stands on the lit floor of its card, whatever the shape of its picture.
+TEST_F(ShopWindowTest, EverySupplyBoxStandsOnItsFloor) {
+    Progress().UnlockMissions({"l2_m1", "l3_m1", "l4_m1", "l5_m1"});
+    ShopWindow& shop = OpenShop();
+    for (const auto& item : shop.PartPacks().Items()) {
+        SCOPED_TRACE(item->GetTable().Name);
+        const Engine::Image& chest = *item->IconChest;
+        // The picture is fitted into its box undistorted; its pivot says where in the box it rests.
+        const Engine::UiRect& box = chest.Box();
+        const Engine::Vec2 room = box.Size() / chest.GetSprite().Size();
+        const float drawn = chest.GetSprite().Size().y * std::min(room.x, room.y);
+        const float feet = chest.Owner().TransformPoint(Engine::Vec2(0, -drawn * box.Pivot().y)).y;
+        const Engine::Rect floor = item->Bottom->Box().WorldBounds();
+        EXPECT_GE(feet, floor.min.y);
+        EXPECT_LE(feet, floor.Centre().y + 1) << "on the floor, not hovering over it";
+    }
+}
+
 TEST_F(ShopWindowTest, CoinAndKeycardPacksAskToConfirmTheirExchange) {
     ShopWindow& shop = OpenShop();
     ScrollTo(shop.Keycards());

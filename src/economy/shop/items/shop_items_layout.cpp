@@ -168,9 +168,15 @@ PartPackSaleItemUI& PartPackSaleItemUI::Create(Under parent, std::string name, c
     item.TxtHeader = AddText(*item.ImgBg, "Header", At::AlongTop(56, 0, kPad), kLabel.Sized(36));
     Image& well = AddInset(*item.ImgBg, "Well", At::Fill(kPad, kButtonHeight + kPad + 14, kPad, 84));
     item.Glow = AddImage(well, "Glow", At::Centre(300, 300), "glow");
-    item.Bottom = AddImage(well, "Bottom", At::AlongBottom(46, 0, 8), "rounded");
-    item.Shine = AddImage(well, "Shine", At::Bottom(220, 70, 0, 20), "glow");
-    item.IconChest = AddIcon(well, "Chest", At::Fill(30, 40, 30, 10));
+    // The box stands on a lit floor: it fills the well above it and rests with its foot on the floor's middle,
+    // whatever the shape of its picture, so that no bare band shows beneath it.
+    constexpr float kFloor = 40;
+    item.Bottom = AddImage(well, "Bottom", At::AlongBottom(kFloor, 0, 8), "rounded");
+    item.Shine = AddImage(well, "Shine", At::Bottom(260, 60, 0, 0), "glow");
+    Image& chest = AddBox(well, "Chest", At::Fill(16, kFloor / 2, 16, 8).Pivoted(Anchor::kBottom)).Owner().Add<Image>();
+    chest.SetHitTarget(false);
+    chest.SetKeepsAspect(true);
+    item.IconChest = chest;
     item.BtnBuy = AddItemButton(*item.ImgBg, at.sizeDelta.x, Hue::Go);
     item.TxtPrice = item.BtnBuy->Label();
     Image& tips = AddImage(*item.ImgBg, "RedTips", At::TopRight(64, 64, 10, 10), "badge_red");

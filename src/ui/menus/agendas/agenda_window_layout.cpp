@@ -15,6 +15,7 @@ namespace {
 constexpr float kMargin = 36;
 constexpr float kGiftsHeight = 330;
 constexpr float kCountdownHeight = 84;
+constexpr float kClockSide = 68;
 constexpr float kRowHeight = 190;
 constexpr Vec2 kRowSize{1800, kRowHeight};
 constexpr float kGiftSide = 150;
@@ -145,8 +146,13 @@ void AgendaWindow::Build(AgendaWindow& window) {
     window._itemTemplate = AgendaView::Create(content, "Agenda", kRowSize);
 
     // The time left of the week.
-    UiRect& countdown = AddRow(page, "Countdown", At::Bottom(1200, kCountdownHeight, 0, kMargin), 16);
-    AddIcon(countdown, "Clock", At::Size(68, 68), "clock");
+    // The words take their own width, so that the clock and they stand together in the middle.
+    UiRect& countdown = AddBox(page, "Countdown", At::Bottom(1200, kCountdownHeight, 0, kMargin));
+    countdown.Owner().Add<RowLayout>(LineSettings{.spacing = 16, .width = ChildSize::Preferred});
+    AddIcon(countdown, "Clock", At::Size(kClockSide, kClockSide), "clock")
+        .Owner()
+        .Add<LayoutElement>()
+        .SetPreferredSize(Vec2(kClockSide));
     window.TxtCountTime = AddText(countdown, "Time", At::Size(1100, kCountdownHeight), kLabel.Left().In(kPale));
 
     // Over everything: the blocker that any tap closes the bubble through, and the bubble.

@@ -14,6 +14,7 @@ namespace {
 
 // The card is 640 by 800; its containers share the middle and the band below the picture.
 constexpr float kPictureSide = 380;
+constexpr float kPlanetSide = 480;
 
 /// The balance stands on the card itself, so that a part's spare cards can pay coins into it too.
 RewardCurrencyContainerUI& AddCurrency(UiRect& card) {
@@ -62,8 +63,9 @@ BaseLocationContainerUI& AddLocation(UiRect& card) {
     UiRect& box = AddBox(card, "Location", At::Fill());
     auto& location = box.Owner().Add<BaseLocationContainerUI>();
     location._uiLocationTitle = AddText(box, "Name", At::Top(560, 80, 0, -40), kTitle.In(kBrass));
-    location._uiLocationIcon = AddIcon(box, "Picture", At::Centre(kPictureSide, kPictureSide, 0, 40));
-    location._uiTextQuanity = AddText(box, "Quantity", At::Centre(560, 80, 0, -190), kTitle);
+    // A planet has no amount to show, so its picture takes the room below the name that the others share with theirs.
+    location._uiLocationIcon = AddIcon(box, "Picture", At::Centre(kPlanetSide, kPlanetSide, 0, -40));
+    location._uiTextQuanity = AddText(box, "Quantity", At::Bottom(560, 80, 0, 30), kTitle);
     return location;
 }
 

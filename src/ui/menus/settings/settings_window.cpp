@@ -110,6 +110,7 @@ void SettingsWindow::InitButtons() {
     SharePart->Owner().SetActive(sdk.CanRecord());
     ReplayPart->Owner().SetActive(GameConfig::ReplayValid());
     BtnCustomer->Owner().SetActive(sdk.HasCustomerService());
+    FitToShownRows();
 }
 
 void SettingsWindow::OpenExchangeWindow() {

@@ -38,6 +38,8 @@ protected:
 private:
     void InitTextFields() override;
     void InitButtons() override;
+    /// Gives the columns and the panel the height of the rows that this opening shows.
+    void FitToShownRows();
 
     Engine::Ref<Engine::Text> _uiTextHeader;
     Engine::Ref<Engine::Text> _uiTextSoundHeader;
@@ -75,6 +77,11 @@ private:
     Engine::Ref<Engine::Image> ReplayPart;
     Engine::Ref<Engine::Image> SharePart;
     Engine::Ref<Engine::Image> SocialPart;
+
+    Engine::Ref<Engine::UiRect> _panel;
+    Engine::Ref<Engine::UiRect> _switchRows;
+    Engine::Ref<Engine::UiRect> _sideRows;
+    Engine::Ref<Engine::UiRect> _moreButtons;
 };
 
 }  // namespace Quarn::UI

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 #include "ui/menus/settings/settings_window.h"
@@ -11,6 +13,10 @@ namespace {
 
 constexpr float kRowWidth = 700;
 constexpr float kRowHeight = 150;
+/// Between the rows, and around the switches in their well.
+constexpr float kSpacing = 20;
+/// What the panel adds to its body: 90 above it for the title, 60 below it.
+constexpr float kPanelFrame = 150;
 
 /// A plate with an icon and a heading, the rest of it left to what the row controls.
 Image& AddSettingRow(Under parent, std::string name, const std::string& icon, Ref<Text>& header, float headerWidth) {
@@ -43,14 +49,18 @@ void SettingsWindow::Build(SettingsWindow& window) {
     window._uiButtonEmptyBack = dialog.backdrop;
     window._uiButtonClose = dialog.close;
 
-    Image& switches = AddInset(dialog.body, "Switches", At::AlongLeft(kRowWidth + 40));
-    UiRect& rows = AddColumn(switches, "Rows", At::Fill(20), 20);
+    window._panel = dialog.panel.Box();
+    // Both columns start at the top, so that the first rows line up whatever the channel shows.
+    Image& switches = AddInset(dialog.body, "Switches", At::AlongLeft(kRowWidth + 2 * kSpacing));
+    UiRect& rows = AddColumn(switches, "Rows", At::Fill(kSpacing), kSpacing, Anchor::kTop);
+    window._switchRows = rows;
     AddSwitchRow(rows, "Sound", "sound", window._uiTextSoundHeader, window._uiSwitcherSound);
     AddSwitchRow(rows, "Music", "music", window._uiTextMusicHeader, window._uiSwitcherMusic);
     window.ReplayPart = AddSwitchRow(rows, "Replays", "ghost", window._uiTextReplaysHeader, window._uiSwitcherReplays);
     window.SharePart = AddSwitchRow(rows, "Share", "share", window._uiTextShareHeader, window._uiSwitcherShare);
 
-    UiRect& side = AddColumn(dialog.body, "Side", At::AlongRight(kRowWidth + 40), 20);
+    UiRect& side = AddColumn(dialog.body, "Side", At::AlongRight(kRowWidth + 2 * kSpacing), kSpacing, Anchor::kTop);
+    window._sideRows = side;
     Image& language = AddSettingRow(side, "Language", "language", window._uiTextLanguageHeader, 260);
     window._uiButtonLanguage =
         AddCaptioned(language, "Choose", At::Right(260, 110, -24, 0), Hue::Blue, {}, window._uiTextSelectedLanguage);
@@ -62,9 +72,8 @@ void SettingsWindow::Build(SettingsWindow& window) {
     window._uiButtonDiscord = AddButton(social, "Discord", At::Right(165, 110, -204, 0), Hue::Purple, "Discord");
     window._uiButtonReddit = AddButton(social, "Reddit", At::Right(165, 110, -24, 0), Hue::Stop, "Reddit");
 
-    UiRect& more = AddGrid(side, "More", At::Size(kRowWidth, 240), {340, 110}, 20);
-    // As high as the buttons that the channel shows, so that one row of them leaves no gap.
-    more.Owner().Add<ContentFitter>(ContentFitter::Fit::Height);
+    UiRect& more = AddGrid(side, "More", At::Size(kRowWidth, 240), {340, 110}, kSpacing);
+    window._moreButtons = more;
     window._uiButtonHelpshiftHelp =
         AddCaptioned(more, "Help", At::Size(340, 110), Hue::Teal, "question", window._uiTextHelpshiftHelp);
     window._uiButtonWithdrawConsent =
@@ -85,6 +94,19 @@ void SettingsWindow::Build(SettingsWindow& window) {
     window._topPanelState.ShowPilotSkinsButton = true;
     window._topPanelState.ShowStarRoadButton = true;
     window._topPanelState.ShowSettingsButton = true;
+}
+
+void SettingsWindow::FitToShownRows() {
+    // Sized here, from what this opening shows, rather than by fitters inside the columns: those would settle a
+    // frame late, and the first opening would keep the old heights.
+    const auto preferred = [](const UiRect& box) { return Layout::Measure(box.Owner(), kVertical).preferred; };
+    _moreButtons->SetHeight(preferred(*_moreButtons));
+    // The well holds its switches with a margin all round; the other column lines its first row up with them.
+    const float left = preferred(*_switchRows) + 2 * kSpacing;
+    const float right = preferred(*_sideRows) + 2 * kSpacing;
+    _sideRows->Place({1, 1}, {-kSpacing, -kSpacing}, {kRowWidth, right - 2 * kSpacing});
+    _panel->SetHeight(std::max(left, right) + kPanelFrame);
+    Layout::RebuildNow(_panel->Owner());
 }
 
 }  // namespace Quarn::UI

@@ -91,7 +91,8 @@ void PilotInfoWindow::Build(PilotInfoWindow& window) {
     group._scrollRect = StrongScrollRect::Create(AddBox(list, "List", At::Fill(10)), kHorizontal);
     group._scrollRect->vertical = false;
     UiRect& content = *group._scrollRect->Content();
-    content.Owner().Add<RowLayout>(LineSettings{.spacing = 24, .padding = {20, 0, 20, 0}, .alignment = Anchor::kLeft});
+    content.Owner().Add<RowLayout>(
+        LineSettings{.spacing = 24, .padding = {20, 0, 20, 0}, .alignment = Anchor::kCentre});
     group._rowsContainer = content;
     group.SkinVariantUIPrefab = SkinVariantUI::Create(content, "Outfit", {kRowWidth, kRowHeight});
 

@@ -1,12 +1,16 @@
 #include "ui/menus/wardrobe/pilot_skin_window_group.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "data/catalogue/skins_manager.h"
 #include "data/progress/core_data.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/kit/controls.h"
 #include "ui/lists/collection_instantiator.h"
 #include "ui/menus/wardrobe/pilot_skinner_ui.h"
 #include "ui/motion/rover_tween_extensions.h"
@@ -41,6 +45,30 @@ std::vector<std::string> OwnedIds() {
         if (id != PilotSkinWindowGroup::kHackedSkinName) ids.push_back(id);
     }
     return ids;
+}
+
+/// For each worn piece that the dice may change, the owned pieces of its slot. The hidden helmet stays on.
+std::vector<std::pair<SkinPartClothes, std::vector<std::string>>> DrawablePieces() {
+    const std::vector<std::string> owned = OwnedIds();
+    std::vector<std::pair<SkinPartClothes, std::vector<std::string>>> pieces;
+    for (const auto& [slot, worn] : Progress().PilotSkin().Value()) {
+        if (slot == SkinPartClothes::Helm && worn == PilotSkinWindowGroup::kHackedSkinName) continue;
+        std::vector<std::string> candidates;
+        for (const std::string& id : owned) {
+            if (Data::SkinsManager::Instance().GetGameItemByID(id).SkinClothes() == slot) candidates.push_back(id);
+        }
+        pieces.emplace_back(slot, std::move(candidates));
+    }
+    return pieces;
+}
+
+/// Some draw would dress the pilot otherwise: a slot offers a choice, or a piece other than the one worn.
+bool CanDrawAnew() {
+    const Data::UserProgress::Outfit& worn = Progress().PilotSkin().Value();
+    return std::ranges::any_of(DrawablePieces(), [&](const auto& piece) {
+        const auto& [slot, candidates] = piece;
+        return candidates.size() > 1 || (candidates.size() == 1 && candidates.front() != worn.ValueOr(slot));
+    });
 }
 
 std::vector<std::string> WithPart(const std::vector<std::string>& ids, const std::string& part) {
@@ -121,6 +149,7 @@ void PilotSkinWindowGroup::Open() {
         SubscribeToButtonsSelect(*_skinVariants[i]);
     }
 
+    KeepRowsAsWideAsTheList();
     ScrollingIntoFirstSelectedPart(static_cast<int>(outfits.size()));
     AddAnimationList();
 
@@ -128,7 +157,20 @@ void PilotSkinWindowGroup::Open() {
     _changed = false;
     _randomClicks.Clear();
     _randomClicks += _randomButton->Clicked.Subscribe([this] { RandomSkinSelect(); });
+    // With one choice of every piece the dice could only draw what is worn, so they say so and refuse.
+    _randomButton->SetInteractableState(CanDrawAnew());
     BaseWindowGroup::Open();
+}
+
+void PilotSkinWindowGroup::KeepRowsAsWideAsTheList() {
+    // The rows gather in the middle of their container, so a few outfits stand in the middle of the list rather than
+    // at its left end; many still run on past its right end and scroll.
+    const Ref<UiRect> list = _rowsContainer->Owner().Parent()->Get<UiRect>();
+    const auto follow = [rows = _rowsContainer, list] {
+        if (rows && list) rows->Owner().GetOrAdd<LayoutElement>().SetMinSize({list->Width(), -1});
+    };
+    follow();
+    OnWindowActiveSubscriber += list->SizeChanged.Subscribe(follow);
 }
 
 void PilotSkinWindowGroup::SetSkinPartOnList(const std::vector<std::string>& ids, const std::string& outfit,
@@ -211,15 +253,10 @@ void PilotSkinWindowGroup::OnSkinPartSelect(SkinPartSelectorUI& selector, SkinPa
 }
 
 void PilotSkinWindowGroup::RandomSkinSelect() {
-    const std::vector<std::string> owned = OwnedIds();
+    if (!_randomButton->IsVisualActive) return;
     Outfit drawn;
-    for (const auto& [slot, worn] : Progress().PilotSkin().Value()) {
-        // The hidden helmet stays on; so does any piece with nothing to draw from.
-        if (slot == SkinPartClothes::Helm && worn == kHackedSkinName) continue;
-        std::vector<std::string> candidates;
-        for (const std::string& id : owned) {
-            if (Data::SkinsManager::Instance().GetGameItemByID(id).SkinClothes() == slot) candidates.push_back(id);
-        }
+    for (const auto& [slot, candidates] : DrawablePieces()) {
+        // A piece with nothing to draw from stays on.
         if (!candidates.empty()) drawn[slot] = candidates[Random().Index(candidates.size())];
     }
     SelectSkinCombination(drawn);

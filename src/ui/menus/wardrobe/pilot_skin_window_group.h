@@ -43,6 +43,8 @@ public:
     /// 0 shows the first row, 1 the last; kept within those ends.
     void ScrollingIntoFirstSelectedPart(int count);
     void AddAnimationList();
+    /// The rows' container is never narrower than the list that shows it.
+    void KeepRowsAsWideAsTheList();
     void SubscribeToButtonsSelect(SkinVariantUI& row);
 
     const std::vector<SkinVariantUI*>& Rows() const { return _skinVariants; }

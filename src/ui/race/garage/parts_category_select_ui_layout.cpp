@@ -13,6 +13,9 @@ using namespace Kit;
 namespace {
 
 constexpr float kHeaderHeight = 112;
+/// A badge's flag reaches this far past the header's right edge where it stands by default; the list clips there, so
+/// the badge is moved in by as much and its tail ends on the edge.
+constexpr float kBadgeOverhang = 20;
 constexpr LineSettings kStack{.alignment = Anchor::kTop, .width = ChildSize::Fill, .height = ChildSize::Preferred};
 
 UiRect& AddCards(UiRect& contents, std::string name, UiRect& panel, StrongScrollRect& scroll) {
@@ -46,7 +49,7 @@ PartsCategorySelectUI& PartsCategorySelectUI::Add(StrongScrollRect& scroll, UiRe
     tab._chevron = AddIcon(header, "Chevron", At::Right(44, 44, -18, 3), "chevron_down").Owner();
     tab._partsCountText = AddLevelBadge(header, "Count", At::Right(56, 56, -66, 3));
     tab._upgradeArrow = AddIcon(header, "Upgrade", At::BottomLeft(50, 50, 62, 12), "upgrade").Owner();
-    tab._notificationMark = AddBadge(header);
+    tab._notificationMark = AddBadge(header, -kBadgeOverhang);
     tab._childPartsLayoutElement = body.Add<LayoutElement>();
     tab._childPartsLayoutElement->SetPreferredSize({0, 0});
     tab._contents = contents;

@@ -195,6 +195,21 @@ TEST_F(AgendaWindowTest, TheCountdownReadsTheTimeLeftAndANewWeekIsDrawnAtZero) {
     EXPECT_FLOAT_EQ(window.GiftSlider().MaxValue(), static_cast<float>(Agendas::Manager().MaxMedals()));
 }
 
+// The clock and the words beside it stand as one in the middle of the page, whatever the shape of the screen.
+TEST_F(AgendaWindowTest, TheCountdownStandsInTheMiddle) {
+    OpenAgendas();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(width);
+        Resize(width, height);
+        RunFrames(2);
+        const auto& time = Find<Engine::Text>("DailyActivities/Countdown/Time");
+        const Engine::Rect words = time.Box().WorldBounds();
+        EXPECT_NEAR(time.Box().Width(), time.PreferredWidth(), 1) << "no blank tail after the words";
+        const Engine::Rect both = words.Union(Find<Engine::UiRect>("DailyActivities/Countdown/Clock").WorldBounds());
+        EXPECT_NEAR(both.Centre().x, static_cast<float>(width) / 2, 2);
+    }
+}
+
 /// The first planet's sixteen tasks: enough medals for every gift.
 class AgendaWindowLooksTest : public AgendaWindowTest {
 protected:

@@ -79,6 +79,11 @@ TEST_F(RewardItemWindowsTest, TheSingleWindowShowsOneItemPerTapAndClosesAfterThe
     Tap("SingleItemOffer/TapToContinue");
     RunFor(3);
     EXPECT_EQ(Shown("SingleItemOffer"), "Location");
+    // A planet has no amount to show, so its picture takes the card below its name, with no empty half beneath.
+    const Engine::Rect card = Find<Engine::UiRect>("SingleItemOffer/Reward/Face").WorldBounds();
+    const Engine::Rect picture = Find<Engine::UiRect>("SingleItemOffer/Reward/Location/Picture").WorldBounds();
+    EXPECT_LE(picture.min.y - card.min.y, 0.2f * card.Height());
+    EXPECT_LE(picture.max.y, Find<Engine::UiRect>("SingleItemOffer/Reward/Location/Name").WorldBounds().min.y);
     Tap("SingleItemOffer/TapToContinue");
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::SingleItemOffer));

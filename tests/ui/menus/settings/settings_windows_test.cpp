@@ -106,6 +106,40 @@ TEST_F(SettingsWindowsTest, RowsAndButtonsShowOnlyWhatTheChannelHas) {
     EXPECT_TRUE(IsVisible("Settings/Sound"));
 }
 
+TEST_F(SettingsWindowsTest, TheColumnsStartTogetherCloseUpAndKeepTheirPlaceAtEveryOpening) {
+    using Bounds = std::map<std::string, Engine::Rect>;
+    const auto measure = [this] {
+        Bounds bounds;
+        for (const char* each : {"Panel", "Switches", "Sound", "Music", "Replays", "Language", "Consent", "About"}) {
+            bounds[each] = Find<Engine::UiRect>(std::string("Settings/") + each).WorldBounds();
+        }
+        return bounds;
+    };
+    Open(UiWindows::Settings);
+    const Bounds first = measure();
+    const float spacing = first.at("Sound").min.y - first.at("Music").max.y;
+    EXPECT_GT(spacing, 0);
+    EXPECT_NEAR(first.at("Language").max.y, first.at("Sound").max.y, 1) << "the first rows line up";
+    EXPECT_NEAR(first.at("Switches").max.y - first.at("Sound").max.y, spacing, 1) << "no room above the switches";
+    EXPECT_NEAR(first.at("Replays").min.y - first.at("Switches").min.y, spacing, 1) << "nor below them";
+    EXPECT_NEAR(first.at("Language").min.y - first.at("Consent").max.y, spacing, 1) << "the buttons follow closely";
+    EXPECT_NEAR(first.at("Consent").min.y - first.at("About").max.y, spacing, 1);
+
+    // Opened again, and in the other language, it is laid out the same.
+    for (const std::string language : {"English", Presets::TextPresets::kDefaultLanguage}) {
+        SCOPED_TRACE(language);
+        Tap("Settings/Close");
+        Settle();
+        if (language != "English") RebuildInterface(language);
+        Open(UiWindows::Settings);
+        const Bounds again = measure();
+        for (const auto& [name, rect] : first) {
+            EXPECT_NEAR(again.at(name).min.y, rect.min.y, 1) << name;
+            EXPECT_NEAR(again.at(name).max.y, rect.max.y, 1) << name;
+        }
+    }
+}
+
 /// A store channel whose publisher records the screen and answers the players.
 class RecordingSdk final : public Lumo::DovikSdk {
 public:

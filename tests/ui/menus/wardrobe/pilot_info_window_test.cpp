@@ -2,6 +2,7 @@
 
 #include "data/service/local_service.h"
 #include "engine/storage/preferences.h"
+#include "ui/kit/controls.h"
 #include "ui/menus/wardrobe/pilot_skin_window_group.h"
 #include "ui/menus/wardrobe/pilot_stats_window.h"
 #include "ui/window_test.h"
@@ -137,6 +138,25 @@ TEST_F(PilotInfoWindowTest, TheHackedHelmetStaysOnAndLocksTheHelmets) {
     Tap("PilotInfo/Apply");
     EXPECT_EQ(Worn(SkinPartClothes::Helm), PilotSkinWindowGroup::kHackedSkinName);
     EXPECT_EQ(Worn(SkinPartClothes::Chest), "pilot_skin_nomad_chest");
+}
+
+TEST_F(PilotInfoWindowTest, ANewPilotsOneOutfitStandsMidListAndTheDiceAreGreyTillThereIsAChoice) {
+    ExpectLooksRight("PilotInfo_NewPilot", [&] { Wardrobe(); });
+    RebuildInterface("English");
+    PilotSkinWindowGroup& group = Wardrobe();
+    EXPECT_FALSE(Find<Kit::PushButton>("PilotInfo/Random").IsVisualActive) << "one piece of each kind, worn";
+    const auto list = [&] { return Engine::RectOf(*group._scrollRect->Content()->Owner().Parent()).WorldBounds(); };
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+        Resize(width, height);
+        EXPECT_NEAR(Engine::RectOf(*group.Rows().front()).WorldCentre().x, list().Centre().x, 1) << width;
+    }
+    Tap("TopPanel/Back");
+    Settle();
+
+    GiveReward("ps_pilot_skin_nomad_chest-ps_pilot_skin_nomad_helm-ps_pilot_skin_nomad_pants");
+    Wardrobe();
+    EXPECT_TRUE(Find<Kit::PushButton>("PilotInfo/Random").IsVisualActive) << "two of each to draw from";
+    ExpectLooksRight("PilotInfo_TwoOutfits", [&] { Wardrobe(); });
 }
 
 TEST_F(PilotInfoWindowTest, OneOutfitScrollsNowhere) {

@@ -53,6 +53,27 @@ TEST_F(GarageLayoutTest, TheShopTimerAndTheHintButtonStandClearOfTheGantryAndThe
     }
 }
 
+// A tab's badge stands inside the list that clips it, so that its word and its tail show whole at every shape of
+// screen.
+TEST_F(GarageLayoutTest, ATabsBadgeShowsWholeInsideTheList) {
+    Progress().UnlockPart({"part_sand_frame_wedge"});
+    OpenGarage();
+    Tap("PartsButton");
+    RunFor(0.8);
+    for (const auto& [width, height] : kScreens) {
+        SCOPED_TRACE(SizeName(width, height));
+        Resize(width, height);
+        RunFor(0.2);
+        ASSERT_TRUE(IsVisible("Frames/Header/Badge/Flag"));
+        const Rect flag = Find<UiRect>("Frames/Header/Badge/Flag").WorldBounds();
+        const Rect list = Find<UiRect>("PartsPanel/List/Viewport").WorldBounds();
+        EXPECT_LE(flag.max.x, list.max.x);
+        EXPECT_GE(flag.min.x, list.min.x);
+        EXPECT_LE(flag.max.y, list.max.y);
+        Screenshot("garage_tab_badge_" + SizeName(width, height));
+    }
+}
+
 // Nothing of the world shows through a currency counter, whatever stands behind it at that shape of screen: the
 // counter reads the same with the gantry and its beacons hidden.
 TEST_F(GarageLayoutTest, NothingOfTheWorldShowsThroughTheCounters) {
