@@ -244,8 +244,7 @@ void RaceStatsWindow::ShowButtons(bool isFinish) {
 void RaceStatsWindow::InitTextFields() {
     _uiFastRestartText->SetText(GetLocalization(InGameText::FAST_RESTART));
     _uiTextSelectMission->SetText(GetLocalization(InGameText::SELECT_MISSION));
-    // Both go back to the garage, so both say so: a plain "OK" after a loss hid where it leads.
-    _restartWithConstructorTextLose->SetText(GetLocalization(InGameText::RESTART));
+    _restartWithConstructorTextLose->SetText(GetLocalization(InGameText::OK));
     _restartWithConstructorTextWin->SetText(GetLocalization(InGameText::RESTART));
     _rewardText->SetText(GetLocalization(InGameText::REWARD));
     _uiTextHintHeader->SetText(GetLocalization(InGameText::HINT));

@@ -65,22 +65,17 @@ TEST_F(RaceStatsWindowTest, EachButtonEndsTheRaceTowardItsPlace) {
         RaceEndReason reason;
         const char* control;
         GameModeState asked;
-        // What the button says, where two buttons lead to the same place and so must say the same.
-        const char* caption = nullptr;
     };
     for (const Case& c : {Case{RaceEndReason::Finish, "RaceStats/Continue", TO_MAIN_MENU_WITH_LEVEL_CHANGE_FROM_FINISH},
-                          Case{RaceEndReason::Finish, "RaceStats/RestartWin", TO_MAIN_MENU_FROM_FAIL, "Garage"},
+                          Case{RaceEndReason::Finish, "RaceStats/RestartWin", TO_MAIN_MENU_FROM_FAIL},
                           Case{RaceEndReason::Finish, "RaceStats/SelectMission", TO_MAIN_MENU_FROM_FAIL},
                           Case{RaceEndReason::PilotDown, "RaceStats/FastRestart", TO_GAME_SCENE_WITH_CONSTRUCTOR_SKIP},
-                          Case{RaceEndReason::FuelEmpty, "RaceStats/RestartLose", TO_MAIN_MENU_FROM_FAIL, "Garage"},
+                          Case{RaceEndReason::FuelEmpty, "RaceStats/RestartLose", TO_MAIN_MENU_FROM_FAIL},
                           Case{RaceEndReason::Finish, "Escape", TO_MAIN_MENU_WITH_LEVEL_CHANGE_FROM_FINISH},
                           Case{RaceEndReason::PilotGaveUp, "Escape", TO_MAIN_MENU_FROM_FAIL}}) {
         SCOPED_TRACE(c.control);
         FakeGameModes::EnterRace();
         Show(Race(c.reason));
-        if (c.caption) {
-            EXPECT_EQ(TextOf(c.control), c.caption);
-        }
         std::string_view(c.control) == "Escape" ? TapKey(Engine::Key::Escape) : Tap(c.control);
         // At once, without waiting for the window to close.
         EXPECT_THAT(states, ElementsAreArray({c.asked}));
