@@ -57,9 +57,9 @@ UIRewardWindowPartComponent& AddPart(UiRect& stage, float s) {
     // On a card of the summary the part stands without its bar below it, and a little larger, so that its outline reads
     // beside the currencies' pictures.
     const bool isSummary = s < 1;
-    const float card = isSummary ? kSummaryCardScale : kStageCardScale;
-    UiRect& container = AddBox(box, "Card", At::Centre(kCardSize.x * card * s, kCardSize.y * card * s, 0,
-                                                       (isSummary ? 75 : 40) * s));
+    const float card = (isSummary ? kSummaryCardScale : kStageCardScale) * s;
+    const float rise = (isSummary ? 75 : 40) * s;
+    UiRect& container = AddBox(box, "Card", At::Centre(kCardSize.x * card, kCardSize.y * card, 0, rise));
     component._partContainer = container;
     component._partImageNewBackground = AddImage(container, "NewGlow", At::Fill(-90 * s), "ui/kit/glow", kGo).Owner();
     component._partCard = AddCard(container, "Face", At::Fill());

@@ -143,8 +143,8 @@ TEST_F(RewardWindowTest, TheSummaryShowsThePartsCardsBareOfTheNewPartsGlint) {
     constexpr char kSolar[] = "part_sand_battery_solar";
     ASSERT_FALSE(Progress().IsRoverPartOwn(kSolar));
     Resize(1024, 768);
-    Open(UiWindows::RewardWindow, APIExtension::ToRewardWindowConfig(
-                                      {GiveReward("r_coins 200-r_crystals 15-r_keycards 3-c_sand_battery_solar 1-c_terra_wheel_basic 3")}));
+    const auto gift = GiveReward("r_coins 200-r_crystals 15-r_keycards 3-c_sand_battery_solar 1-c_terra_wheel_basic 3");
+    Open(UiWindows::RewardWindow, APIExtension::ToRewardWindowConfig({gift}));
     for (int step = 0; step < 5; ++step) {
         RunFor(3);
         TapOn();
