@@ -159,7 +159,11 @@ void BasePartContainerUI::SetPartData(const Data::DataItem::RoverPartDataItem& p
                                       const std::string& formatString) {
     if (_uiTextPartName) _uiTextPartName->SetText(GetLocalization(partDataItem.LocalizationName()));
     if (_uiImagePart) _uiImagePart->SetSprite(partDataItem.IconModelElement());
-    if (_uiTextPartQuantity) _uiTextPartQuantity->SetText(Format(formatString, partQuantity));
+    if (_uiTextPartQuantity) {
+        // The one card that unlocks a part goes into the part itself and adds nothing: it shows no "+0".
+        _uiTextPartQuantity->Owner().SetActive(partQuantity != 0);
+        _uiTextPartQuantity->SetText(Format(formatString, partQuantity));
+    }
     if (_uiPartRarityBorder) _uiPartRarityBorder->SetSprite(SpriteHelperUI::GetPartRarityBorder(partDataItem.Rarity()));
 }
 
@@ -344,7 +348,7 @@ void BaseRewardItemUI::SetReward(const PartCardUIAdapter& cards) {
     else if (_partContainer)
         _partContainer->SetPartData(*owned->RPDI, cards.AddedValue + cards.ExtraValue, "+{0}");
     SetBackground(false);
-    if (_uiContainerIsNewPart) _uiContainerIsNewPart->SetActive(progress.CardCount(cards.ID) == cards.AddedValue);
+    if (_uiContainerIsNewPart) _uiContainerIsNewPart->SetActive(progress.IsNewItemInChest(cards));
     ShowBorder(owned->RPDI->Rarity());
 }
 

@@ -13,6 +13,10 @@ using namespace Kit;
 
 namespace {
 
+/// The part's card against the size of a card in the lists: on the big stage, and on a card of the summary.
+constexpr float kStageCardScale = 1.25f;
+constexpr float kSummaryCardScale = 1.55f;
+
 /// The timing of every pop: out from nothing, a little past full size, and back.
 SequenceData<Vec3> Pop(float duration, float delayScale = 0) {
     return {Vec3(delayScale), Vec3(1), duration, Ease::OutBack};
@@ -50,16 +54,23 @@ UIRewardWindowPartComponent& AddPart(UiRect& stage, float s) {
     auto& component = box.Owner().Add<UIRewardWindowPartComponent>();
     AddCommon(component, box, s);
     component._defaultShineContainer = component._shineContainer;
-    UiRect& container = AddBox(box, "Card", At::Centre(kCardSize.x * 1.25f * s, kCardSize.y * 1.25f * s, 0, 40 * s));
+    // On a card of the summary the part stands without its bar below it, and a little larger, so that its outline reads
+    // beside the currencies' pictures.
+    const bool isSummary = s < 1;
+    const float card = (isSummary ? kSummaryCardScale : kStageCardScale) * s;
+    const float rise = (isSummary ? 75 : 40) * s;
+    UiRect& container = AddBox(box, "Card", At::Centre(kCardSize.x * card, kCardSize.y * card, 0, rise));
     component._partContainer = container;
     component._partImageNewBackground = AddImage(container, "NewGlow", At::Fill(-90 * s), "ui/kit/glow", kGo).Owner();
     component._partCard = AddCard(container, "Face", At::Fill());
     component._partImageSequenceData = Pop(0.35f);
-    UiRect& fresh = AddBox(container, "New", At::TopRight(220 * s, 80 * s, 70 * s, 30 * s));
+    // The ribbon and the glint that crosses the card belong to a new part alone, and hide with it.
+    UiRect& fresh = AddBox(container, "New", At::Fill());
     component._partImageNewContainer = fresh.Owner();
-    component._partImageNewText = AddRibbon(fresh, "Label", At::Fill(), Words(Presets::InGameText::NEW), Hue::Stop);
+    component._partImageNewText = AddRibbon(fresh, "Label", At::TopRight(220 * s, 80 * s, 70 * s, 30 * s),
+                                            Words(Presets::InGameText::NEW), Hue::Stop);
     component._partImageNewTextSequenceData = {Vec3(3), Vec3(1), 0.25f, Ease::OutBack};
-    UiRect& sparkle = AddIcon(container, "Sparkle", At::Centre(90 * s, 90 * s), "fx/sparkle").Box();
+    UiRect& sparkle = AddIcon(fresh, "Sparkle", At::Centre(90 * s, 90 * s), "fx/sparkle").Box();
     component._partTransformNewShine = sparkle;
     component._partImageNewShineSequenceData = {{130 * s, -150 * s}, {-120 * s, 150 * s}, 0.35f, Ease::OutQuad};
     if (s >= 1) {

@@ -1,5 +1,6 @@
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/currency/currency_manager.h"
+#include "data/rewards/api_extension.h"
 #include "engine/ui/canvas.h"
 #include "ui/menus/chests/chest_counter_component.h"
 #include "ui/menus/chests/ui_chest_all_reward_controller.h"
@@ -228,6 +229,31 @@ TEST_F(ChestWindowTest, TheLightBehindAnItemShimmersWhileTheItemStays) {
     RunFor(0.5);
     const float hidden = light.GetColor().a;
     EXPECT_EQ(alphaAfter(0.5), hidden);
+}
+
+// A part that a chest's cards unlocked is marked new on the chest's list, whether one card or several brought it in:
+// the cards that reached its bar are fewer than those it holds.
+TEST_F(ChestWindowTest, TheListMarksAPartThatTheChestUnlocked) {
+    for (const char* gift : {"c_terra_gyroscope_basic 1-r_coins 20", "c_terra_turbine_basic 5-r_coins 20"}) {
+        SCOPED_TRACE(gift);
+        const auto given = APIExtension::ToRewardWindowConfig({GiveReward(gift)});
+        auto config = Config({});
+        config->RewardedChests = given->RewardedChests;
+        OpenChests(config);
+        TapOn();
+        RunFor(3);
+        TapOn();
+        RunFor(3);
+        ASSERT_TRUE(ShowsList());
+        Screenshot(std::string("chest_list_unlocked_") + gift);
+        int marked = 0;
+        for (const Object* card : Find("ChestReward/AllRewards/Cards").Children()) {
+            marked += card->IsActive() && IsVisible(card->Name() + "/IsNew");
+        }
+        EXPECT_EQ(marked, 1);
+        TapOn();
+        Settle();
+    }
 }
 
 TEST_F(ChestWindowTest, TheListMergesChestsAndCountsTheCoinsOfSpareCards) {

@@ -4,6 +4,7 @@
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/catalogue/skins_manager.h"
 #include "data/progress/user_progress.h"
+#include "data/rewards/api_extension.h"
 #include "ui/menus/rewards/pop_up_reward_window.h"
 #include "ui/menus/rewards/reward_test.h"
 #include "ui/menus/rewards/single_reward_window.h"
@@ -160,6 +161,26 @@ TEST_F(RewardItemWindowsTest, SpareCardsFillTheBarAndPayCoinsFromTheBalanceBefor
     ASSERT_GT(paid, 0);
     EXPECT_NE(TextOf("SingleItemOffer/Reward/Balance/Value").find(std::to_string(300 + paid)), std::string::npos);
     EXPECT_TRUE(IsVisible("SingleItemOffer/Reward/Balance"));
+}
+
+// The cards that unlock a part show what reached its bar, as the reward window does: one card goes into the part itself
+// and adds nothing to say, so the card shows no "+0".
+TEST_F(RewardItemWindowsTest, TheCardsThatUnlockAPartShowWhatReachedItsBar) {
+    for (const auto& [gift, shown, hidden] :
+         {std::tuple("c_terra_gyroscope_basic 1", "", "+0"), {"c_terra_turbine_basic 5", "+4", "+5"}}) {
+        SCOPED_TRACE(gift);
+        Open(UiWindows::SingleItemOffer, APIExtension::ToRewardWindowConfig({GiveReward(gift)}));
+        RunFor(4);
+        ASSERT_EQ(Shown("SingleItemOffer"), "Part");
+        Screenshot(std::string("single_reward_unlocking_") + gift);
+        if (*shown) {
+            EXPECT_TRUE(ShowsText(shown));
+        }
+        EXPECT_FALSE(ShowsText(hidden));
+        EXPECT_TRUE(IsVisible("SingleItemOffer/Reward/New"));
+        Tap("SingleItemOffer/TapToContinue");
+        Settle();
+    }
 }
 
 TEST_F(RewardItemWindowsTest, ThePopUpShowsOnlyWhatWasGivenAndEachTapFinishesOrMovesOn) {

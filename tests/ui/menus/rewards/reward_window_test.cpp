@@ -136,6 +136,27 @@ TEST_F(RewardWindowTest, CardsOfAPartNotOwnedShowWhatTheyAddedAndWhatThePlayerNo
     EXPECT_TRUE(ShowsText("+4"));
 }
 
+// The newcomer's gift: three currencies and the one card that unlocks a part, with cards of a part already owned. In
+// the summary the parts' cards stand clear of their titles and amounts, and the glint of a new part does not lie over
+// their pictures.
+TEST_F(RewardWindowTest, TheSummaryShowsThePartsCardsBareOfTheNewPartsGlint) {
+    constexpr char kSolar[] = "part_sand_battery_solar";
+    ASSERT_FALSE(Progress().IsRoverPartOwn(kSolar));
+    Resize(1024, 768);
+    const auto gift = GiveReward("r_coins 200-r_crystals 15-r_keycards 3-c_sand_battery_solar 1-c_terra_wheel_basic 3");
+    Open(UiWindows::RewardWindow, APIExtension::ToRewardWindowConfig({gift}));
+    for (int step = 0; step < 5; ++step) {
+        RunFor(3);
+        TapOn();
+    }
+    RunFor(3);
+    ASSERT_TRUE(IsVisible("RewardWindow/AllRewards"));
+    Screenshot("reward_summary_newcomer");
+    for (const std::string& picture : VisiblePictures())
+        EXPECT_EQ(picture.find("Sparkle"), std::string::npos) << picture;
+    ExpectTextsFit();
+}
+
 TEST_F(RewardWindowTest, ClosesWithoutATapWhenNothingIsShownOnItsOwn) {
     // An unlocked location has no show of its own, and one item needs no summary; nor does an empty queue.
     ChestRewardUIAdapter location = Chest(ChestType::AsIs);
