@@ -82,7 +82,8 @@ Routine TaskListContainerUI::FollowGrid() {
     _onElementActiveSubscriber += counts.Added.Subscribe(onCount);
     _onElementActiveSubscriber += counts.Replaced.Subscribe(onCount);
     _onElementActiveSubscriber += counts.Removed.Subscribe([this](const std::string& id, int) { OnGridCount(id, 0); });
-    _onElementActiveSubscriber += RoverConstructor::Instance()->OnConnectedElementsUpdated.Subscribe([this] { MarkJoined(); });
+    _onElementActiveSubscriber +=
+        RoverConstructor::Instance()->OnConnectedElementsUpdated.Subscribe([this] { MarkJoined(); });
 }
 
 void TaskListContainerUI::OnGridCount(const std::string& partID, int partsOnGrid) {
