@@ -239,9 +239,14 @@ TEST_F(RaceMode, ARoverThatCannotRaceEndsTheRaceAtOnce) {
     std::erase_if(withoutCargo, [](const Placed& part) { return part.name == "cargo"; });
     EnterMission("l1_m2", withoutCargo);
     ASSERT_TRUE(RunUntil([] { return State() == FAIL; }, 5));
+    EXPECT_FALSE(Ui().IsScreenOpen(UI::UiScreens::Race));
     RunFor(2);
     ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
-    EXPECT_EQ(opened.back().config->EndReason, RaceEndReason::MissingCargoOrPackage);
+    const UI::RaceStatsWindowConfig& result = *opened.back().config;
+    EXPECT_EQ(result.EndReason, RaceEndReason::MissingCargoOrPackage);
+    // Nothing was driven, so no cargo was damaged.
+    EXPECT_TRUE(result.EndedInSetUp);
+    EXPECT_EQ(result.PackageDamage(), 0);
 }
 
 class RaceWithCheckpoint : public RaceMode {

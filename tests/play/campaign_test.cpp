@@ -28,6 +28,7 @@
 #include "ui/menus/star_road/star_road_window.h"
 #include "ui/race/garage/parts_category_select_ui.h"
 #include "ui/race/garage/task_part_mover_ui.h"
+#include "ui/widgets/grayscale_buttons.h"
 #include "ui/windows/ui_manager.h"
 #include "world/camera/camera_manager.h"
 
@@ -410,6 +411,61 @@ protected:
         return result;
     }
 };
+
+// A newcomer's road through the first planet: the third mission's sapling is dropped on the left frame and takes its
+// place, so in the fourth the left wheel is loose; the pipes then sit on the cockpit's dome, where nothing joins them.
+// The garage and the race agree on that: the pipes look loose, their card has no check mark and Start stays grey
+// until the pipes are carried where they join, and then the race starts with them on board.
+TEST_F(LongCampaign, TheGarageHoldsBackAStartThatTheRaceWouldEndAtOnce) {
+    WaitForState(WAITING_RUN);
+    WaitFor("ThrottleBubble");
+    ASSERT_TRUE(Race(Plans().at("l1_m1").driver, "l1_m1", false).won);
+    FollowTheWheelLesson();
+    int races = 0;
+    Choose("l1_m2");
+    ASSERT_TRUE(Win("l1_m2", Plans().at("l1_m2"), races).won);
+
+    Choose("l1_m3");
+    SettleInTheGarage();
+    const auto& onGrid = [](const std::string& id) -> const RoverConstructor::RoverModelElement* {
+        for (const auto& part : Constructor().PartsOnGrid()) {
+            if (part->ID() == id) return part;
+        }
+        return nullptr;
+    };
+    Drag(Find<UI::TaskPartMoverUI>("Cargo"), GridPoint({-1.5f, -1.5f}), 0.4);
+    RunFor(1.5);
+    ASSERT_NE(onGrid("pp_sapling"), nullptr);
+    ASSERT_FALSE(onGrid("pp_sapling")->IsDisconnected());
+    ASSERT_EQ(Constructor().CountOnGrid("part_terra_frame_basic"), 1) << "the sapling takes the left frame's place";
+    Tap("Play");
+    ASSERT_TRUE(Race(Plans().at("l1_m3").driver, "l1_m3", false).won);
+
+    Choose("l1_m4");
+    SettleInTheGarage();
+    EXPECT_EQ(onGrid("pp_sapling"), nullptr);
+    ASSERT_NE(onGrid("part_terra_wheel_basic"), nullptr);
+    const auto& play = Find<UI::AnimatedButtonWithGrayscale>("Play");
+    Drag(Find<UI::TaskPartMoverUI>("Cargo"), GridPoint({-0.5f, 0}), 0.4);
+    RunFor(1.5);
+    ASSERT_NE(onGrid("pp_pipes"), nullptr);
+    EXPECT_TRUE(onGrid("pp_pipes")->IsDisconnected());
+    EXPECT_EQ(Constructor().IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::MissingPackage);
+    EXPECT_FALSE(play.IsVisualActive);
+    EXPECT_FALSE(IsVisible("Cargo/Placed"));
+    Screenshot("campaign_pipes_on_the_dome");
+    Tap("Play");
+    RunFor(2);
+    EXPECT_EQ(State(), IN_MAIN_MENU);
+
+    // Rebuilt whole, with the pipes where the first rover carries this mission's cargo, it races.
+    Build(kFirstRover, Plans().at("l1_m4").firstCargo);
+    RunFor(1);
+    EXPECT_EQ(State(), WAITING_RUN);
+    const auto box = RoverBlackBox::Instance();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->Packages().size(), 1u);
+}
 
 /// The missions, in the order of their planets: all of them, or only those that have a track. Once the campaign is
 /// whole, that is every mission.

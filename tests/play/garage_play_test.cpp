@@ -4,6 +4,7 @@
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
 #include "ui/race/garage/task_part_mover_ui.h"
+#include "ui/widgets/grayscale_buttons.h"
 #include "ui/windows/ui_manager.h"
 #include "world/camera/camera_manager.h"
 
@@ -52,27 +53,40 @@ TEST_F(GaragePlay, TheNextMissionsCargoIsDraggedOnBeforeTheRaceCanStart) {
     WaitForState(WAITING_RUN, 30);
 }
 
-// A cargo left loose on the grid is lost as the race starts, so the race ends in its own set-up: its banner and its
-// result stand alone, with no race screen left under them.
-TEST_F(GaragePlay, ACargoLeftLooseEndsTheRaceWithNoRaceScreenUnderItsResult) {
+// A cargo left loose on the grid would be lost as the race starts, so the garage holds the race back as it does for a
+// missing cargo: the Start button is grey, the cargo card has no check mark and a press asks for the cargo to be
+// attached. Joined to the rover, the same cargo races.
+TEST_F(GaragePlay, ACargoLeftLooseKeepsTheRaceFromStartingUntilItIsJoined) {
     WinTheFirstMissionOnTheThrottle();
     FollowTheWheelLesson();
+    const auto& play = Find<UI::AnimatedButtonWithGrayscale>("Play");
     // The grid's upper right corner, well away from the rover.
     const Vec2 loose = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(Vec2{-1.2f, 6});
     Drag(Find<UI::TaskPartMoverUI>("Cargo"), loose, 0.4);
     RunFor(1.5);
     ASSERT_TRUE(CargoOnScreen());
+    EXPECT_EQ(RoverConstructor::Instance()->IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::MissingPackage);
+    EXPECT_FALSE(play.IsVisualActive);
+    EXPECT_FALSE(IsVisible("Cargo/Placed"));
+    Screenshot("garage_cargo_loose");
     Tap("Play");
-    WaitForState(FAIL, 30);
-    for (int look = 0; look < 8 && !IsVisible("RaceStats"); ++look) {
-        EXPECT_FALSE(IsVisible("RaceScreen")) << "at " << look * 0.25 << " s";
-        RunFor(0.25);
-    }
-    WaitFor("RaceStats/FastRestart", 10);
+    RunFor(0.3);
+    EXPECT_TRUE(ShowsText(Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO)));
+    RunFor(1);
+    EXPECT_EQ(State(), IN_MAIN_MENU);
+
+    // Carried where the first rover carries its cargo, it is joined, and the race starts and runs.
+    const Vec2 carried = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
+        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
+    DragAt(*CargoOnScreen(), carried, 0.4);
     RunFor(1.5);
-    EXPECT_EQ(TextOf("RaceStats/Reason"), "Cargo lost");
-    EXPECT_FALSE(IsVisible("RaceScreen"));
-    Screenshot("cargo_left_loose_result");
+    EXPECT_EQ(RoverConstructor::Instance()->IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::Available);
+    EXPECT_TRUE(play.IsVisualActive);
+    EXPECT_TRUE(IsVisible("Cargo/Placed"));
+    Tap("Play");
+    WaitForState(WAITING_RUN, 30);
+    RunFor(1);
+    EXPECT_EQ(State(), WAITING_RUN);
 }
 
 }  // namespace

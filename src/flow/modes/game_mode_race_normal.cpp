@@ -176,7 +176,7 @@ void GameModeRaceNormal::ToGameSceneWithConstructorSkip() {
 
         BuildRealRover();
         WaitForFreshStart();
-        CheckRover(FAIL_NEXT_FRAME);
+        CheckRover(FAIL_NEXT_FRAME, true);
         Sound().StartEngine();
         AgendaTrackingPort->StartTrackAgendas(MissionId());
         ShowRaceScreen();
@@ -188,8 +188,9 @@ void GameModeRaceNormal::InGameScene() {
     SelectCamera(GameCameras::Race);
     TheTrack().SetTrackMode(Track::TrackMode::Level);
     if (RoverBlackBox::Instance()) {
-        TheTrack().HasActiveCheckpoint() ? RespawnAtCheckpoint() : WaitForFreshStart();
-        CheckRover(FAIL);
+        const bool isRespawn = TheTrack().HasActiveCheckpoint();
+        isRespawn ? RespawnAtCheckpoint() : WaitForFreshStart();
+        CheckRover(FAIL, !isRespawn);
     }
     Sound().DisableBackgroundPitchEffect();
     Sound().StartEngine();
@@ -220,10 +221,12 @@ void GameModeRaceNormal::WaitForFreshStart() {
     SetGameState(WAITING_RUN);
 }
 
-void GameModeRaceNormal::CheckRover(GameModeState failState) {
+void GameModeRaceNormal::CheckRover(GameModeState failState, bool isFreshStart) {
+    _isEndedInSetUp = false;
     const auto rover = RoverBlackBox::Instance();
     if (!rover) return;
     if (!rover->CheckRaceAvalibleByCurrentUserActivity()) {
+        _isEndedInSetUp = isFreshStart;
         SetGameState(failState, std::make_shared<FailStateContext>(RaceEndReason::MissingCargoOrPackage));
     }
     if (rover->RealEnergy.Value() <= std::numeric_limits<float>::denorm_min()) SetGameState(FUEL_EMPTY);
@@ -377,10 +380,11 @@ void GameModeRaceNormal::ExitFromMission(RaceEndReason endReason) {
     AgendaTrackingPort->TerminateTracking(false);
 }
 
-GameModeRaceNormal::RaceEndConfig GameModeRaceNormal::GetRaceEndWindowConfig(RaceEndReason endReason) {
+GameModeRaceNormal::RaceEndConfig GameModeRaceNormal::GetRaceEndWindowConfig(RaceEndReason endReason) const {
     const auto& mission = *Progress().CurrentMission();
     auto config = std::make_shared<UI::RaceStatsWindowConfig>();
     config->WasCompleted = mission.IsCompleted;
+    config->EndedInSetUp = _isEndedInSetUp;
     config->EndReason = endReason;
     config->PrevStarsCount = mission.Stars;
     config->CoinsRewarded = TheTrack().GetCollectedCurrency(CurrencyTypes::COINS);

@@ -34,8 +34,9 @@ private:
     void InGameScene() override;
     void RespawnAtCheckpoint();
     void WaitForFreshStart();
-    /// Ends a race that the rover is not fit to begin. A missing cargo is reported with `failState`.
-    static void CheckRover(GameModeState failState);
+    /// Ends a race that the rover is not fit to begin. A missing cargo is reported with `failState`; on a fresh start
+    /// it ends the race in its set-up, before anything was driven.
+    void CheckRover(GameModeState failState, bool isFreshStart);
 
     // Running
     void WaitingRun() override;
@@ -55,7 +56,7 @@ private:
     void EndInFailure(RaceEndReason reason);
     /// Stores a race that was not finished, unless that has been done.
     void ExitFromMission(RaceEndReason endReason);
-    static RaceEndConfig GetRaceEndWindowConfig(RaceEndReason endReason);
+    RaceEndConfig GetRaceEndWindowConfig(RaceEndReason endReason) const;
     static void OpenCheckpointScreen(const RaceEndConfig& config);
     static void EnableAudioFailEffects(bool newFarmingRecord);
     void ShowResult(float delayTime);
@@ -67,6 +68,8 @@ private:
     /// The checkpoint has been offered, so the result comes without the banner before it.
     bool _isWaitingCheckpointResult = false;
     bool _isRaceRecorded = false;
+    /// The rover just built was refused before it could move.
+    bool _isEndedInSetUp = false;
 };
 
 }  // namespace Quarn::GameModes

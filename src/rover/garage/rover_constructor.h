@@ -45,6 +45,8 @@ public:
     /// A dragged part was refused, or dropped beside the grid.
     Engine::Event<> OnPutOutPart;
     Engine::Event<> OnPartRotateComplete;
+    /// The parts joined to the cockpit were worked out anew, so what may race can have changed.
+    Engine::Event<> OnConnectedElementsUpdated;
 
     // For the game modes
 
@@ -64,6 +66,7 @@ public:
     void ExitWithSave(bool trackRebuildRover = false);
     /// Makes the data model, with its neighbours, from the stored rover, without showing the garage.
     void RecoveryConnectionPoints();
+    /// A mission's package counts only when it is joined to the cockpit: the race loses a loose one as it starts.
     PlayAvailableStatus IsRaceAvailable() const;
 
     // For the garage screen. One drag at a time.
@@ -114,6 +117,8 @@ public:
     void CalculateAllConnections();
     /// Marks the parts that are not joined to the cockpit, and publishes the centre of mass of the rest.
     void UpdateConnectedElements();
+    /// The cockpit and every part joined to it, on both sides of each binding; nothing without a cockpit.
+    std::vector<RoverModelElement*> JoinedToCockpit() const;
     /// Has the garage screen light the cells that are in use.
     void MarkCrossingCells() const;
 

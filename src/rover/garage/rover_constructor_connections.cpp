@@ -97,9 +97,13 @@ void RoverConstructor::CalculateAllConnections() {
     }
 }
 
-void RoverConstructor::UpdateConnectedElements() {
+std::vector<RoverModelElement*> RoverConstructor::JoinedToCockpit() const {
     RoverModelElement* cockpit = FindCockpit();
-    const auto joined = cockpit ? GetAllConnectedElements(cockpit, NeighboursOf) : std::vector<RoverModelElement*>();
+    return cockpit ? GetAllConnectedElements(cockpit, NeighboursOf) : std::vector<RoverModelElement*>();
+}
+
+void RoverConstructor::UpdateConnectedElements() {
+    const std::vector<RoverModelElement*> joined = JoinedToCockpit();
     for (RoverModelElement* part : _roverVisualModelOnScene) {
         part->MakeElementDisconnected(std::ranges::find(joined, part) == joined.end());
     }
@@ -110,6 +114,7 @@ void RoverConstructor::UpdateConnectedElements() {
         mass += part->Mass();
     }
     if (mass > 0) _centerOfMass.Set(moment / mass);
+    OnConnectedElementsUpdated.Raise();
 }
 
 void RoverConstructor::MarkCrossingCells() const {
@@ -128,9 +133,13 @@ RoverConstructor::PlayAvailableStatus RoverConstructor::IsRaceAvailable() const 
     if (std::ranges::none_of(_roverVisualModelOnScene, StoresEnergy)) return PlayAvailableStatus::MissingBattery;
 
     const std::string& missionId = Data::CoreData::BasicUserProgress().ActiveCompanyMissionID().Value();
-    for (const std::string& id : Data::GameMissionsManager::Instance().GetGameItemByID(missionId).PartPackagesIDs()) {
+    const auto& packages = Data::GameMissionsManager::Instance().GetGameItemByID(missionId).PartPackagesIDs();
+    if (packages.empty()) return PlayAvailableStatus::Available;
+    // The walk that marks the loose parts: a package that looks loose is one that the race would lose as it starts.
+    const std::vector<RoverModelElement*> joined = JoinedToCockpit();
+    for (const std::string& id : packages) {
         const auto isIt = [&id](const RoverModelElement* part) { return part->ID() == id; };
-        if (std::ranges::none_of(_roverVisualModelOnScene, isIt)) return PlayAvailableStatus::MissingPackage;
+        if (std::ranges::none_of(joined, isIt)) return PlayAvailableStatus::MissingPackage;
     }
     return PlayAvailableStatus::Available;
 }

@@ -31,6 +31,7 @@ int RaceStatsWindowConfig::CoinsAll() const {
 }
 
 int RaceStatsWindowConfig::PackageDamage() const {
+    if (EndedInSetUp) return 0;
     const GameMissionDataItem* mission = Data::GameMissionsManager::Instance().Find(RaceMissionId(MissionName));
     return mission ? mission->GetMissionPackagesTotalHP() - PackageCondition : 0;
 }

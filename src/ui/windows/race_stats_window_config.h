@@ -20,7 +20,8 @@ public:
     const Data::DataItem::GameMissionDataItem& MissionDataItem() const;
     /// How many coins lie on the track.
     int CoinsAll() const;
-    /// 0 for a result of no known mission, for which `IsThreeStars` is false too.
+    /// 0 for a result of no known mission, for which `IsThreeStars` is false too, and for a race that ended in its own
+    /// set-up: its cargo was never driven.
     int PackageDamage() const;
 
     bool IsWin() const { return EndReason == RaceEndReason::Finish; }
@@ -50,6 +51,8 @@ public:
     int PackageCondition = 0;
     /// Before this race.
     bool WasCompleted = false;
+    /// The rover was refused as it was built, before it could move.
+    bool EndedInSetUp = false;
 };
 
 }  // namespace Quarn::UI

@@ -60,6 +60,16 @@ void TaskListContainerUI::MatchGrid() {
     for (const PackageTaskItemUI* entry : _availablePackages) {
         entry->PartMover().SetCount(unmatched[entry->PartpackageID()]-- > 0 ? 0 : 1);
     }
+    MarkJoined();
+}
+
+void TaskListContainerUI::MarkJoined() {
+    std::map<std::string, int> joined;
+    for (const auto* part : RoverConstructor::Instance()->JoinedToCockpit()) ++joined[part->ID()];
+    for (const PackageTaskItemUI* entry : _availablePackages) {
+        TaskPartMoverUI& card = entry->PartMover();
+        card.SetJoined(!card.IsAvailable() && joined[entry->PartpackageID()]-- > 0);
+    }
 }
 
 Routine TaskListContainerUI::FollowGrid() {
@@ -72,6 +82,8 @@ Routine TaskListContainerUI::FollowGrid() {
     _onElementActiveSubscriber += counts.Added.Subscribe(onCount);
     _onElementActiveSubscriber += counts.Replaced.Subscribe(onCount);
     _onElementActiveSubscriber += counts.Removed.Subscribe([this](const std::string& id, int) { OnGridCount(id, 0); });
+    _onElementActiveSubscriber +=
+        RoverConstructor::Instance()->OnConnectedElementsUpdated.Subscribe([this] { MarkJoined(); });
 }
 
 void TaskListContainerUI::OnGridCount(const std::string& partID, int partsOnGrid) {

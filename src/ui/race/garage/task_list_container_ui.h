@@ -34,6 +34,8 @@ private:
     void OnDisable() override { _onElementActiveSubscriber.Clear(); }
     Engine::Routine FollowGrid();
     void MatchGrid();
+    /// Gives the check mark to as many placed cards of each package as there are copies joined to the cockpit.
+    void MarkJoined();
     void OnGridCount(const std::string& partID, int partsOnGrid);
     TaskPartMoverUI* FirstPlaced(const std::string& partID) const;
 

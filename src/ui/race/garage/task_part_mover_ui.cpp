@@ -21,7 +21,12 @@ TaskPartMoverUI& TaskPartMoverUI::Add(UiRect& entry, UiRect& panel) {
 void TaskPartMoverUI::SetCount(int count) {
     BaseScrollPartMoverUI::SetCount(count);
     _face->SetSprite(IsAvailable() ? "ui/kit/card_gold" : "ui/kit/card_neutral");
-    _placedMark->SetActive(!IsAvailable());
+    _placedMark->SetActive(!IsAvailable() && _isJoined);
+}
+
+void TaskPartMoverUI::SetJoined(bool joined) {
+    _isJoined = joined;
+    _placedMark->SetActive(!IsAvailable() && _isJoined);
 }
 
 void TaskPartMoverUI::OnPointerDown(const PointerEvent& event) {

@@ -14,6 +14,8 @@ public:
     /// True while the card is pressed.
     const Engine::Observable<bool>& IsMoving() const { return _isMoving; }
     void SetCount(int count) override;
+    /// The check mark of a placed package waits until the package is joined to the cockpit, as the race needs it.
+    void SetJoined(bool joined);
 
     void OnPointerDown(const Engine::PointerEvent& event) override;
     void OnPointerUp(const Engine::PointerEvent& event) override;
@@ -23,6 +25,7 @@ private:
 
     Engine::Ref<Engine::Image> _face;
     Engine::Ref<Engine::Object> _placedMark;
+    bool _isJoined = false;
     Engine::Observable<bool> _isMoving;
 };
 

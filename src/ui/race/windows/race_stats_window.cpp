@@ -215,6 +215,11 @@ void RaceStatsWindow::SetText() {
     _failReasonText->SetText(GetEnumValueLocalization(race.EndReason));
     _raceTime->SetText(GetLocalization(InGameText::TIME_LABEL) + " " + TextFormatter::FormatDate(race.RaceTime));
 
+    if (race.EndedInSetUp) {
+        // Nothing was driven, so no lesson of driving fits: the garage's own words say what the rover lacked.
+        _uiTextExtraHeader->SetText(GetLocalization(InGameText::MISSING_CARGO));
+        return;
+    }
     const std::vector<std::string>& tips = TipsFor(race.EndReason);
     _uiTextExtraHeader->SetText(GetLocalization(tips[CosmeticRandom().Index(tips.size())]));
 }

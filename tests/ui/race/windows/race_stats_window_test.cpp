@@ -1,6 +1,7 @@
 #include "ui/race/windows/race_stats_window.h"
 
 #include "core/settings.h"
+#include "core/texts/text_presets.h"
 #include "data/catalogue/game_mission_data_item.h"
 #include "data/prefs/player_prefs.h"
 #include "data/progress/core_data.h"
@@ -228,6 +229,34 @@ TEST_F(RaceStatsWindowTest, TheHeaderIsSmallerWhenTheCargoWasDamaged) {
     Show(race);
     EXPECT_EQ(Find<Engine::Text>("RaceStats/Title").Style().size, 48);
     EXPECT_TRUE(IsVisible("RaceStats/Damage"));
+}
+
+// A rover refused as it was built drove nothing: none of its cargo's health counts as lost, and the hint says what
+// the garage would have asked for rather than how to drive.
+TEST_F(RaceStatsWindowTest, ARaceThatEndedInItsSetUpShowsNoDamageAndNoDrivingHint) {
+    UnlockSecondMission();
+    Progress().ChangeCompanyMission("l1_m2");
+    auto refused = Race(RaceEndReason::MissingCargoOrPackage);
+    // Its cargo was left behind, so none of it reached the end.
+    refused->PackageCondition = 0;
+    refused->EndedInSetUp = true;
+    Show(refused);
+    RunFor(6);
+    EXPECT_EQ(refused->PackageDamage(), 0);
+    EXPECT_FALSE(IsVisible("RaceStats/Damage"));
+    EXPECT_TRUE(IsVisible("RaceStats/Tip"));
+    EXPECT_EQ(TextOf("RaceStats/Tip"), Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO));
+    Screenshot("race_stats_set_up_failure");
+    Tap("RaceStats/FastRestart");
+    Settle();
+
+    // The same loss in a race that ran keeps its damage and its lessons of driving.
+    refused->EndedInSetUp = false;
+    Show(refused);
+    RunFor(6);
+    EXPECT_GT(refused->PackageDamage(), 0);
+    EXPECT_TRUE(IsVisible("RaceStats/Damage"));
+    EXPECT_NE(TextOf("RaceStats/Tip"), Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO));
 }
 
 TEST_F(RaceStatsWindowTest, AResultOutsideTheCampaignReadsTheMissionItWasRunOn) {
