@@ -620,10 +620,10 @@ protected:
         _silent.insert(path);
         std::string lead;
         for (const std::string& action : Trail() | std::views::reverse | std::views::take(kSilenceTrail))
-            lead = "\n  " + action + lead;
-        const std::string report = "A tap on " + path + " at " + Describe(point) +
-                                   " changed nothing that a player could notice (MONKEY_SEED=" + std::to_string(_seed) +
-                                   "), after:" + lead;
+            lead.insert(0, "\n  " + action);
+        const std::string report = Engine::Format(
+            "A tap on {0} at {1} changed nothing that a player could notice (MONKEY_SEED={2}), after:{3}", path,
+            Describe(point), _seed, lead);
         ADD_FAILURE() << report;
     }
 

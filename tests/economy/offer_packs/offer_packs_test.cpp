@@ -9,6 +9,7 @@
 #include "data/progress/user_progress.h"
 #include "economy/economy_window_test.h"
 #include "economy/shop/pay_complete_message.h"
+#include "engine/base/format.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "sdk/start_sdk.h"
@@ -149,11 +150,12 @@ TEST_F(OfferPacksTest, TheFreeGiftNoteStandsClearOfTheOffersContents) {
             for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
                 Resize(width, height);
                 RunFrames(2);
-                SCOPED_TRACE(name + " " + language + " " + std::to_string(width) + "x" + std::to_string(height));
+                SCOPED_TRACE(Engine::Format("{0} {1} {2}x{3}", name, language, width, height));
                 EXPECT_EQ(TextOf(name + "/Gift"), language == "English" ? "Free gift" : "赠品");
                 const Engine::Rect gift = area(Find(name + "/Gift"));
                 for (const std::string& neighbour : neighbours) {
-                    EXPECT_FALSE(gift.Overlaps(area(Find(name + "/" + neighbour)))) << "the note covers " << neighbour;
+                    EXPECT_FALSE(gift.Overlaps(area(Find(Engine::Format("{0}/{1}", name, neighbour)))))
+                        << "the note covers " << neighbour;
                 }
             }
             Tap(name + "/Close");

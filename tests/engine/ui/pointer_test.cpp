@@ -265,6 +265,7 @@ TEST_F(UiPointers, TheFixtureFindsControlsThatCrossUnlessOneHoldsTheOther) {
         const testing::ScopedFakeTestPartResultReporter intercept(&found);
         ExpectControlsApart();
         std::vector<std::string> messages;
+        messages.reserve(found.size());
         for (int i = 0; i < found.size(); ++i) messages.emplace_back(found.GetTestPartResult(i).message());
         return messages;
     };
