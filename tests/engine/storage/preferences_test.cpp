@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <csignal>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -240,6 +241,22 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
     Open();
     const Descriptor lateGame(open((dataFolder.Path() / "lock").c_str(), O_RDWR));
     EXPECT_NE(flock(lateGame.Number(), LOCK_EX | LOCK_NB), 0);
+}
+
+// What stands in the way is named, and left as it is: the system alone would say only "Is a directory" or "Not a
+// directory", as though of the saves themselves.
+TEST_F(PreferencesTest, AFileForTheFolderOrAFolderForTheLockIsNamedInTheRefusal) {
+    fs::create_directory(dataFolder.Path() / "lock");
+    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                          ": its lock cannot be used (Is a directory). They are left as they are.")));
+    EXPECT_TRUE(fs::is_directory(dataFolder.Path() / "lock"));
+    fs::remove_all(dataFolder.Path());
+    std::ofstream(dataFolder.Path()) << "notes";
+    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                          ": it is a file, not a folder. They are left as they are.")));
+    EXPECT_EQ(Files::Read(dataFolder.Path()), "notes");
+    fs::remove(dataFolder.Path());
+    fs::create_directory(dataFolder.Path());
 }
 
 /// The folder's entries, by name.
