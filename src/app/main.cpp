@@ -89,6 +89,7 @@ void Play(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    Application::WatchEndSignals();
     CommandLine line;
     CLI::App parser("Build a rover, and drive it across alien planets.", "brassmoor");
     DescribeFlags(parser, line);

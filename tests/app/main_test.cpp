@@ -10,19 +10,24 @@
 #include <sstream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/descriptor.h"
 #include "support/folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using Engine::Descriptor;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -46,8 +51,9 @@ Outcome Play(const fs::path& dataFolder, const fs::path& settings) {
     return outcome;
 }
 
-/// The game on its way, without a screen or a sound card, its log in `log`.
-pid_t Start(const fs::path& dataFolder, const fs::path& log) {
+/// The game on its way, without a sound card, its log in `log`; by default without a screen either.
+pid_t Start(const fs::path& dataFolder, const fs::path& log,
+            const std::vector<std::string>& screen = {"SDL_VIDEODRIVER=offscreen"}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -56,11 +62,9 @@ pid_t Start(const fs::path& dataFolder, const fs::path& log) {
                                       "DISPLAY",
                                       "-u",
                                       "WAYLAND_DISPLAY",
-                                      "SDL_VIDEODRIVER=offscreen",
-                                      "ALSOFT_DRIVERS=null",
-                                      GAME_PROGRAM,
-                                      "--data-dir",
-                                      dataFolder.string()};
+                                      "ALSOFT_DRIVERS=null"};
+    words.insert(words.end(), screen.begin(), screen.end());
+    words.insert(words.end(), {GAME_PROGRAM, "--data-dir", dataFolder.string()});
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
@@ -124,6 +128,44 @@ TEST(Main, AnEndSignalAtAnyMomentOfTheStartEndsTheGameCleanly) {
             EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("lock", "preferences.db", "device_id"))
                 << moment;
         }
+    }
+}
+
+// A start that waits for ever before the game runs, here on a screen that never answers, is still ended by a
+// signal: by the first once the game has had its time to start, and at once by a second.
+TEST(Main, AnEndSignalEndsAStartThatWaitsForEver) {
+    const Testing::TemporaryFolder folder;
+    const Descriptor silentScreen(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    int screenNumber = -1;
+    // A screen's number is its port less 6000.
+    for (int number = 90; number < 190 && screenNumber < 0; ++number) {
+        address.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+        if (bind(silentScreen.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            screenNumber = number;
+        }
+    }
+    ASSERT_GE(screenNumber, 0);
+    ASSERT_EQ(listen(silentScreen.Number(), 8), 0);
+    const std::vector<std::string> screen = {"SDL_VIDEODRIVER=x11", "DISPLAY=127.0.0.1:" + std::to_string(screenNumber)};
+
+    for (const int signals : {2, 1}) {
+        const fs::path log = folder.Path() / ("log" + std::to_string(signals));
+        const pid_t game = Start(folder.Path() / ("saves" + std::to_string(signals)), log, screen);
+        ASSERT_GT(game, 0);
+        // Long enough for the game to be waiting on the screen.
+        std::this_thread::sleep_for(1500ms);
+        ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game did not wait on the screen";
+        kill(game, SIGINT);
+        if (signals == 2) {
+            std::this_thread::sleep_for(200ms);
+            kill(game, SIGTERM);
+        }
+        EXPECT_EQ(WaitFor(game, signals == 2 ? 3s : 15s), 128 + SIGINT) << signals;
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        EXPECT_THAT(logged.str(), HasSubstr(signals == 2 ? "A second signal came before the game had started"
+                                                         : "The game had not started 10 s after the signal"));
     }
 }
 
