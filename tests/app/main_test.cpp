@@ -57,12 +57,7 @@ pid_t Start(const fs::path& dataFolder, const fs::path& log,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> words = {"env",
-                                      "-u",
-                                      "DISPLAY",
-                                      "-u",
-                                      "WAYLAND_DISPLAY",
-                                      "ALSOFT_DRIVERS=null"};
+    std::vector<std::string> words = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"};
     words.insert(words.end(), screen.begin(), screen.end());
     words.insert(words.end(), {GAME_PROGRAM, "--data-dir", dataFolder.string()});
     std::vector<char*> arguments;
@@ -147,7 +142,8 @@ TEST(Main, AnEndSignalEndsAStartThatWaitsForEver) {
     }
     ASSERT_GE(screenNumber, 0);
     ASSERT_EQ(listen(silentScreen.Number(), 8), 0);
-    const std::vector<std::string> screen = {"SDL_VIDEODRIVER=x11", "DISPLAY=127.0.0.1:" + std::to_string(screenNumber)};
+    const std::vector<std::string> screen = {"SDL_VIDEODRIVER=x11",
+                                             "DISPLAY=127.0.0.1:" + std::to_string(screenNumber)};
 
     for (const int signals : {2, 1}) {
         const fs::path log = folder.Path() / ("log" + std::to_string(signals));

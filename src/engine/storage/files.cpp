@@ -42,7 +42,7 @@ std::optional<std::string> Read(const fs::path& file, std::size_t limit) {
     const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!input.IsOpen() && errno == ENOENT) return std::nullopt;
     if (!input.IsOpen()) Fail("read", file);
-    struct stat kind {};
+    struct stat kind{};
     if (fstat(input.Number(), &kind) != 0) Fail("read", file);
     if (S_ISDIR(kind.st_mode)) {
         errno = EISDIR;

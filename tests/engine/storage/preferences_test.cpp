@@ -252,8 +252,8 @@ TEST_F(PreferencesTest, AFileForTheFolderOrAFolderForTheLockIsNamedInTheRefusal)
     EXPECT_TRUE(fs::is_directory(dataFolder.Path() / "lock"));
     fs::remove_all(dataFolder.Path());
     std::ofstream(dataFolder.Path()) << "notes";
-    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
-                          ": it is a file, not a folder. They are left as they are.")));
+    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(
+                          testing::HasSubstr(": it is a file, not a folder. They are left as they are.")));
     EXPECT_EQ(Files::Read(dataFolder.Path()), "notes");
     fs::remove(dataFolder.Path());
     fs::create_directory(dataFolder.Path());
