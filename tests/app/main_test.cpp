@@ -36,10 +36,11 @@ struct Outcome {
 };
 
 /// Without a display, so that the message box cannot wait for a click; the log still has the message.
-Outcome Play(const fs::path& dataFolder, const fs::path& settings) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 30 '" GAME_PROGRAM
-                                "' --data-dir '" +
-                                dataFolder.string() + "' --settings '" + settings.string() + "' 2>&1";
+/// `home` is the user's data folder, where the saves go when no folder is named.
+Outcome Play(const fs::path& dataFolder, const fs::path& settings, const fs::path& home = "/nonexistent") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
+                                home.string() + "' timeout 30 '" GAME_PROGRAM "' --data-dir '" + dataFolder.string() +
+                                "' --settings '" + settings.string() + "' 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -208,6 +209,12 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
     EXPECT_NE(outcome.status, 0);
     EXPECT_THAT(outcome.output, HasSubstr("--settings: expected the name of a file"));
     EXPECT_FALSE(fs::exists(saves));
+    // Nor is an empty folder's name none asked for, which would put the game on the player's own saves.
+    const fs::path home = folder.Path() / "home";
+    const Outcome noFolder = Play("", write("none.json", "{}"), home);
+    EXPECT_NE(noFolder.status, 0);
+    EXPECT_THAT(noFolder.output, HasSubstr("--data-dir: expected the name of a folder"));
+    EXPECT_FALSE(fs::exists(home));
 }
 
 }  // namespace
