@@ -228,6 +228,13 @@ private:
     }
 
     void Load() {
+        // A link that the player made to saves elsewhere, as on a drive that is not there now, is theirs: the saves
+        // may come back with the drive, and a store made in the link's place would take it away.
+        if (std::error_code unknown;
+            fs::is_symlink(fs::symlink_status(StorePath(), unknown)) && !fs::exists(StorePath(), unknown)) {
+            throw std::runtime_error(fmt::format("{} leads to {}, which is not there", StorePath().filename().string(),
+                                                 fs::read_symlink(StorePath(), unknown).string()));
+        }
         if (!fs::exists(StorePath())) Rebuild();
         _values = _file.emplace(StorePath()).ReadAll();
     }

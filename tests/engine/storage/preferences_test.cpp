@@ -257,6 +257,19 @@ TEST_F(PreferencesTest, AFileForTheFolderOrAFolderForTheLockIsNamedInTheRefusal)
     EXPECT_EQ(Files::Read(dataFolder.Path()), "notes");
     fs::remove(dataFolder.Path());
     fs::create_directory(dataFolder.Path());
+    // Nor is a link to saves that are not there, as on a drive taken out, replaced by the backup's copy.
+    Open();
+    RenewBackup();
+    StopEngine();
+    const fs::path elsewhere = dataFolder.Path() / "drive" / "preferences.db";
+    fs::create_directory(elsewhere.parent_path());
+    fs::rename(StoreFile(), elsewhere);
+    fs::create_symlink(elsewhere, StoreFile());
+    fs::remove_all(elsewhere.parent_path());
+    RestartEngine();
+    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                          ": preferences.db leads to " + elsewhere.string() + ", which is not there. They are left")));
+    EXPECT_TRUE(fs::is_symlink(StoreFile()));
 }
 
 /// The folder's entries, by name.
