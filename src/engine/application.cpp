@@ -73,11 +73,13 @@ void WatchTheStart() {
             again = AwaitEndSignal(kGlance) != 0;
         }
         if (looping) return;
+        // Let through before the log is written, as the log may be what the start is stuck on, such as a terminal
+        // that takes no more: a further signal then ends the game all the same.
+        HandleEndSignals(SIG_DFL);
+        HoldEndSignals(false);
         Log::Warning(again ? std::string("A second signal came before the game had started, which ends it at once")
                            : fmt::format("The game had not started {} s after the signal, so the start is ended",
                                          std::chrono::seconds(kStartPatience).count()));
-        std::signal(signal, SIG_DFL);
-        HoldEndSignals(false);
         raise(signal);
     }
 }
