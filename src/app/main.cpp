@@ -36,17 +36,22 @@ Pixels ParseSize(const std::string& text) {
     return size;
 }
 
+/// An empty name, as from an unset variable in a script, would otherwise start the game as though none had been given:
+/// on the shipped settings, or on the player's own saves.
+CLI::Validator Named(const std::string& what) {
+    return CLI::Validator(
+        [what](const std::string& text) { return text.empty() ? "expected the name of " + what : std::string(); }, "");
+}
+
 void DescribeFlags(CLI::App& parser, CommandLine& line) {
     parser.set_version_flag("--version", kNameAndVersion);
     parser.add_option("--data-dir", line.dataFolder, "Where the saves live (default: $XDG_DATA_HOME/brassmoor)")
-        ->option_text("DIR");
+        ->option_text("DIR")
+        ->check(Named("a folder"));
     // The file is checked with the settings, so that whatever is wrong with it is told in the same way.
-    // An empty name, as from an unset variable in a script, would otherwise start the game on the shipped settings as
-    // though no file had been asked for.
-    const auto named = [](const std::string& text) { return text.empty() ? "expected the name of a file" : ""; };
     parser.add_option("--settings", line.launch.settingsFile, "A file that overrides entries of content/settings.json")
         ->option_text("FILE")
-        ->check(named);
+        ->check(Named("a file"));
     const auto setSize = [&line](const std::string& text) { line.window.size = ParseSize(text); };
     parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->option_text("WxH");
     parser.add_flag("--fullscreen", line.window.fullscreen, "Fill the screen");
@@ -89,6 +94,7 @@ void Play(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    Application::WatchEndSignals();
     CommandLine line;
     CLI::App parser("Build a rover, and drive it across alien planets.", "brassmoor");
     DescribeFlags(parser, line);

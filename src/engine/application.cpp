@@ -1,11 +1,14 @@
 #include "engine/application.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
 #include <SDL_events.h>
 #include <SDL_messagebox.h>
+#include <fmt/core.h>
 #include <pthread.h>
 
 #include "engine/base/log.h"
@@ -20,6 +23,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::atomic<bool> signalled = false;
+/// Whether the main loop has begun, and takes the end signals itself.
+std::atomic<bool> looping = false;
+
+/// A start reaches the loop, which ends on a signal before its first frame, well within this; one that has not by
+/// then waits on something that may never come, such as a screen that does not answer.
+constexpr auto kStartPatience = std::chrono::seconds(10);
 
 void HandleEndSignals(void (*handler)(int)) {
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, handler);
@@ -29,12 +38,50 @@ void Signalled(int) {
     signalled = true;
 }
 
-/// Holds SIGTERM and SIGINT back in this thread and in every thread that it starts from now on, or lets them through.
-void HoldEndSignals(bool held) {
+sigset_t EndSignals() {
     sigset_t ends;
     sigemptyset(&ends);
     for (const int signal : {SIGTERM, SIGINT}) sigaddset(&ends, signal);
+    return ends;
+}
+
+/// Holds SIGTERM and SIGINT back in this thread and in every thread that it starts from now on, or lets them through.
+void HoldEndSignals(bool held) {
+    const sigset_t ends = EndSignals();
     pthread_sigmask(held ? SIG_BLOCK : SIG_UNBLOCK, &ends, nullptr);
+}
+
+/// The next end signal within `patience`, or 0.
+int AwaitEndSignal(std::chrono::milliseconds patience) {
+    const sigset_t ends = EndSignals();
+    const timespec wait{.tv_sec = 0, .tv_nsec = std::chrono::nanoseconds(patience).count()};
+    return std::max(sigtimedwait(&ends, nullptr, &wait), 0);
+}
+
+/// Takes the end signals held back while the start goes on, in a thread of its own, as the start may be stuck where
+/// nothing else could. The first is left to the loop, which ends on it; if the loop has not begun within
+/// `kStartPatience`, or a second signal comes, the start is ended as the signal ends a program. Nothing is lost by
+/// that: every file the game writes is whole whenever it dies.
+void WatchTheStart() {
+    constexpr std::chrono::milliseconds kGlance(20);
+    while (!looping) {
+        const int signal = AwaitEndSignal(kGlance);
+        if (signal == 0) continue;
+        signalled = true;
+        bool again = false;
+        for (auto end = Clock::now() + kStartPatience; !looping && !again && Clock::now() < end;) {
+            again = AwaitEndSignal(kGlance) != 0;
+        }
+        if (looping) return;
+        // Let through before the log is written, as the log may be what the start is stuck on, such as a terminal
+        // that takes no more: a further signal then ends the game all the same.
+        HandleEndSignals(SIG_DFL);
+        HoldEndSignals(false);
+        Log::Warning(again ? std::string("A second signal came before the game had started, which ends it at once")
+                           : fmt::format("The game had not started {} s after the signal, so the start is ended",
+                                         std::chrono::seconds(kStartPatience).count()));
+        raise(signal);
+    }
 }
 
 /// From here on a signal that was held back, or comes, ends the main loop. The handler is put in place again first,
@@ -94,7 +141,13 @@ void Application::CatchEndSignals() {
     HandleEndSignals(&Signalled);
 }
 
+void Application::WatchEndSignals() {
+    std::thread(&WatchTheStart).detach();
+}
+
 void Application::Run() {
+    // Before the signals are let through, so that the watch gives up one that it takes from now on to the loop.
+    looping = true;
     TakeEndSignals();
     Runtime& runtime = Runtime::Current();
     Clock::time_point previous = Clock::now();

@@ -23,6 +23,9 @@ public:
     /// first thing, in the main thread before any other starts, as a start takes long enough for a signal to come
     /// before the window is open. `Run` and `ShowError` let them through again.
     static void CatchEndSignals();
+    /// Lets an end signal stop a start that never reaches `Run`, as one stuck on a screen that does not answer: 10 s
+    /// after the signal, or at a second one. Call it once, after `CatchEndSignals` and before `Run`.
+    static void WatchEndSignals();
 
     /// Opens the window. Throws, with a message for the player, when there is no screen or no OpenGL ES 3.
     explicit Application(const WindowOptions& window);

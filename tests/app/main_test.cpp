@@ -10,19 +10,24 @@
 #include <sstream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/descriptor.h"
 #include "support/folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using Engine::Descriptor;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -31,10 +36,11 @@ struct Outcome {
 };
 
 /// Without a display, so that the message box cannot wait for a click; the log still has the message.
-Outcome Play(const fs::path& dataFolder, const fs::path& settings) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 30 '" GAME_PROGRAM
-                                "' --data-dir '" +
-                                dataFolder.string() + "' --settings '" + settings.string() + "' 2>&1";
+/// `home` is the user's data folder, where the saves go when no folder is named.
+Outcome Play(const fs::path& dataFolder, const fs::path& settings, const fs::path& home = "/nonexistent") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
+                                home.string() + "' timeout 30 '" GAME_PROGRAM "' --data-dir '" + dataFolder.string() +
+                                "' --settings '" + settings.string() + "' 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -46,21 +52,15 @@ Outcome Play(const fs::path& dataFolder, const fs::path& settings) {
     return outcome;
 }
 
-/// The game on its way, without a screen or a sound card, its log in `log`.
-pid_t Start(const fs::path& dataFolder, const fs::path& log) {
+/// The game on its way, without a sound card, its log in `log`; by default without a screen either.
+pid_t Start(const fs::path& dataFolder, const fs::path& log,
+            const std::vector<std::string>& screen = {"SDL_VIDEODRIVER=offscreen"}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> words = {"env",
-                                      "-u",
-                                      "DISPLAY",
-                                      "-u",
-                                      "WAYLAND_DISPLAY",
-                                      "SDL_VIDEODRIVER=offscreen",
-                                      "ALSOFT_DRIVERS=null",
-                                      GAME_PROGRAM,
-                                      "--data-dir",
-                                      dataFolder.string()};
+    std::vector<std::string> words = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"};
+    words.insert(words.end(), screen.begin(), screen.end());
+    words.insert(words.end(), {GAME_PROGRAM, "--data-dir", dataFolder.string()});
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
@@ -127,6 +127,45 @@ TEST(Main, AnEndSignalAtAnyMomentOfTheStartEndsTheGameCleanly) {
     }
 }
 
+// A start that waits for ever before the game runs, here on a screen that never answers, is still ended by a
+// signal: by the first once the game has had its time to start, and at once by a second.
+TEST(Main, AnEndSignalEndsAStartThatWaitsForEver) {
+    const Testing::TemporaryFolder folder;
+    const Descriptor silentScreen(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    int screenNumber = -1;
+    // A screen's number is its port less 6000.
+    for (int number = 90; number < 190 && screenNumber < 0; ++number) {
+        address.sin_port = htons(static_cast<std::uint16_t>(6000 + number));
+        if (bind(silentScreen.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            screenNumber = number;
+        }
+    }
+    ASSERT_GE(screenNumber, 0);
+    ASSERT_EQ(listen(silentScreen.Number(), 8), 0);
+    const std::vector<std::string> screen = {"SDL_VIDEODRIVER=x11",
+                                             "DISPLAY=127.0.0.1:" + std::to_string(screenNumber)};
+
+    for (const int signals : {2, 1}) {
+        const fs::path log = folder.Path() / ("log" + std::to_string(signals));
+        const pid_t game = Start(folder.Path() / ("saves" + std::to_string(signals)), log, screen);
+        ASSERT_GT(game, 0);
+        // Long enough for the game to be waiting on the screen.
+        std::this_thread::sleep_for(1500ms);
+        ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game did not wait on the screen";
+        kill(game, SIGINT);
+        if (signals == 2) {
+            std::this_thread::sleep_for(200ms);
+            kill(game, SIGTERM);
+        }
+        EXPECT_EQ(WaitFor(game, signals == 2 ? 3s : 15s), 128 + SIGINT) << signals;
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        EXPECT_THAT(logged.str(), HasSubstr(signals == 2 ? "A second signal came before the game had started"
+                                                         : "The game had not started 10 s after the signal"));
+    }
+}
+
 TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
     const Testing::TemporaryFolder folder;
     const auto write = [&](const std::string& name, const std::string& text) {
@@ -170,6 +209,12 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
     EXPECT_NE(outcome.status, 0);
     EXPECT_THAT(outcome.output, HasSubstr("--settings: expected the name of a file"));
     EXPECT_FALSE(fs::exists(saves));
+    // Nor is an empty folder's name none asked for, which would put the game on the player's own saves.
+    const fs::path home = folder.Path() / "home";
+    const Outcome noFolder = Play("", write("none.json", "{}"), home);
+    EXPECT_NE(noFolder.status, 0);
+    EXPECT_THAT(noFolder.output, HasSubstr("--data-dir: expected the name of a folder"));
+    EXPECT_FALSE(fs::exists(home));
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ TEST_F(SettingsTest, AnOverrideIsRefusedWithTheFileTheEntryWhatItHoldsAndWhatItM
     // A file in another encoding is told in words that a message box can show.
     EXPECT_THAT(Refusal(Write("{\"app\": {\"version\": \"\xe9t\"}}")),
                 testing::EndsWith("ill-formed UTF-8 byte; last read: '\"\xEF\xBF\xBDt'"));
+    // Nor does the reading stop at a NUL byte, which would leave the settings after it unread.
+    EXPECT_THAT(Refusal(Write(std::string("{\"app\": {\"channel\": \"Test\"}}\n\0{\"app\": {}}", 41))),
+                testing::EndsWith(": parse error at line 2, column 1: a NUL byte, which no JSON text holds"));
     // Any whole number is a channel, though one that no channel has starts without an SDK bound.
     EXPECT_THAT(Refusal(Write(R"({"app": {"channel": "6x"}})")),
                 testing::EndsWith(R"("IOS_Plenn_Sea", or a whole number as a text, such as "6")"));

@@ -1,8 +1,10 @@
 #include "engine/base/json_reader.h"
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.h"
@@ -46,6 +48,15 @@ struct JsonReader::Document {
 };
 
 Json ParseDocument(std::string_view text, const std::string& documentName, int deepest) {
+    // No JSON text holds a NUL byte, but the parser takes one between values for the end of the text and would pass
+    // over whatever follows it, such as the rest of the settings.
+    if (const std::size_t nul = text.find('\0'); nul != text.npos) {
+        const std::string_view before = text.substr(0, nul);
+        const std::size_t lineStart = before.rfind('\n');
+        const std::size_t column = lineStart == before.npos ? nul + 1 : nul - lineStart;
+        throw DocumentError(fmt::format("{}: parse error at line {}, column {}: a NUL byte, which no JSON text holds",
+                                        documentName, std::count(before.begin(), before.end(), '\n') + 1, column));
+    }
     // The parser would let the later of two equal keys win, which hides a slip of the pen.
     std::vector<std::set<std::string>> openObjects;
     const auto refuse = [&](int depth, Json::parse_event_t event, Json& parsed) {

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/runtime.h"
 #include "engine/storage/descriptor.h"
@@ -37,9 +38,20 @@ void WriteToDisk(const fs::path& file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file, std::size_t limit) {
-    const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting, so that a pipe in the file's place, which would wait for a writer for ever, is refused below.
+    const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!input.IsOpen() && errno == ENOENT) return std::nullopt;
     if (!input.IsOpen()) Fail("read", file);
+    struct stat kind{};
+    if (fstat(input.Number(), &kind) != 0) Fail("read", file);
+    if (S_ISDIR(kind.st_mode)) {
+        errno = EISDIR;
+        Fail("read", file);
+    }
+    // A device or a pipe could hold bytes without end, or none until something writes to it.
+    if (!S_ISREG(kind.st_mode)) {
+        throw std::runtime_error(fmt::format("Cannot read {}: it is a device or a pipe, not a file", file.string()));
+    }
 
     std::string bytes;
     std::array<char, 32 * 1024> chunk;

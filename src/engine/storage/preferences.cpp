@@ -178,6 +178,10 @@ private:
 
     /// Puts in `made`, which is empty, the folders that do not exist yet, the outermost first, and then makes them.
     void MakeFolder(std::vector<fs::path>& made) const {
+        // Said in the player's words, as the system would only speak of a path that is not a folder.
+        if (std::error_code unknown; fs::exists(_folder, unknown) && !fs::is_directory(_folder, unknown)) {
+            throw std::runtime_error("it is a file, not a folder");
+        }
         for (fs::path folder = _folder; !folder.empty() && !fs::exists(folder); folder = folder.parent_path()) {
             made.insert(made.begin(), folder);
         }
@@ -203,7 +207,9 @@ private:
             _lockMade = !existed;
             return;
         }
-        throw std::runtime_error(errno == EWOULDBLOCK ? "the game is already running on it" : std::strerror(errno));
+        if (errno == EWOULDBLOCK) throw std::runtime_error("the game is already running on it");
+        throw std::runtime_error(
+            fmt::format("its {} cannot be used ({})", LockPath().filename().string(), std::strerror(errno)));
     }
 
     /// Takes away what a start that failed made, so that the folder is left as it was: the journals that SQLite
@@ -222,6 +228,13 @@ private:
     }
 
     void Load() {
+        // A link that the player made to saves elsewhere, as on a drive that is not there now, is theirs: the saves
+        // may come back with the drive, and a store made in the link's place would take it away.
+        if (std::error_code unknown;
+            fs::is_symlink(fs::symlink_status(StorePath(), unknown)) && !fs::exists(StorePath(), unknown)) {
+            throw std::runtime_error(fmt::format("{} leads to {}, which is not there", StorePath().filename().string(),
+                                                 fs::read_symlink(StorePath(), unknown).string()));
+        }
         if (!fs::exists(StorePath())) Rebuild();
         _values = _file.emplace(StorePath()).ReadAll();
     }

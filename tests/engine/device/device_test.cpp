@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "engine/device/keyring.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -27,7 +29,7 @@ TEST_F(DeviceTest, TheIdBelongsToTheDataFolder) {
 }
 
 // A damaged id file is taken for a missing one, and the new id replaces it, so that the next start is the same
-// device. Of a file of gigabytes no more than its start is read.
+// device. Of a file of gigabytes no more than its start is read; a pipe, which has no writer, is not waited on.
 TEST_F(DeviceTest, ADamagedIdFileGivesWayToANewIdThatIsKept) {
     const std::filesystem::path file = dataFolder.Path() / "device_id";
     const auto huge = [&] {
@@ -35,7 +37,11 @@ TEST_F(DeviceTest, ADamagedIdFileGivesWayToANewIdThatIsKept) {
         std::filesystem::resize_file(file, std::uintmax_t{3} << 30);
     };
     const auto foreign = [&] { std::ofstream(file) << "not an id\n"; };
-    for (const auto& damage : std::vector<std::function<void()>>{huge, foreign}) {
+    const auto pipe = [&] {
+        std::filesystem::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    };
+    for (const auto& damage : std::vector<std::function<void()>>{huge, foreign, pipe}) {
         StopEngine();
         damage();
         RestartEngine();

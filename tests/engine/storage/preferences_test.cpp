@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <csignal>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -240,6 +241,35 @@ TEST_F(PreferencesTest, ASecondGameOnTheFolderIsRefused) {
     Open();
     const Descriptor lateGame(open((dataFolder.Path() / "lock").c_str(), O_RDWR));
     EXPECT_NE(flock(lateGame.Number(), LOCK_EX | LOCK_NB), 0);
+}
+
+// What stands in the way is named, and left as it is: the system alone would say only "Is a directory" or "Not a
+// directory", as though of the saves themselves.
+TEST_F(PreferencesTest, AFileForTheFolderOrAFolderForTheLockIsNamedInTheRefusal) {
+    fs::create_directory(dataFolder.Path() / "lock");
+    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                          ": its lock cannot be used (Is a directory). They are left as they are.")));
+    EXPECT_TRUE(fs::is_directory(dataFolder.Path() / "lock"));
+    fs::remove_all(dataFolder.Path());
+    std::ofstream(dataFolder.Path()) << "notes";
+    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(
+                          testing::HasSubstr(": it is a file, not a folder. They are left as they are.")));
+    EXPECT_EQ(Files::Read(dataFolder.Path()), "notes");
+    fs::remove(dataFolder.Path());
+    fs::create_directory(dataFolder.Path());
+    // Nor is a link to saves that are not there, as on a drive taken out, replaced by the backup's copy.
+    Open();
+    RenewBackup();
+    StopEngine();
+    const fs::path elsewhere = dataFolder.Path() / "drive" / "preferences.db";
+    fs::create_directory(elsewhere.parent_path());
+    fs::rename(StoreFile(), elsewhere);
+    fs::create_symlink(elsewhere, StoreFile());
+    fs::remove_all(elsewhere.parent_path());
+    RestartEngine();
+    EXPECT_THAT(Open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                          ": preferences.db leads to " + elsewhere.string() + ", which is not there. They are left")));
+    EXPECT_TRUE(fs::is_symlink(StoreFile()));
 }
 
 /// The folder's entries, by name.
