@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/texts/text_presets.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "data/catalogue/reward_road_manager.h"
 #include "data/catalogue/rover_parts_manager.h"
@@ -414,9 +415,10 @@ protected:
 
 // A newcomer's road through the first planet: the third mission's sapling is dropped on the left frame and takes its
 // place, so in the fourth the left wheel is loose; the pipes then sit on the cockpit's dome, where nothing joins them.
-// The garage and the race agree on that: the pipes look loose, their card has no check mark and Start stays grey
-// until the pipes are carried where they join, and then the race starts with them on board.
-TEST_F(LongCampaign, TheGarageHoldsBackAStartThatTheRaceWouldEndAtOnce) {
+// The pipes look loose and their card has no check mark, but every part on the grid counts, so Start lets the race
+// begin: it drops the pipes at once and ends in its set-up, with the garage's words and no damage. Carried where they
+// join, the pipes race.
+TEST_F(LongCampaign, PipesLeftLooseEndTheRaceInItsSetUpWithTheGaragesHint) {
     WaitForState(WAITING_RUN);
     WaitFor("ThrottleBubble");
     ASSERT_TRUE(Race(Plans().at("l1_m1").driver, "l1_m1", false).won);
@@ -450,13 +452,19 @@ TEST_F(LongCampaign, TheGarageHoldsBackAStartThatTheRaceWouldEndAtOnce) {
     RunFor(1.5);
     ASSERT_NE(onGrid("pp_pipes"), nullptr);
     EXPECT_TRUE(onGrid("pp_pipes")->IsDisconnected());
-    EXPECT_EQ(Constructor().IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::MissingPackage);
-    EXPECT_FALSE(play.IsVisualActive);
+    EXPECT_EQ(Constructor().IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::Available);
+    EXPECT_TRUE(play.IsVisualActive);
     EXPECT_FALSE(IsVisible("Cargo/Placed"));
     Screenshot("campaign_pipes_on_the_dome");
     Tap("Play");
-    RunFor(2);
-    EXPECT_EQ(State(), IN_MAIN_MENU);
+    WaitFor("RaceStats/RestartLose", 30);
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("RaceStats/Reason"), "Cargo lost");
+    EXPECT_EQ(TextOf("RaceStats/Tip"), Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO));
+    EXPECT_FALSE(IsVisible("RaceStats/Damage"));
+    TapWhenReady("RaceStats/RestartLose", 30);
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
 
     // Rebuilt whole, with the pipes where the first rover carries this mission's cargo, it races.
     Build(kFirstRover, Plans().at("l1_m4").firstCargo);

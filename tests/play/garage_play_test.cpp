@@ -53,10 +53,10 @@ TEST_F(GaragePlay, TheNextMissionsCargoIsDraggedOnBeforeTheRaceCanStart) {
     WaitForState(WAITING_RUN, 30);
 }
 
-// A cargo left loose on the grid would be lost as the race starts, so the garage holds the race back as it does for a
-// missing cargo: the Start button is grey, the cargo card has no check mark and a press asks for the cargo to be
-// attached. Joined to the rover, the same cargo races.
-TEST_F(GaragePlay, ACargoLeftLooseKeepsTheRaceFromStartingUntilItIsJoined) {
+// A cargo left loose on the grid still lets the race start, as every part on the grid counts; the race loses it at once
+// and ends in its own set-up. Its card has no check mark while it is loose, and the result stands alone, with no race
+// screen under it, no damage to a cargo that was never driven, and the garage's words on what to do.
+TEST_F(GaragePlay, ACargoLeftLooseEndsTheRaceInItsSetUpWithTheGaragesHint) {
     WinTheFirstMissionOnTheThrottle();
     FollowTheWheelLesson();
     const auto& play = Find<UI::AnimatedButtonWithGrayscale>("Play");
@@ -65,28 +65,23 @@ TEST_F(GaragePlay, ACargoLeftLooseKeepsTheRaceFromStartingUntilItIsJoined) {
     Drag(Find<UI::TaskPartMoverUI>("Cargo"), loose, 0.4);
     RunFor(1.5);
     ASSERT_TRUE(CargoOnScreen());
-    EXPECT_EQ(RoverConstructor::Instance()->IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::MissingPackage);
-    EXPECT_FALSE(play.IsVisualActive);
+    EXPECT_EQ(RoverConstructor::Instance()->IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::Available);
+    EXPECT_TRUE(play.IsVisualActive);
     EXPECT_FALSE(IsVisible("Cargo/Placed"));
     Screenshot("garage_cargo_loose");
     Tap("Play");
-    RunFor(0.3);
-    EXPECT_TRUE(ShowsText(Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO)));
-    RunFor(1);
-    EXPECT_EQ(State(), IN_MAIN_MENU);
-
-    // Carried where the first rover carries its cargo, it is joined, and the race starts and runs.
-    const Vec2 carried = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
-        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
-    DragAt(*CargoOnScreen(), carried, 0.4);
+    WaitForState(FAIL, 30);
+    for (int look = 0; look < 8 && !IsVisible("RaceStats"); ++look) {
+        EXPECT_FALSE(IsVisible("RaceScreen")) << "at " << look * 0.25 << " s";
+        RunFor(0.25);
+    }
+    WaitFor("RaceStats/FastRestart", 10);
     RunFor(1.5);
-    EXPECT_EQ(RoverConstructor::Instance()->IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::Available);
-    EXPECT_TRUE(play.IsVisualActive);
-    EXPECT_TRUE(IsVisible("Cargo/Placed"));
-    Tap("Play");
-    WaitForState(WAITING_RUN, 30);
-    RunFor(1);
-    EXPECT_EQ(State(), WAITING_RUN);
+    EXPECT_EQ(TextOf("RaceStats/Reason"), "Cargo lost");
+    EXPECT_EQ(TextOf("RaceStats/Tip"), Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO));
+    EXPECT_FALSE(IsVisible("RaceStats/Damage"));
+    EXPECT_FALSE(IsVisible("RaceScreen"));
+    Screenshot("cargo_left_loose_result");
 }
 
 }  // namespace

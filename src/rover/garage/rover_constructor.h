@@ -45,7 +45,7 @@ public:
     /// A dragged part was refused, or dropped beside the grid.
     Engine::Event<> OnPutOutPart;
     Engine::Event<> OnPartRotateComplete;
-    /// The parts joined to the cockpit were worked out anew, so what may race can have changed.
+    /// The parts joined to the cockpit were worked out anew, so a package may have been joined or let go.
     Engine::Event<> OnConnectedElementsUpdated;
 
     // For the game modes
@@ -66,7 +66,7 @@ public:
     void ExitWithSave(bool trackRebuildRover = false);
     /// Makes the data model, with its neighbours, from the stored rover, without showing the garage.
     void RecoveryConnectionPoints();
-    /// A mission's package counts only when it is joined to the cockpit: the race loses a loose one as it starts.
+    /// Every part on the grid counts, joined to the cockpit or not.
     PlayAvailableStatus IsRaceAvailable() const;
 
     // For the garage screen. One drag at a time.

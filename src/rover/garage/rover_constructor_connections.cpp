@@ -133,13 +133,11 @@ RoverConstructor::PlayAvailableStatus RoverConstructor::IsRaceAvailable() const 
     if (std::ranges::none_of(_roverVisualModelOnScene, StoresEnergy)) return PlayAvailableStatus::MissingBattery;
 
     const std::string& missionId = Data::CoreData::BasicUserProgress().ActiveCompanyMissionID().Value();
-    const auto& packages = Data::GameMissionsManager::Instance().GetGameItemByID(missionId).PartPackagesIDs();
-    if (packages.empty()) return PlayAvailableStatus::Available;
-    // The walk that marks the loose parts: a package that looks loose is one that the race would lose as it starts.
-    const std::vector<RoverModelElement*> joined = JoinedToCockpit();
-    for (const std::string& id : packages) {
+    // Joined or loose, a package on the grid counts: the race drops a loose one as it starts and ends in its own
+    // set-up, where the result says that the cargo must be attached.
+    for (const std::string& id : Data::GameMissionsManager::Instance().GetGameItemByID(missionId).PartPackagesIDs()) {
         const auto isIt = [&id](const RoverModelElement* part) { return part->ID() == id; };
-        if (std::ranges::none_of(joined, isIt)) return PlayAvailableStatus::MissingPackage;
+        if (std::ranges::none_of(_roverVisualModelOnScene, isIt)) return PlayAvailableStatus::MissingPackage;
     }
     return PlayAvailableStatus::Available;
 }

@@ -310,6 +310,10 @@ TEST_F(RoverConstructorTest, AFlipMirrorsThePartAndItsPoints) {
 TEST_F(RoverConstructorTest, ARaceNeedsABatteryAndTheCargoJoinedOrNot) {
     Show(BasicRoverWith({{"battery", "part_terra_battery_basic", {4.5f, 3}}}));
     EXPECT_EQ(Garage().IsRaceAvailable(), Status::Available);
+    // A loose cargo is still on the grid: the race drops it as it starts.
+    Drop(OnGrid("rear"), kOffGrid);
+    ASSERT_THAT(Loose(), testing::Contains("cargo"));
+    EXPECT_EQ(Garage().IsRaceAvailable(), Status::Available);
     Drop(OnGrid("cargo"), kOffGrid);
     EXPECT_EQ(Garage().IsRaceAvailable(), Status::MissingPackage);
     Drop(OnGrid("battery"), kOffGrid);

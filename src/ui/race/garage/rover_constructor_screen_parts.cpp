@@ -64,9 +64,6 @@ void RoverConstructorScreen::SubscribeToChangePartsOnGrid() {
     _partScrollSubscriber += counts.Added.Subscribe(onCount);
     _partScrollSubscriber += counts.Replaced.Subscribe(onCount);
     _partScrollSubscriber += counts.Removed.Subscribe([this](const std::string& id, int) { OnGridPartsChange(id, 0); });
-    // A part that joins or lets go of the cargo changes no count, yet it decides whether the rover may race.
-    _partScrollSubscriber +=
-        RoverConstructor::Instance()->OnConnectedElementsUpdated.Subscribe([this] { CheckPlayButtonStatus(); });
     ShowRoverDeleteWhenItClears();
 }
 
