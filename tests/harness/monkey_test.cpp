@@ -44,6 +44,7 @@
 #include "play/player.h"
 #include "sdk/toast/toast_gui.h"
 #include "ui/menus/missions/planet_bookmark_ui.h"
+#include "ui/menus/road_progress.h"
 #include "ui/tips/ui_tip.h"
 #include "ui/widgets/custom_button.h"
 #include "ui/widgets/grayscale_buttons.h"
@@ -599,6 +600,11 @@ protected:
         // A frame apart before the tap, to tell what moves by itself.
         const Frame earlier = promises ? TakeFrame() : Frame{};
         if (promises) RunFrames();
+        // In that frame the control may have gone, as a tip that ends its closing does, or come under something else,
+        // by itself. The finger then comes down on whatever is there now, and what it does there is not the control's.
+        const Engine::Ref<Engine::Object> aimed = control;
+        if (promises && Engine::Pointers::PressTarget(Engine::Pointers::TopAt(point)) != aimed.Get())
+            return TapAt(point);
         const Frame still = promises ? TakeFrame() : Frame{};
         const Glance before = promises ? TakeGlance() : Glance{};
         const auto voices = PlayingVoices();
@@ -803,6 +809,30 @@ private:
     /// The controls found silent in this run.
     std::set<std::string> _silent;
 };
+
+// A tip that closes is tapped at each frame of its closing. In the last frame that shows it, the monkey has chosen it,
+// but it is gone when the finger comes down: that tap touches nothing, and must not count as the tip's silence.
+TEST_F(Monkey, JudgesATapOnlyByTheControlThatItReaches) {
+    WaitForState(WAITING_RUN);
+    EarnStarsOnFirstPlanet(6);
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    SettleInTheGarage();
+    int tapped = 0;
+    for (int frames = 0; frames < 60; ++frames) {
+        Tap("Slot0/Add");
+        RunFor(1);
+        Windows()->CloseTips(false);
+        RunFrames(frames);
+        const auto tips = Engine::Scenes::FindAll<UI::UITip>();
+        const auto point = tips.empty() ? std::nullopt : Engine::Pointers::FindOpenPoint(tips.front()->Owner());
+        if (!point) break;
+        TapExpectingAnAnswer(*point);
+        ++tapped;
+        RunFor(1);
+    }
+    EXPECT_GT(tapped, 1);
+}
 
 TEST_F(Monkey, PlaysFromANewProfile) {
     Play();

@@ -84,7 +84,6 @@ void RoverConstructorScreen::Open(bool isForce) {
     LoadNotifiers();
     OnWheelUpdated();
     OnMoreGameUpdated();
-    _uiButtonHint->Owner().SetActive(GameConfig::HintValid());
     AnnounceOpening();
 }
 
@@ -107,8 +106,10 @@ void RoverConstructorScreen::Subscribe() {
             if (isMoving) _uiHandController->HideAll();
         });
     }
+    // The hint pop-up pages through the opened hints: with none, it would show only arrows that lead nowhere. A channel
+    // without hints has no pictures to show either.
     whileOpen += BasicUserProgress().OpenedHints().Subscribe(
-        [this](const auto& hints) { _uiButtonHint->Owner().SetActive(!hints.empty()); });
+        [this](const auto& hints) { _uiButtonHint->Owner().SetActive(GameConfig::HintValid() && !hints.empty()); });
     whileOpen += Agenda::AgendasManager::Instance().Updated.Subscribe([this] { OnAgendasUpdated(); });
     whileOpen += GameNotification::OnNotificationChanged().Subscribe([this](NotificationChanged) { LoadNotifiers(); });
     whileOpen += RectOf(*this).SizeChanged.Subscribe([this] {

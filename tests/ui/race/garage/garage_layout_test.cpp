@@ -42,6 +42,8 @@ protected:
 // The garage's controls stand over its world, but clear of what would read as part of them: the shop's timer off the
 // gantry, and the hint button off the deck, at every shape of screen.
 TEST_F(GarageLayoutTest, TheShopTimerAndTheHintButtonStandClearOfTheGantryAndTheDeck) {
+    // The hint button shows once a mission has opened a hint.
+    Progress().OpenHint("hint_menu");
     for (const auto& [width, height] : kScreens) {
         SCOPED_TRACE(SizeName(width, height));
         Resize(width, height);

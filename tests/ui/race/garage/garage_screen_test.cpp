@@ -280,6 +280,24 @@ TEST_F(GarageScreenTest, AWindowThatClosesOverTheGarageBringsItsMarksUpToDate) {
     EXPECT_TRUE(IsVisible("PartsButton/Upgrade"));
 }
 
+// The hint button waits for the first hint that a mission opens: before it, its pop-up would have no page to show,
+// only arrows that lead nowhere. It is there from the garage's opening on once there is a hint, and it comes the moment
+// the first one opens.
+TEST_F(GarageScreenTest, TheHintButtonShowsOnlyOnceAHintIsOpened) {
+    ASSERT_TRUE(Progress().OpenedHints().Value().empty());
+    OpenGarage();
+    EXPECT_FALSE(IsVisible("HintButton"));
+
+    Progress().OpenHint("hint_menu");
+    RunFrames();
+    EXPECT_TRUE(IsVisible("HintButton"));
+
+    Manager().SetScreen(UI::UiScreens::None);
+    RunFor(0.5);
+    OpenGarage();
+    EXPECT_TRUE(IsVisible("HintButton"));
+}
+
 TEST_F(GarageScreenTest, ACardLiftedAboveAShadowIsSeenAndTakesTheTapThoughItsListIsMasked) {
     OpenGarage();
     Tap("PartsButton");
