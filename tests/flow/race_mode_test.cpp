@@ -234,19 +234,38 @@ TEST_F(RaceMode, OnTheEventPlanetEachEndStoresTheBellsThatTheRaceCollected) {
     EXPECT_EQ(Stored(CurrencyTypes::XMAS_BELL), 4);
 }
 
+// Without its cargo, or with its only battery left loose, which the build drops, the rover ends the race before it
+// moves.
 TEST_F(RaceMode, ARoverThatCannotRaceEndsTheRaceAtOnce) {
     Construction withoutCargo = BasicRover();
     std::erase_if(withoutCargo, [](const Placed& part) { return part.name == "cargo"; });
-    EnterMission("l1_m2", withoutCargo);
-    ASSERT_TRUE(RunUntil([] { return State() == FAIL; }, 5));
-    EXPECT_FALSE(Ui().IsScreenOpen(UI::UiScreens::Race));
-    RunFor(2);
-    ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
-    const UI::RaceStatsWindowConfig& result = *opened.back().config;
-    EXPECT_EQ(result.EndReason, RaceEndReason::MissingCargoOrPackage);
-    // Nothing was driven, so no cargo was damaged.
-    EXPECT_TRUE(result.EndedInSetUp);
-    EXPECT_EQ(result.PackageDamage(), 0);
+    struct Case {
+        const char* name;
+        Construction rover;
+        GameModeState state;
+        RaceEndReason reason;
+    };
+    const Case cases[] = {
+        {"no cargo", withoutCargo, FAIL, RaceEndReason::MissingCargoOrPackage},
+        {"a loose battery", BasicRoverWith({{"battery", "part_terra_battery_basic", {4.5f, 3}}}), FUEL_EMPTY,
+         RaceEndReason::FuelEmpty},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        opened.clear();
+        EnterMission("l1_m2", each.rover);
+        ASSERT_TRUE(RunUntil([&each] { return State() == each.state; }, 5));
+        EXPECT_FALSE(Ui().IsScreenOpen(UI::UiScreens::Race));
+        RunFor(2);
+        ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
+        const UI::RaceStatsWindowConfig& result = *opened.back().config;
+        EXPECT_EQ(result.EndReason, each.reason);
+        // Nothing was driven, so no cargo was damaged.
+        EXPECT_TRUE(result.EndedInSetUp);
+        EXPECT_EQ(result.PackageDamage(), 0);
+        Ui().CloseAllWindows();
+        RunFor(1);
+    }
 }
 
 class RaceWithCheckpoint : public RaceMode {

@@ -229,7 +229,11 @@ void GameModeRaceNormal::CheckRover(GameModeState failState, bool isFreshStart) 
         _isEndedInSetUp = isFreshStart;
         SetGameState(failState, std::make_shared<FailStateContext>(RaceEndReason::MissingCargoOrPackage));
     }
-    if (rover->RealEnergy.Value() <= std::numeric_limits<float>::denorm_min()) SetGameState(FUEL_EMPTY);
+    // A rover built with no battery joined to it has nothing to drive on.
+    if (rover->RealEnergy.Value() <= std::numeric_limits<float>::denorm_min()) {
+        _isEndedInSetUp = isFreshStart;
+        SetGameState(FUEL_EMPTY);
+    }
 }
 
 // Running

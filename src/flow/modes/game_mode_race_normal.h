@@ -35,7 +35,7 @@ private:
     void RespawnAtCheckpoint();
     void WaitForFreshStart();
     /// Ends a race that the rover is not fit to begin. A missing cargo is reported with `failState`; on a fresh start
-    /// it ends the race in its set-up, before anything was driven.
+    /// it, or an empty battery, ends the race in its set-up, before anything was driven.
     void CheckRover(GameModeState failState, bool isFreshStart);
 
     // Running

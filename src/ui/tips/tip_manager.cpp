@@ -100,8 +100,14 @@ TipManager& TipManager::Create(Object& parent) {
 void TipManager::OnCreate() {
     _pool.AddPool(*_template, 0);
     const Filter usesCatcher = &UITipEntity::IsUsingFullscreenTransparentButton;
-    Keep(_fullscreenButton->Clicked.Subscribe(
-        [this, usesCatcher](const PointerEvent&) { CloseTips(false, usesCatcher); }));
+    // A tip that is still opening cannot close by its animation, and goes at once instead. Otherwise a tap on the next
+    // counter while the first one's tip opens would leave both tips standing, one over the other.
+    const Filter opening = [usesCatcher](const UITipEntity& tip) { return usesCatcher(tip) && tip.State() == Opening; };
+    const Filter opened = [usesCatcher](const UITipEntity& tip) { return usesCatcher(tip) && tip.State() == Opened; };
+    Keep(_fullscreenButton->Clicked.Subscribe([this, opening, opened](const PointerEvent&) {
+        CloseTips(true, opening);
+        CloseTips(false, opened);
+    }));
     Keep(_fullscreenButton->DragStarted.Subscribe(
         [this, usesCatcher](const PointerEvent&) { CloseTips(true, usesCatcher); }));
 }
@@ -147,9 +153,13 @@ void TipManager::OnTipStateChanged(UITipEntity& entity) {
     std::erase(_pending, shared);
     std::erase(_opened, shared);
     if (entity.IsShowing()) (entity.State() == Opened ? _opened : _pending).push_back(shared);
+    // Up from the moment such a tip starts to open: a touch elsewhere closes it then as well.
+    const auto wantsCatcher = [](const auto& tip) {
+        return tip->IsUsingFullscreenTransparentButton() && tip->State() != Closing;
+    };
     if (_fullscreenButton)
-        _fullscreenButton->ScheduleStateChange(
-            std::ranges::any_of(_opened, &UITipEntity::IsUsingFullscreenTransparentButton));
+        _fullscreenButton->ScheduleStateChange(std::ranges::any_of(_opened, wantsCatcher) ||
+                                               std::ranges::any_of(_pending, wantsCatcher));
 }
 
 }  // namespace Quarn::UI

@@ -145,6 +145,22 @@ TEST_F(TopPanelTest, ADragClosesATipAtOnceAndGoesOnToTheControlBelow) {
     EXPECT_FALSE(Manager().Owner().Find("TipCatcher")->IsActive());
 }
 
+// Neighbouring counters' tips stand over each other, so the tap that opens one closes the other, also while that one
+// is still opening.
+TEST_F(TopPanelTest, ATapOnTheNextCounterReplacesItsTipWhileItOpensOrOnceItHas) {
+    for (const int framesBetween : {2, 60}) {
+        SCOPED_TRACE(framesBetween);
+        TapAt(CentreOf(Slot(KEYCARDS)));
+        RunFrames(framesBetween);
+        TapAt(CentreOf(Slot(COINS)));
+        Settle();
+        EXPECT_TRUE(ShowsText("Coins upgrade"));
+        EXPECT_FALSE(ShowsText("Keycards are"));
+        Manager().CloseTips(true);
+        RunFrames(2);
+    }
+}
+
 TEST_F(TopPanelTest, ACounterTapsItsTipOpenAndShut) {
     for (const bool shown : {true, false, true}) {
         // Through whatever lies over it, as the second tap meets the catcher of the open tip.

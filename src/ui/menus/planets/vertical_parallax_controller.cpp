@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/texts/text_presets.h"
 #include "data/catalogue/game_location_data_item.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_mission.h"
@@ -146,10 +145,6 @@ void VerticalParallaxController::Init(const std::vector<const Location*>& planet
         _layers[i]->Next = _layers[(i + 1) % count];
         _layers[i]->Prev = _layers[(i + count - 1) % count];
         if (WorldText* text = _layers[i]->InDevelopText()) SetInDevelopTextLink(text);
-    }
-    // The notice was made in the language of the moment when the templates were built.
-    if (WorldText* text = InDevelopTextLink()) {
-        text->SetText(Presets::TextPresets::GetLocalization("location_name_indevelop"));
     }
 
     for (int i = 0; i < count; ++i) {

@@ -237,8 +237,8 @@ private:
         TextStyle style = font.Style();
         style.size = 1.1f;
         style.minSize = 0.55f;
-        auto& text =
-            notice.Add<WorldText>(Presets::TextPresets::GetLocalization("location_name_indevelop"), style, Vec2(12, 2));
+        auto& text = notice.Add<WorldText>(Presets::TextPresets::GetLocalization(VerticalParallaxLayer::kInDevelopKey),
+                                           style, Vec2(12, 2));
         text.SetSorting(VerticalParallaxLayer::kForegroundLayer, _order++);
         parts.inDevelopText = &text;
         _renderers.push_back(&text);

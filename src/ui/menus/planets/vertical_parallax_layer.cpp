@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/texts/text_presets.h"
 #include "engine/base/math.h"
 
 namespace Quarn::PlanetParallax {
@@ -27,6 +28,12 @@ void VerticalParallaxLayer::OnCreate() {
     _parallaxStartPositions.clear();
     for (const Ref<Object>& object : _parallaxObjects) _parallaxStartPositions.push_back(object->LocalPosition());
     if (_foreground) _foregroundStartPosition = _foreground->LocalPosition();
+}
+
+void VerticalParallaxLayer::OnEnable() {
+    // Looked up each time the layer comes into view, as the interface's fixed texts are, so that the notice speaks the
+    // language that the player chose after the selector was built.
+    if (_inDevelopText) _inDevelopText->SetText(Presets::TextPresets::GetLocalization(kInDevelopKey));
 }
 
 void VerticalParallaxLayer::SetState(LayerState state, float coef) {

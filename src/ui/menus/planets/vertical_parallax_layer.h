@@ -87,8 +87,12 @@ public:
     static constexpr char kGlobeCentre[] = "_GlobeCentre";
     static constexpr char kGlobeRadius[] = "_GlobeRadius";
 
+    /// The words of the notice of a planet that is not ready yet.
+    static constexpr char kInDevelopKey[] = "location_name_indevelop";
+
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     void SetSortingLayer(const std::string& layer);
     void SetMaterialFloat(const std::string& name, float value);

@@ -217,7 +217,9 @@ void RaceStatsWindow::SetText() {
 
     if (race.EndedInSetUp) {
         // Nothing was driven, so no lesson of driving fits: the garage's own words say what the rover lacked.
-        _uiTextExtraHeader->SetText(GetLocalization(InGameText::MISSING_CARGO));
+        const bool lackedEnergy = race.EndReason == RaceEndReason::FuelEmpty;
+        _uiTextExtraHeader->SetText(
+            GetLocalization(lackedEnergy ? InGameText::MISSING_BATTERY : InGameText::MISSING_CARGO));
         return;
     }
     const std::vector<std::string>& tips = TipsFor(race.EndReason);

@@ -1,6 +1,7 @@
 #include "ui/menus/planets/vertical_parallax_controller.h"
 
 #include "core/presets/sorting_presets.h"
+#include "core/texts/text_presets.h"
 #include "data/catalogue/game_location_data_item.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "engine/base/json_reader.h"
@@ -195,6 +196,24 @@ TEST_F(PlanetSelectorTest, OneUpdateThatCrossesSeveralBoundariesStepsOncePerBoun
     EXPECT_NEAR(Selector().CurrentCoef(), 0.2f, 1e-4f);
     Selector().OnDrag(PointerEvent{.delta = {0, 1100}});
     EXPECT_EQ(Front(), FirstInTheMiddle()[2]->ID());
+}
+
+// The selector is built once, but the notice of the planet that is not ready yet speaks the language that the player
+// has chosen since, as soon as that planet comes round again.
+TEST_F(PlanetSelectorTest, TheNoticeOfAPlanetNotReadyFollowsAChangeOfLanguage) {
+    Location inDevelop(Engine::JsonReader::Parse(R"({"ID": "InDevelop"})", "test"));
+    std::vector<const Location*> planets = Planets();
+    planets.push_back(&inDevelop);
+    ShowAndUnlock(planets);
+    ASSERT_NE(Selector().InDevelopTextLink(), nullptr);
+    EXPECT_EQ(Selector().InDevelopTextLink()->Value(), "Coming soon");
+
+    Presets::TextPresets::LoadLanguage(Presets::TextPresets::kDefaultLanguage);
+    Selector().UpdateCurrentLayer(true);
+    RunFor(1);
+    ASSERT_EQ(Front(), "InDevelop");
+    EXPECT_EQ(Selector().InDevelopTextLink()->Value(), "敬请期待");
+    Presets::TextPresets::LoadLanguage("English");
 }
 
 TEST_F(PlanetSelectorTest, AScriptedMoveBringsAPlanetForwardOnceAndUnlocksAtItsEnd) {

@@ -2,6 +2,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
+#include "rover/garage/rover_model_element.h"
 #include "support/pixels.h"
 #include "ui/race/garage/garage_test.h"
 
@@ -101,6 +102,40 @@ TEST_F(GarageLayoutTest, NothingOfTheWorldShowsThroughTheCounters) {
         for (const Pixels& point : inside) {
             EXPECT_THAT(shown.At(point), LooksLike(hidden.At(point), 0.03f)) << point.x << " " << point.y;
         }
+    }
+}
+
+// A part that nothing joins to the cockpit must look apart from the rover on every material: not only on brass, teal
+// and the cargo's red, where fading the colours would do, but on steel, which is pale and grey already.
+TEST_F(GarageLayoutTest, ALoosePartLooksApartFromTheRoverOnEveryMaterial) {
+    OpenGarage();
+    const Camera& camera = Cameras().MainCamera();
+    for (const char* name : {"front", "battery", "cargo", "front_wheel"}) {
+        SCOPED_TRACE(name);
+        Data::DataItem::RoverModelElement& part = OnGrid(name);
+        const Rect world = part.PartPolygon().Bounds();
+        const Rect box{camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+        const auto lookOf = [this, &part](bool loose) {
+            part.MakeElementDisconnected(loose);
+            RunFrames();
+            return Display::Capture();
+        };
+        const Picture joined = lookOf(false);
+        const Picture loose = lookOf(true);
+        part.MakeElementDisconnected(false);
+        float change = 0;
+        int pixels = 0;
+        for (float x = box.min.x; x < box.max.x; x += 2) {
+            for (float y = box.min.y; y < box.max.y; y += 2) {
+                const Color was = joined.At(Pixels(x, y));
+                const Color is = loose.At(Pixels(x, y));
+                change += (std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b)) / 3;
+                ++pixels;
+            }
+        }
+        ASSERT_GT(pixels, 100);
+        // A look that only fades the colours moves steel by about 0.04, and the wheel by 0.07.
+        EXPECT_GT(change / static_cast<float>(pixels), 0.09f);
     }
 }
 

@@ -250,6 +250,15 @@ TEST_F(RaceStatsWindowTest, ARaceThatEndedInItsSetUpShowsNoDamageAndNoDrivingHin
     Tap("RaceStats/FastRestart");
     Settle();
 
+    // A rover whose only battery was loose had no energy from the start, which is the garage's word for it too.
+    auto flat = Race(RaceEndReason::FuelEmpty);
+    flat->EndedInSetUp = true;
+    Show(flat);
+    RunFor(6);
+    EXPECT_EQ(TextOf("RaceStats/Tip"), Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_BATTERY));
+    Tap("RaceStats/FastRestart");
+    Settle();
+
     // The same loss in a race that ran keeps its damage and its lessons of driving.
     refused->EndedInSetUp = false;
     Show(refused);
