@@ -13,6 +13,7 @@
 #include "flow/loading/loading_commands.h"
 #include "flow/loading/resource_commands.h"
 #include "flow/loading/scene_names.h"
+#include "flow/modes/menu_commands.h"
 #include "flow/startup/create_console_command.h"
 #include "flow/startup/data_commands.h"
 #include "flow/startup/init_audio_manager_command.h"
@@ -92,6 +93,8 @@ void GameManager::ReloadGame() {
     queue->Add<SceneFadeCommand>(false, UI::FaderTypeEnum::Default);
     queue->Add<UI::CloseAllWindowsCommand>();
     queue->Add<UI::SetScreenCommand>(UI::UiScreens::None);
+    // The start that follows puts the stored rover on the grid.
+    queue->Add<LeaveGarageWithSaveCommand>();
     queue->Add<LoadLoadingCommand>();
     queue->Add<UnloadUnusedCommand>();
     queue->Add<UnloadSceneCommand>(SceneNames::kLoading).AddCompleteHandler([](ICommand&) { GDPR(); });

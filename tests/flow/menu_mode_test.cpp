@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "flow/flow_test.h"
 #include "flow/game_manager.h"
+#include "rover/garage/rover_constructor.h"
 #include "world/camera/camera_manager.h"
 #include "world/track/track_controller.h"
 
@@ -104,6 +105,57 @@ TEST_F(MenuMode, LeavingARaceForInactivityLetsTimeRunAndReloadsTheGarage) {
     RunFor(1);
     EXPECT_TRUE(ShowsGarage());
 }
+
+/// A reload of the menu that the player can set off in the garage, with what it does to the build on the grid.
+struct GarageReload {
+    const char* name;
+    GameModes::GameModeState state;
+    /// The mission that the player picks, if any.
+    const char* mission;
+    bool keepsTheCargo;
+};
+
+class MenuModeReload : public MenuMode, public testing::WithParamInterface<GarageReload> {};
+
+// Each reload puts the stored rover on the grid again, so a part that the player took off since the last race stays
+// off, and only a change of mission leaves that mission's cargo behind.
+TEST_P(MenuModeReload, KeepsWhatThePlayerBuiltSinceTheLastRace) {
+    const GarageReload& reload = GetParam();
+    EnterGarage();
+    // The reload makes the garage anew.
+    const auto names = [] {
+        std::vector<std::string> names;
+        for (const auto& part : RoverConstructor::Instance()->PartsOnGrid()) names.push_back(part->Name());
+        return names;
+    };
+    RoverConstructor& garage = *RoverConstructor::Instance();
+    std::vector<std::string> built = names();
+    const auto wheel =
+        std::ranges::find(garage.PartsOnGrid(), "first_front_wheel", [](const auto& part) { return part->Name(); });
+    ASSERT_NE(wheel, garage.PartsOnGrid().end());
+    // Dragged off the grid, as the player does, and flown home.
+    garage.StartDnD(**wheel);
+    garage.PutOutZone();
+    RunFor(1);
+    std::erase(built, "first_front_wheel");
+    ASSERT_EQ(names(), built);
+    if (!reload.keepsTheCargo) std::erase(built, "first_cargo");
+
+    GameModes::StateContext context;
+    if (reload.mission) context = std::make_shared<GameModes::ToMainMenuFromMissionSelectContext>(reload.mission);
+    Request(reload.state, context);
+    WaitForState(IN_MAIN_MENU);
+    RunFor(1);
+    EXPECT_TRUE(ShowsGarage());
+    EXPECT_EQ(names(), built);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheGarage, MenuModeReload,
+    testing::Values(GarageReload{"ChangeOfLanguage", TO_MAIN_MENU_WITH_LANGUAGE_CHANGE, nullptr, true},
+                    GarageReload{"ConsentWithdrawn", RELOAD_GAME, nullptr, true},
+                    GarageReload{"OtherMission", TO_MAIN_MENU_FROM_MISSION_SELECT, "l1_m2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuMode, AReloadStartsTheGameOverAsOnItsFirstStart) {
     EXPECT_TRUE(GameManager::IsFirstLaunch());

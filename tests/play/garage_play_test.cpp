@@ -84,5 +84,35 @@ TEST_F(GaragePlay, ACargoLeftLooseEndsTheRaceInItsSetUpWithTheGaragesHint) {
     Screenshot("cargo_left_loose_result");
 }
 
+// A change of language loads the menu again, and the garage with it: the cargo just put on the grid is still there, as
+// the player left it, and its card still shows it placed.
+TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesAChangeOfLanguage) {
+    WinTheFirstMissionOnTheThrottle();
+    FollowTheWheelLesson();
+    const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
+        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
+    Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
+    RunFor(1.5);
+    const std::optional<Vec2> placed = CargoOnScreen();
+    ASSERT_TRUE(placed);
+    ASSERT_TRUE(IsVisible("Cargo/Placed"));
+
+    TapWhenReady("TopPanel/SettingsButton");
+    RunFor(0.6);
+    Tap("Settings/Choose");
+    RunFor(0.6);
+    Tap("PopUpSelectLanguage/ChineseSimplified/Choose");
+    WaitForState(TO_MAIN_MENU_WITH_LANGUAGE_CHANGE);
+    WaitForState(IN_MAIN_MENU, 30);
+    RunFor(1.5);
+    EXPECT_EQ(TextOf("PartsButton"), "部件");
+    const std::optional<Vec2> kept = CargoOnScreen();
+    ASSERT_TRUE(kept);
+    EXPECT_NEAR(kept->x, placed->x, 1);
+    EXPECT_NEAR(kept->y, placed->y, 1);
+    EXPECT_TRUE(IsVisible("Cargo/Placed"));
+    Screenshot("garage_cargo_after_language_change");
+}
+
 }  // namespace
 }  // namespace Testing

@@ -46,10 +46,21 @@ std::shared_ptr<QueueCommand> QueueBehind(FaderTypeEnum fader) {
 void ChangeMission(const std::string& missionId) {
     OrvikAudio::Instance().SetSnapshot(Audio::SnapshotTypes::Default);
     const auto queue = QueueBehind(FaderTypeEnum::White);
+    // The build is kept for the mission chosen; only the old mission's cargo is taken off it.
+    queue->Add<LeaveGarageWithSaveCommand>();
     queue->Add<SetCompanyMissionCommand>(missionId);
     queue->Add(GameManager::LoadMenu(false));
     queue->Add<ChangeBackgroundAudioCommand>(true);
     queue->Add<SceneFadeCommand>(kFadeIn, FaderTypeEnum::White);
+    queue->Execute();
+}
+
+/// The whole start-up again, as after a change of language. The garage's build is stored first when `keepGarage`.
+void ReloadMenu(bool keepGarage) {
+    const auto queue = QueueBehind(FaderTypeEnum::Default);
+    if (keepGarage) queue->Add<LeaveGarageWithSaveCommand>();
+    queue->Add(GameManager::LoadMenu(true));
+    queue->Add<SceneFadeCommand>(kFadeIn, FaderTypeEnum::Default);
     queue->Execute();
 }
 
@@ -105,10 +116,12 @@ void GameModeMainMenu::ToMainMenuFromMissionSelect(const ToMainMenuFromMissionSe
 }
 
 void GameModeMainMenu::ToMainMenuWithLanguageChange() {
-    const auto queue = QueueBehind(FaderTypeEnum::Default);
-    queue->Add(GameManager::LoadMenu(true));
-    queue->Add<SceneFadeCommand>(kFadeIn, FaderTypeEnum::Default);
-    queue->Execute();
+    ReloadMenu(true);
+}
+
+void GameModeMainMenu::ToMainMenuWithProgressReset() {
+    // What is on the grid belongs to the progress that is given up.
+    ReloadMenu(false);
 }
 
 void GameModeMainMenu::ToMainMenuFromInnactive() {

@@ -16,7 +16,7 @@ private:
     void ToMainMenuWithLevelChangeFromFinish() override;
     void ToMainMenuFromMissionSelect(const ToMainMenuFromMissionSelectContext* context) override;
     void ToMainMenuWithLanguageChange() override;
-    void ToMainMenuWithProgressReset() override { ToMainMenuWithLanguageChange(); }
+    void ToMainMenuWithProgressReset() override;
     void ToMainMenuFromInnactive() override;
     void ToMainMenuFromFail() override;
     void ToMainMenuFromWaitingRun() override;
