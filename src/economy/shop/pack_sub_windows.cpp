@@ -1,6 +1,7 @@
 #include "economy/shop/pack_sub_windows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/catalogue/game_locations_manager.h"
 #include "data/currency/currency_manager.h"
@@ -33,6 +34,14 @@ View& MakeView(const View& prefab, UiRect& container) {
     View& view = Instantiate(prefab, &container.Owner());
     view.Owner().SetActive(true);
     return view;
+}
+
+/// Shows a design row in the section's view at `index`, made from the prefab the first time. The views are kept, but
+/// their texts are written at every opening, as the player may have changed the language since the last.
+template <class View, class Row>
+void ShowRow(std::vector<Ref<View>>& views, std::size_t index, const View& prefab, UiRect& container, const Row& row) {
+    if (index == views.size()) views.emplace_back(MakeView(prefab, container));
+    views[index]->SetCom(row);
 }
 
 }  // namespace
@@ -91,18 +100,11 @@ void KeycardSubWindow::Open() {
 }
 
 void KeycardSubWindow::LoadKeyCardItems() {
-    if (_isLoaded) return;
-    _isLoaded = true;
+    std::size_t shown = 0;
     for (const auto& row : DesignTables().exchangeProduct.Data) {
-        if (HasType(row.ExchangeTypeRow(), kKeycardType)) _keycardItems.emplace_back(CreateKeycardItem(row));
+        if (HasType(row.ExchangeTypeRow(), kKeycardType)) ShowRow(_keycardItems, shown++, *Prefab, *Container, row);
     }
-    Relayout();
-}
-
-ExchangeKeycardItem& KeycardSubWindow::CreateKeycardItem(const Tables::TableExchangeProduct& row) {
-    ExchangeKeycardItem& view = MakeView(*Prefab, *Container);
-    view.SetCom(row);
-    return view;
+    if (!std::exchange(_isLoaded, true)) Relayout();
 }
 
 // Crystals
@@ -114,18 +116,11 @@ void CrystalsSubWindow::Open() {
 }
 
 void CrystalsSubWindow::LoadCrystalIAPItem() {
-    if (_isLoaded) return;
-    _isLoaded = true;
+    std::size_t shown = 0;
     for (const auto& row : DesignTables().iapProduct.Data) {
-        if (HasType(row.IapTypeRow(), kCrystalsType)) _items.emplace_back(CreateCrystalItem(row));
+        if (HasType(row.IapTypeRow(), kCrystalsType)) ShowRow(_items, shown++, *Prefab, *Container, row);
     }
-    Relayout();
-}
-
-CrystalsIAPItem& CrystalsSubWindow::CreateCrystalItem(const Tables::TableIapProduct& row) {
-    CrystalsIAPItem& view = MakeView(*Prefab, *Container);
-    view.SetCom(row);
-    return view;
+    if (!std::exchange(_isLoaded, true)) Relayout();
 }
 
 // Coins
@@ -137,18 +132,11 @@ void CoinSubWindow::Open() {
 }
 
 void CoinSubWindow::LoadCoinItems() {
-    if (_isLoaded) return;
-    _isLoaded = true;
+    std::size_t shown = 0;
     for (const auto& row : DesignTables().exchangeProduct.Data) {
-        if (HasType(row.ExchangeTypeRow(), kCoinType)) _items.emplace_back(CreateCoinItem(row));
+        if (HasType(row.ExchangeTypeRow(), kCoinType)) ShowRow(_items, shown++, *Prefab, *Container, row);
     }
-    Relayout();
-}
-
-ExchangedCoinItem& CoinSubWindow::CreateCoinItem(const Tables::TableExchangeProduct& row) {
-    ExchangedCoinItem& view = MakeView(*Prefab, *Container);
-    view.SetCom(row);
-    return view;
+    if (!std::exchange(_isLoaded, true)) Relayout();
 }
 
 }  // namespace Quarn::UI

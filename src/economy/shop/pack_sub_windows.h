@@ -8,7 +8,8 @@
 #include "economy/shop/shop_sub_window.h"
 #include "engine/reactive/subscription.h"
 
-/// The sections of packs that design rows describe. Their views are made at the first opening and kept.
+/// The sections of packs that design rows describe. Their views are made at the first opening and kept; the packs of
+/// currencies write their texts again at every opening, so that they follow a change of language.
 namespace Quarn::UI {
 
 /// The part packs, from the highest rarity to the lowest; a pack shows once its planet is reached. The badges of what
@@ -47,7 +48,6 @@ public:
 private:
     Presets::InGameText Title() const override { return Presets::InGameText::KEYCARDS_PACK; }
     void OnInit() override { Prefab->Owner().SetActive(false); }
-    ExchangeKeycardItem& CreateKeycardItem(const Corvane::Excel2Json::Export::TableExchangeProduct& row);
 
     std::vector<Engine::Ref<ExchangeKeycardItem>> _keycardItems;
     bool _isLoaded = false;
@@ -66,7 +66,6 @@ public:
 private:
     Presets::InGameText Title() const override { return Presets::InGameText::CRYSTAL_PACKS; }
     void OnInit() override { Prefab->Owner().SetActive(false); }
-    CrystalsIAPItem& CreateCrystalItem(const Corvane::Excel2Json::Export::TableIapProduct& row);
 
     std::vector<Engine::Ref<CrystalsIAPItem>> _items;
     bool _isLoaded = false;
@@ -85,7 +84,6 @@ public:
 private:
     Presets::InGameText Title() const override { return Presets::InGameText::COIN_PACKS; }
     void OnInit() override { Prefab->Owner().SetActive(false); }
-    ExchangedCoinItem& CreateCoinItem(const Corvane::Excel2Json::Export::TableExchangeProduct& row);
 
     std::vector<Engine::Ref<ExchangedCoinItem>> _items;
     bool _isLoaded = false;

@@ -9,7 +9,7 @@ using namespace Engine;
 
 void TutorialClickableElement::Init(const std::shared_ptr<TutorialStepContext>& context) {
     _context = context;
-    if (!Owner().Get<Canvas>()) _overrideCanvas = Owner().Add<Canvas>();
+    _isLiftable = !Owner().Get<Canvas>();
     Lift();
 
     if (auto* control = Owner().Get<ITutorialControl>()) {
@@ -20,7 +20,10 @@ void TutorialClickableElement::Init(const std::shared_ptr<TutorialStepContext>& 
 }
 
 void TutorialClickableElement::Lift() {
-    if (!_overrideCanvas) return;
+    // The canvas is made only once the control shows: a component on a hidden control never starts, so its OnDestroy,
+    // which takes the canvas away again, would never run, and the control would stand above every window for good.
+    if (!_isLiftable || !Owner().IsActive()) return;
+    if (!_overrideCanvas) _overrideCanvas = Owner().Add<Canvas>();
     _overrideCanvas->SetOverridesOrder(true);
     _overrideCanvas->SetOrder(kOrder);
 }

@@ -9,7 +9,7 @@
 namespace Quarn::Tutorial {
 
 /// Lifts the control it is added to above the tutorial's shadow, and reports when the player uses it. A control that
-/// has a canvas of its own is not lifted.
+/// has a canvas of its own is not lifted; a hidden one is lifted when it shows.
 class TutorialClickableElement final : public Engine::Component {
 public:
     static constexpr int kOrder = 250;
@@ -25,6 +25,7 @@ private:
     void Click();
 
     Engine::Ref<Engine::Canvas> _overrideCanvas;
+    bool _isLiftable = false;
     std::weak_ptr<TutorialStepContext> _context;
     Engine::Subscriptions _hooks;
 };

@@ -1,5 +1,6 @@
 #include "core/events/event_center.h"
 #include "core/settings.h"
+#include "core/texts/text_presets.h"
 #include "core/time/ntp.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/progress/user_progress.h"
@@ -169,6 +170,27 @@ TEST_F(ShopWindowTest, CoinAndKeycardPacksAskToConfirmTheirExchange) {
     config = std::dynamic_pointer_cast<PopUpApplyBuyCoinsConfig>(Noted(UiWindows::PopUpApplyBuyCoins).configs.back());
     EXPECT_EQ(config->CurrencyDataItem.GameCurrency, GameCurrency::CurrencyItem(8000, CurrencyTypes::COINS));
     EXPECT_EQ(config->CurrencyDataItem.Title, "Buy 8000 coins?");
+}
+
+// The sections keep their views from the first opening: their texts must still follow a change of language.
+TEST_F(ShopWindowTest, ThePacksOfCurrenciesFollowAChangeOfLanguage) {
+    ShopWindow& shop = OpenShop();
+    EXPECT_EQ(shop.Keycards().Items()[1]->TxtHeader->GetText(), "Stack of Keycards");
+    EXPECT_EQ(shop.Crystals().Items()[3]->TxtLab->GetText(), "Popular");
+    shop.Close();
+    Settle();
+    Quarn::Presets::TextPresets::LoadLanguage("ChineseSimplified");
+    OpenShop();
+    EXPECT_EQ(shop.Keycards().Items()[1]->TxtHeader->GetText(), "一叠钥匙卡");
+    EXPECT_EQ(shop.Crystals().Items()[3]->TxtLab->GetText(), "热门");
+    EXPECT_EQ(shop.Crystals().Items()[1]->TxtBtnBuy->GetText(), AdWatch::Label(2, 0));
+    ScrollTo(shop.Coins());
+    Tap(*shop.Coins().Items()[5]->BtnBuy);
+    Settle();
+    const auto config =
+        std::dynamic_pointer_cast<PopUpApplyBuyCoinsConfig>(Noted(UiWindows::PopUpApplyBuyCoins).configs.back());
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->CurrencyDataItem.Title, "购买8000金币？");
 }
 
 TEST_F(ShopWindowTest, SpecialOffersShowWhileTheyAreToBeHadAndOpenTheirPopUps) {

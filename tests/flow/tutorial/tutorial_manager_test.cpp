@@ -272,6 +272,26 @@ TEST_F(TutorialTest, APedalEndsTheRaceLesson) {
     EXPECT_EQ(Running(), None) << "a finished lesson is never shown again";
 }
 
+// The first race has no boost: the pedal that was hidden while the lesson lifted the others must not stay lifted above
+// the windows once it shows in a later race.
+TEST_F(TutorialTest, APedalHiddenDuringTheRaceLessonIsNotLeftAboveTheWindows) {
+    Manager().SetScreen(UiScreens::Race);
+    RunFrames();
+    Object& boost = Find("Boost");
+    boost.SetActive(false);
+    Tutorial().Step(StartRace);
+    RunFor(0.5);
+    Tap("Throttle");
+    ASSERT_EQ(Running(), None);
+    RunFrames();
+
+    boost.SetActive(true);
+    Open(UiWindows::PartDoubling);
+    Settle();
+    EXPECT_FALSE(CanTap("Boost")) << "the window covers the pedal";
+    EXPECT_FALSE(boost.Get<Canvas>()) << "nothing of the lesson is left on it";
+}
+
 // Under a lesson's dim only the lifted control's own tip shows, as bright as the control; the screen's other tips come
 // back when the dim goes.
 TEST_F(TutorialTest, OnlyTheLessonsOwnTipStandsAboveItsShadow) {
