@@ -1,5 +1,7 @@
 #include "ui/tips/tooltip_ui.h"
 
+#include <algorithm>
+
 #include "engine/ui/ui_tweens.h"
 #include "ui/kit/kit.h"
 
@@ -18,6 +20,8 @@ constexpr float kColorFadeDuration = 0.8f;
 constexpr float kShadowAlpha = 0.85f;
 constexpr Vec2 kSize{1500, 130};
 constexpr Vec2 kShadowMargin{200, 110};
+/// How far the text keeps from the screen's edges when the point it was asked for is near one.
+constexpr float kEdgeMargin = 40;
 
 }  // namespace
 
@@ -29,6 +33,15 @@ TooltipUI& TooltipUI::Create(Object& parent) {
     return tooltip.Add<TooltipUI>(AddText(tooltip, "Text", At::Fill(), kHeading.Wrapped()), shadow);
 }
 
+void TooltipUI::OnCreate() {
+    // A screen that changes its size under a showing line would leave it partly outside.
+    if (UiRect* screen = Owner().Parent() ? Owner().Parent()->Get<UiRect>() : nullptr) {
+        Keep(screen->SizeChanged.Subscribe([this] {
+            if (Owner().IsActive()) KeepOnScreen();
+        }));
+    }
+}
+
 void TooltipUI::Show(const std::string& text, std::optional<Vec3> overridePosition) {
     Owner().SetActive(true);
     _sequence.Kill();
@@ -38,11 +51,26 @@ void TooltipUI::Show(const std::string& text, std::optional<Vec3> overridePositi
     _uiImageShadow->Box().SetSize(_uiTextTooltip->Lines().Bounds().Size() + kShadowMargin);
     Owner().SetLocalScale(0);
     overridePosition ? Owner().SetPosition(*overridePosition) : Box().SetAnchoredPosition({0, 0});
+    KeepOnScreen();
     _sequence = Tween::Sequence(*this)
                     .Append(Tweens::AnchoredMoveY(Box(), Box().AnchoredPosition().y + kRise, kMoveDuration))
                     .Insert(0, Tweens::Scale(Owner(), 1.0f, kScaleDuration))
                     .Append(Tweens::Fade(*_uiImageShadow, 0, kColorFadeDuration))
                     .Join(Tweens::Fade(*_uiTextTooltip, 0, kColorFadeDuration));
+}
+
+// A control near an edge of the screen (the last mission of a row, say) would put half a line past it; the line moves
+// in by what it would lose, rising as before.
+void TooltipUI::KeepOnScreen() {
+    const Object* parent = Owner().Parent();
+    const UiRect* screen = parent ? parent->Get<UiRect>() : nullptr;
+    if (!screen) return;
+    const Vec2 half = _uiTextTooltip->Lines().Bounds().Size() / 2.0f + kEdgeMargin;
+    const Vec2 room = screen->Size() / 2.0f - half - Vec2(0, kRise);
+    Vec2 at = Box().AnchoredPosition();
+    at.x = room.x > 0 ? std::clamp(at.x, -room.x, room.x) : 0;
+    at.y = room.y > 0 ? std::clamp(at.y, -room.y - kRise, room.y) : 0;
+    Box().SetAnchoredPosition(at);
 }
 
 }  // namespace Quarn::UI

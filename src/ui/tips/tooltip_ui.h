@@ -15,12 +15,14 @@ public:
 
     static TooltipUI& Create(Engine::Object& parent);
 
-    /// In the middle of the screen, unless a world position is given.
+    /// In the middle of the screen, unless a world position is given; the line is kept whole on the screen.
     void Show(const std::string& text, std::optional<Engine::Vec3> overridePosition);
     void Close() { Owner().SetActive(false); }
 
 private:
+    void OnCreate() override;
     void OnDisable() override { _sequence.Kill(); }
+    void KeepOnScreen();
 
     Engine::Ref<Engine::Text> _uiTextTooltip;
     Engine::Ref<Engine::Image> _uiImageShadow;

@@ -742,6 +742,21 @@ TEST(RaceScreenJoltTest, AJoltOfFourDegreesOverTheLastFourAnglesShakes) {
     }
 }
 
+// A race that ends on the jolt that shook the screen closes it mid-shake; the next race must find its controls where
+// they belong, not a few pixels off and over the screen's edge.
+TEST_F(RaceScreenTest, AShakeCutShortLeavesTheControlsAtRest) {
+    StartOnScreen();
+    Object& controls = Find("RaceScreen/Controls");
+    const Vec3 rest = controls.LocalPosition();
+    Screen().ShakeControls(-16);
+    RunFor(0.1);
+    ASSERT_TRUE(Screen().IsShaking());
+    ASSERT_NE(controls.LocalPosition(), rest);
+    Screen().Close();
+    EXPECT_FALSE(Screen().IsShaking());
+    EXPECT_EQ(controls.LocalPosition(), rest);
+}
+
 TEST_F(RaceScreenTest, TheRoverStuckOrEmptyOpensItsProposal) {
     StartOnScreen();
     AddBlock({24, 3}, {1, 6});

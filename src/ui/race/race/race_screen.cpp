@@ -393,13 +393,27 @@ void RaceScreen::OnUpdate() {
     if (!pilot) return;
     const std::optional<float> jolt = TakePilotAngle(_pilotAngles, pilot->Angle());
     if (!jolt || _shapeSequence.IsAlive()) return;
-    const float delta = *jolt;
+    ShakeControls(*jolt);
+}
+
+void RaceScreen::ShakeControls(float delta) {
+    if (_shapeSequence.IsAlive()) return;
     Tween shake = Tween::Sequence(*this);
+    // A shake cut short (the race ends on the jolt that started it, and the screen closes) would leave the controls
+    // where it stopped, off their places and over the screen's edge for every race after; whatever ends it puts them
+    // back.
+    std::vector<std::pair<Ref<Object>, Vec3>> rest;
     for (Object* target : _transformsToShape) {
+        rest.emplace_back(*target, target->LocalPosition());
         shake.Join(Tweens::ShakePosition(
             *target, kShakeTime, {.strength = Vec2(delta * 4), .vibrato = 50, .randomness = 90, .fadeOut = true}));
     }
-    _shapeSequence = shake.OnKill([this] { _shapeSequence = {}; });
+    _shapeSequence = shake.OnKill([this, rest = std::move(rest)] {
+        for (const auto& [target, at] : rest) {
+            if (target) target->SetLocalPosition(at);
+        }
+        _shapeSequence = {};
+    });
 }
 
 std::optional<float> RaceScreen::TakePilotAngle(std::deque<float>& lastAngles, float angle) {

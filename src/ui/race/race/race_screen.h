@@ -62,6 +62,8 @@ public:
     /// Called when an explosion shakes the race camera. A flash already running goes on alone.
     void FlashExplosion();
     bool IsShaking() const { return _shapeSequence.IsAlive(); }
+    /// Shakes the controls for a jolt of the pilot's head of `delta` degrees, unless they shake already.
+    void ShakeControls(float delta);
     RaceScreenAnimation& Animation() const;
     SpeedometerUI& Speedometer() const;
 

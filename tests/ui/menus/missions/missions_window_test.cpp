@@ -208,6 +208,21 @@ TEST_F(MissionsWindowTest, LooksRight) {
         OpenMissions();
         Tap(Tab(1));
     });
+    // The tooltip of a locked mission rises over its row; the row nearest the right-hand edge leaves it least room.
+    ExpectLooksRight("Missions_LockedTooltip", [&] {
+        OpenMissions();
+        Settle();
+        std::string rightmost;
+        float right = 0;
+        for (int index = 2; index < 8; ++index) {
+            const float x = CentreOf(Row(index) + "/Go").x;
+            if (x > right) std::tie(right, rightmost) = std::tuple(x, Row(index) + "/Go");
+        }
+        Tap(rightmost);
+        RunFor(0.3);
+        ASSERT_TRUE(
+            ShowsText(Presets::TextPresets::GetLocalization(Presets::InGameText::COMPLETE_PREV_MISSIONS_PLANET)));
+    });
 }
 
 }  // namespace
