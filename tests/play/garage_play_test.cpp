@@ -1,6 +1,7 @@
 #include "core/texts/text_presets.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime.h"
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
 #include "ui/race/garage/task_part_mover_ui.h"
@@ -112,6 +113,36 @@ TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesAChangeOfLanguage) {
     EXPECT_NEAR(kept->y, placed->y, 1);
     EXPECT_TRUE(IsVisible("Cargo/Placed"));
     Screenshot("garage_cargo_after_language_change");
+}
+
+// Quitting from the garage, through its quit pop-up, keeps the build on the grid for the next start, though no race
+// stored it.
+TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesQuittingFromTheGarage) {
+    WinTheFirstMissionOnTheThrottle();
+    FollowTheWheelLesson();
+    const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
+        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
+    Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
+    RunFor(1.5);
+    const std::optional<Vec2> placed = CargoOnScreen();
+    ASSERT_TRUE(placed);
+
+    TapKey(Key::Escape);
+    WaitFor("PopUpQuitGame/Apply");
+    RunFor(0.6);
+    Tap("PopUpQuitGame/Apply");
+    RunFor(0.1);
+    ASSERT_TRUE(Runtime::Current().IsQuitRequested());
+
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    RunFor(1.5);
+    const std::optional<Vec2> kept = CargoOnScreen();
+    ASSERT_TRUE(kept);
+    EXPECT_NEAR(kept->x, placed->x, 1);
+    EXPECT_NEAR(kept->y, placed->y, 1);
+    EXPECT_TRUE(IsVisible("Cargo/Placed"));
 }
 
 }  // namespace

@@ -26,11 +26,20 @@ void LoadingScreen::OnAttach() {
 void LoadingScreen::OnEnable() {
     _sliderMove.Kill();
     _loadingSlider->SetValue(0);
+    if (!_fixedLoadingText.empty()) _loadingText->SetText(Quarn::Translate(_fixedLoadingText));
     SetBuildVersion(Lumo::LumoSdk::Instance().GetVersionCode());
 }
 
 void LoadingScreen::SetLoadingText(std::string text) {
-    if (Owner().IsActive()) _loadingText->SetText(std::move(text));
+    if (!Owner().IsActive()) return;
+    _fixedLoadingText.clear();
+    _loadingText->SetText(std::move(text));
+}
+
+void LoadingScreen::SetFixedLoadingText(std::string_view text) {
+    if (!Owner().IsActive()) return;
+    _loadingText->SetText(Quarn::Translate(text));
+    _fixedLoadingText = text;
 }
 
 void LoadingScreen::SetLoadingProgress(float value) {
@@ -44,5 +53,5 @@ void LoadingScreen::SetBuildVersion(const std::string& text) {
 }
 
 void ShowLoadingText(std::string_view text) {
-    GameManager::Instance()->LoadingScreen->SetLoadingText(Quarn::Translate(text));
+    GameManager::Instance()->LoadingScreen->SetFixedLoadingText(text);
 }

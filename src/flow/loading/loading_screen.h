@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -15,6 +16,9 @@ class Text;
 class LoadingScreen final : public Engine::Component {
 public:
     void SetLoadingText(std::string text);
+    /// A fixed text of the code in the player's language. Unlike a given text, it is shown in the language of the
+    /// moment each time the screen comes up again, so that a change of language does not bring back the old one.
+    void SetFixedLoadingText(std::string_view text);
     /// In 0..1. The bar glides there.
     void SetLoadingProgress(float value);
     void SetBuildVersion(const std::string& text);
@@ -25,6 +29,8 @@ private:
 
     Engine::Ref<Engine::Slider> _loadingSlider;
     Engine::Ref<Engine::Text> _loadingText;
+    /// Untranslated; empty while the loading text is a given one.
+    std::string _fixedLoadingText;
     Engine::Ref<Engine::Text> _buildVersionText;
     Engine::Tween _sliderMove;
 };

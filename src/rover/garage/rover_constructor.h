@@ -133,6 +133,9 @@ private:
     };
 
     void OnAttach() override;
+    /// The rover is otherwise stored only as a race starts: a player who quits from the garage keeps the build left on
+    /// the grid. It runs before the saves are closed.
+    void OnQuit() override { ExitWithSave(); }
 
     // Placement
     static bool IsCockpit(const RoverModelElement& part);

@@ -18,10 +18,14 @@ using Presets::TextPresets::GetLocalization;
 namespace {
 
 /// Every entry shares it. The choice is stored only when the menu may reload now, so that a refused reload leaves the
-/// game in the language that it shows.
+/// game in the language that it shows. The texts follow the choice at once: the reload's loading screen comes up before
+/// the start-up reads them again, and would otherwise speak the old language.
 void ChooseLanguage(const std::string& language) {
     GameModeManager& modes = *GameModeManager::Instance();
-    if (modes.CanSetToMainMenuWithLanguageChange()) Data::CoreData::BasicUserProfile().SetPrefLanguage(language);
+    if (modes.CanSetToMainMenuWithLanguageChange()) {
+        Data::CoreData::BasicUserProfile().SetPrefLanguage(language);
+        Data::ShippedDocuments::LoadTexts();
+    }
     modes.SetGameState(GameModeState::TO_MAIN_MENU_WITH_LANGUAGE_CHANGE);
 }
 
