@@ -43,11 +43,13 @@ using Engine::Vec2;
 using Physics::RoverBlackBox;
 
 using CampaignPlans::Driver;
+using CampaignPlans::kFirstCargo;
 using CampaignPlans::kFirstRover;
 using CampaignPlans::Pedals;
 using CampaignPlans::Placed;
 using CampaignPlans::Plan;
 using CampaignPlans::Ride;
+using CampaignPlans::With;
 
 /// Every mission that has a track, in the campaign's order. A mission without a plan fails the test.
 const CampaignPlans::Plans& Plans() {
@@ -590,6 +592,42 @@ TEST_F(LongCampaign, ANewPlayerWinsEveryMissionWithWhatTheGameHasGiven) {
     const auto beyond = std::ranges::count_if(
         rows, [](const Row& row) { return !Plans().at(row.mission).rover.empty() && !row.firstRover; });
     EXPECT_GT(2 * beyond, built);
+}
+
+// A player who won the first six missions on the wheels that the lesson raised, and never took the star road's wheel
+// cards, meets the bomb mission with the parts those missions gave: two batteries and the gyroscope in front, and the
+// turbine on a third frame at the back. Full gas, and the boost on the run-ups to the pits and up the wall, must take
+// that rover over the three pits; a pit that asks for the wheels of the level after loses such a player for good.
+TEST_F(LongCampaign, TheBombMissionsPitsAreClearedOnTheLessonsWheels) {
+    WaitForState(WAITING_RUN);
+    WaitFor("ThrottleBubble");
+    ASSERT_TRUE(Race(Plans().at("l1_m1").driver, "l1_m1", false).won);
+    FollowTheWheelLesson();
+    for (const char* mission : {"l1_m2", "l1_m3", "l1_m4", "l1_m5", "l1_m6"}) {
+        Progress().UnlockMissions({mission});
+        Data::UserProgress::ById<int> stars;
+        stars.Add(mission, 3);
+        Progress().SetMissionStar(stars);
+    }
+    Progress().UnlockMissions({"l1_m7"});
+    Progress().SetCurrency({Coins() + 600, CurrencyTypes::COINS});
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    ClaimTheStarRoad();
+    for (const char* part : {"part_terra_turbine_basic", "part_terra_gyroscope_basic"}) ASSERT_TRUE(Upgrade(part, 0));
+    ASSERT_TRUE(Upgrade("part_terra_battery_basic", 1));
+    ASSERT_EQ(Progress().GetRoverPartProgressByID("part_terra_wheel_basic")->Level.Value(), 1);
+
+    Choose("l1_m7");
+    Build(With(kFirstRover, {{"part_terra_battery_basic", {2.5f, -2}},
+                             {"part_terra_gyroscope_basic", {2.5f, -1}},
+                             {"part_terra_frame_basic", {-2.5f, -2}},
+                             {"part_terra_turbine_basic", {-2.5f, -1}}}),
+          kFirstCargo);
+    const Driver driver{.boost = {{150, 180}, {330, 360}, {404, 434}, {530, 560}}};
+    const Result result = Race(driver, "l1_m7", false);
+    EXPECT_TRUE(result.won) << result.end << " at x = " << result.farthest;
 }
 
 }  // namespace
