@@ -282,4 +282,7 @@ bool Tween::IsComplete() const {
 float Tween::Duration() const {
     return IsAlive() ? static_cast<float>(Live()->TotalDuration()) : 0;
 }
+float Tween::Elapsed() const {
+    return IsAlive() ? static_cast<float>(Live()->time) : 0;
+}
 }  // namespace Engine

@@ -134,6 +134,8 @@ public:
     bool IsComplete() const;
     /// With its delay and all its loops.
     float Duration() const;
+    /// How far it has played, counted as `Duration` and `Seek` count.
+    float Elapsed() const;
 
 private:
     void NestIn(Timeline& sequence, double start) const;

@@ -35,6 +35,7 @@ TEST_F(TweenTest, StepsFollowEachOtherAndReadTheirStartWhenTheyBegin) {
     sequence.Append(MoveX(2, 0.2f).SetRelative()).Join(MoveY(4, 0.4f)).PrependInterval(0.2f);
     EXPECT_NEAR(sequence.Duration(), 0.8f, kClose);
     RunFor(0.3);
+    EXPECT_NEAR(sequence.Elapsed(), 0.3f, kClose);
     EXPECT_NEAR(X(), 0.5f, kClose);
     RunFor(0.2);
     EXPECT_NEAR(X(), 11, kClose);

@@ -19,6 +19,12 @@ namespace Windows::RewardWindow {
 
 namespace {
 
+/// The end of a show, in seconds, in which a tap no longer only finishes it. Each show closes on eases that come to
+/// rest slowly, and in their last stretch what is left of a pop or a fade is too little to see: finishing it there
+/// changes nothing that the eye can tell, so a tap that stopped at that would seem to do nothing. The slowest of those
+/// endings, the fade-in of the coins for spare cards, is still for its last 0.12 s.
+constexpr float kSettling = 0.15f;
+
 RewardShowItem ToShowItem(const RewardItem& item) {
     return std::visit([](const auto& reward) -> RewardShowItem { return reward; }, item);
 }
@@ -107,7 +113,12 @@ Tween UIRewardWindowAnimation::ChangePartCounterSequence(int to) {
 
 Routine UIRewardWindowAnimation::ItemStep(Tween sequence, bool waitForSequence) {
     TweenSequenceHelper::PlayingSequence playing = PlayAndWait(sequence);
-    const RoutineHandle tap = WaitForFullscreenButton(playing.interrupt);
+    // A show that is only settling has been seen whole: the tap still finishes it, and goes on as well.
+    auto finish = [sequence, interrupt = std::move(playing.interrupt)] {
+        const bool settling = sequence.Duration() - sequence.Elapsed() <= kSettling;
+        return interrupt() && !settling;
+    };
+    const RoutineHandle tap = WaitForFullscreenButton(std::move(finish));
     if (waitForSequence) co_await playing.wait;
     co_await tap.Finished();
 }

@@ -40,7 +40,8 @@ public:
     void Play();
     /// Shows the button, and lasts until a tap lets the window go on.
     Engine::RoutineHandle WaitForFullscreenButton(std::function<bool()> interruptCallback);
-    /// A tap: the first one finishes the item that is still moving; the next one goes on.
+    /// A tap: the first one finishes the item that is still moving; the next one goes on. An item that has only its
+    /// last settle to go counts as still.
     void OnFullscreenButtonClicked();
     Engine::Tween ChangePartCounterSequence(int to);
 

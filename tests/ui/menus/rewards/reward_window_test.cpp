@@ -9,6 +9,10 @@
 #include "data/progress/user_progress.h"
 #include "data/rewards/api_extension.h"
 #include "engine/base/format.h"
+#include "engine/ui/canvas_stack.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/running.h"
+#include "engine/ui/text.h"
 #include "ui/menus/rewards/reward_test.h"
 #include "ui/menus/wiring.h"
 
@@ -21,6 +25,49 @@ using namespace Quarn::UI;
 using enum CurrencyTypes;
 
 namespace {
+
+/// Where a drawn graphic stands, how opaque it is and what it says.
+struct Sight {
+    Rect bounds;
+    float alpha;
+    std::string text;
+};
+/// What the stage of the item shows at one frame, by the paths of its graphics.
+using StageView = std::map<std::string, Sight>;
+
+StageView LookAtTheStage() {
+    const GraphicStack stack = PerRun<CanvasStack>().Collect(CanvasStack::Faded::Skip);
+    StageView view;
+    for (const StackedGraphic& entry : stack.graphics) {
+        const float alpha = entry.alpha * entry.graphic->Alpha() * entry.graphic->Tint().a;
+        std::string path = entry.graphic->Owner().Path();
+        if (alpha < 0.02f || path.find("RewardWindow/Item/") == std::string::npos) continue;
+        // Two graphics on one object.
+        while (view.contains(path)) path += "'";
+        const auto* text = dynamic_cast<const Text*>(entry.graphic);
+        view[path] = {stack.UncutBounds(entry), alpha, text ? text->GetText() : ""};
+    }
+    return view;
+}
+
+/// What a player could tell apart between two views: a text that reads otherwise, a graphic that came or went, or one
+/// that stands 8 pixels away or is a tenth more or less opaque. Empty when nothing.
+std::string Tell(const StageView& one, const StageView& other) {
+    for (const auto& [path, sight] : one) {
+        const auto found = other.find(path);
+        if (found == other.end()) return path + " is gone";
+        const Sight& then = found->second;
+        if (sight.text != then.text) return path + " reads otherwise";
+        if (glm::distance(sight.bounds.min, then.bounds.min) >= 8 ||
+            glm::distance(sight.bounds.max, then.bounds.max) >= 8)
+            return path + " stands elsewhere";
+        if (std::abs(sight.alpha - then.alpha) >= 0.1f) return path + " is more or less opaque";
+    }
+    for (const auto& [path, sight] : other) {
+        if (!one.contains(path)) return path + " came";
+    }
+    return {};
+}
 
 class RewardWindowTest : public RewardTest {
 protected:
@@ -97,6 +144,63 @@ TEST_F(RewardWindowTest, TheFirstTapFinishesAMovingItemAndTheNextGoesOn) {
     Settle();
     // One item: no summary, and the window is gone.
     EXPECT_FALSE(IsOpen(UiWindows::RewardWindow));
+}
+
+// A tap at any moment of an item's show does something that the player sees: it brings the show to its end, or the
+// window goes on. Each show is played once untouched, then tapped at each of its frames in turn and held against it.
+TEST_F(RewardWindowTest, ATapAtAnyMomentOfAShowDoesSomethingThatShows) {
+    PartCardUIAdapter spare = Cards(OwnedPart(), 1, 1);
+    spare.ExtraValue = 2;
+    spare.SetExtraCoins(100, 160);
+    PartCardUIAdapter fresh = Cards(OwnedPart(), 2, 0);
+    fresh.IsNew = true;
+    const std::pair<std::string, std::function<void(ChestRewardUIAdapter&)>> shows[] = {
+        {"coins", [](ChestRewardUIAdapter& chest) { chest.CurrencyRewards.push_back(Coins(50, 500)); }},
+        {"cards", [this](ChestRewardUIAdapter& chest) { chest.PartRewards.push_back(Cards(OwnedPart(), 2, 0)); }},
+        {"a new part", [fresh](ChestRewardUIAdapter& chest) { chest.PartRewards.push_back(fresh); }},
+        {"spare cards", [spare](ChestRewardUIAdapter& chest) { chest.PartRewards.push_back(spare); }},
+        {"an outfit", [this](ChestRewardUIAdapter& chest) { chest.SkinsInfo.emplace_back(AnySkin()); }},
+        {"the star pass", [](ChestRewardUIAdapter& chest) { chest.StarPass.Activated = true; }},
+    };
+    // Longer than any show; a tap takes two frames, and its effect is looked for in the four after it.
+    constexpr int kFrames = 250;
+    constexpr int kTapFrames = 2;
+    constexpr int kLooks = 4;
+    for (const auto& [name, fill] : shows) {
+        SCOPED_TRACE(name);
+        const auto open = [&] {
+            GrantCoins(500, 50);
+            ChestRewardUIAdapter chest = Chest(ChestType::AsIs);
+            fill(chest);
+            Manager().OpenWindow(UiWindows::RewardWindow, Config({chest}), false, true);
+        };
+        open();
+        std::vector<StageView> untouched;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            untouched.push_back(LookAtTheStage());
+            RunFrames(1);
+        }
+        TapKey(Key::Escape);
+        Settle();
+
+        bool over = false;
+        for (int frame = 0; !over && frame + kTapFrames + kLooks < kFrames; ++frame) {
+            open();
+            RunFrames(frame);
+            TapOn();
+            std::string told;
+            for (int look = 0; look < kLooks && told.empty(); ++look) {
+                told = Tell(untouched[frame + kTapFrames + look], LookAtTheStage());
+                RunFrames(1);
+            }
+            // One item and no summary: the window closes when it goes on.
+            over = !IsOpen(UiWindows::RewardWindow);
+            EXPECT_TRUE(over || !told.empty()) << "A tap at frame " << frame << " of the show did nothing that shows";
+            TapKey(Key::Escape);
+            Settle();
+        }
+        EXPECT_TRUE(over) << "The show was still waiting for its first tap";
+    }
 }
 
 TEST_F(RewardWindowTest, CountsThePartCardsStillToCome) {
