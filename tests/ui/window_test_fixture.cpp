@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/texts/text_presets.h"
 #include "data/currency/currency_manager.h"
 #include "engine/draw/display.h"
@@ -22,6 +25,23 @@ struct Screen {
 };
 
 constexpr Screen kScreens[] = {{"4x3", 1024, 768}, {"21x9", 2520, 1080}, {"16x9", 1280, 720}};
+
+/// How bright a colour looks, from 0 for black to 1 for white.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// Below this, an outline and the letters inside it run together into one soft shape.
+constexpr float kLeastOutlineContrast = 3;
+
+float Contrast(Color one, Color other) {
+    const float a = Luminance(one);
+    const float b = Luminance(other);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
 
 }  // namespace
 
@@ -87,6 +107,11 @@ void WindowTest::ExpectTextsReadable(Target::Line at) {
         if (text->GetText().find("-#") != std::string::npos) {
             ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
                 << object.Path() << " lacks its text: " << text->GetText();
+        }
+        const TextStyle style = text->Style();
+        if (style.outline > 0 && Contrast(style.color, style.outlineColor) < kLeastOutlineContrast) {
+            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+                << object.Path() << " has letters too close to the colour of their outline: " << text->GetText();
         }
         // A list may well run off the screen.
         if (object.GetInParents<RectMask>() || object.GetInParents<Mask>()) continue;

@@ -54,7 +54,11 @@ PushButton::PushButton(Image& face, Text& label, Image& icon, std::string family
 }
 
 void PushButton::SetPrice(const GameCurrency::CurrencyItem& price, const std::string& caption) {
-    SetText((caption.empty() ? "" : caption + "  ") + PriceText(price));
+    // The red of a price that cannot be paid belongs to the amount alone: a caption such as what the price buys keeps
+    // the label's usual colour, which also reads on every hue of button.
+    const std::string lead =
+        caption.empty() ? "" : "<color=#" + TextNormalCoinsColor.ToHex() + ">" + caption + "</color>  ";
+    SetText(lead + PriceText(price));
     SetIsEnoughCoinsState(GameCurrency::CurrencyManager::NeedMoreMoney(price) <= 0);
 }
 

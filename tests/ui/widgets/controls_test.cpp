@@ -1,5 +1,9 @@
+#include <set>
+#include <string>
+
 #include "core/texts/text_presets.h"
 #include "engine/scene/time.h"
+#include "engine/text/rich_text.h"
 #include "ui/fader/fader_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/motion/text_field_animation_ui.h"
@@ -39,6 +43,30 @@ TEST_F(ControlsTest, AGreyButtonStillClicksAndADisabledOneDoesNot) {
     button.SetInteractable(false);
     TapAt(CentreOf(button));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, APriceThatCannotBePaidIsRedAndItsCaptionIsNot) {
+    PushButton& button = AddButton(Layer(), "Buy", At::Centre(520, 130), Hue::Brass);
+    const auto colours = [&](char32_t character) {
+        std::set<std::string> seen;
+        for (const Symbol& symbol : ParseRichText(button.Label().GetText(), button.Label().Style())) {
+            if (symbol.character == character) seen.insert(symbol.color.ToHex());
+        }
+        return seen;
+    };
+    const std::set<std::string> usual{button.TextNormalCoinsColor.ToHex()};
+    const std::set<std::string> red{button.TextNotEnoughCoinsColor.ToHex()};
+
+    SetBalance(CurrencyTypes::CRYSTALS, 14);
+    button.SetPrice({15, CurrencyTypes::CRYSTALS}, "+30");
+    EXPECT_EQ(colours('+'), usual) << button.Label().GetText();
+    EXPECT_EQ(colours('3'), usual);
+    EXPECT_EQ(colours('5'), red);
+
+    SetBalance(CurrencyTypes::CRYSTALS, 15);
+    button.SetPrice({15, CurrencyTypes::CRYSTALS}, "+30");
+    EXPECT_EQ(colours('3'), usual);
+    EXPECT_EQ(colours('5'), usual);
 }
 
 TEST_F(ControlsTest, ALockedButtonLooksLockedWhileStillClickingAndSelectedLooksNormal) {

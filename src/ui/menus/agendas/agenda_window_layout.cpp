@@ -108,7 +108,8 @@ AgendaGiftRewardView& AgendaGiftRewardView::Create(Under parent, std::string nam
     auto& item = currency.Owner().Add<CurrencyView>();
     item._shine = AddImage(currency, "Shine", At::Top(110, 100, 0, 0), "glow");
     item._image = AddIcon(currency, "Icon", At::Top(84, 84, 0, -8), "coin");
-    item._count = AddText(currency, "Count", At::AlongBottom(52, 2), kLabel.In(kInk));
+    // Ink on the cream bubble, as the bubble's own words are: an ink outline round ink letters would blur them.
+    item._count = AddText(currency, "Count", At::AlongBottom(52, 2), kLabel.In(kInk).Outlined(false));
     view._currencyTemplate = item;
     return view;
 }

@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kTitleHeight = 56;
 constexpr float kLineHeight = 72;
+constexpr float kInset = 12;
+constexpr float kMarkSide = 48;
+constexpr float kMarkGap = 10;
+constexpr float kTimerWidth = 130;
 
 }  // namespace
 
@@ -33,10 +37,15 @@ RaceAgendaViews& RaceAgendaViews::Create(Under parent, const At& at) {
     UiRect& line = AddBox(list, "Line", At::Size(width, kLineHeight));
     auto& view = line.Owner().Add<RaceAgendaView>();
     AddImage(line, "Plate", At::Fill(), "rounded", kInk.WithAlpha(0.55f));
-    view._failedMark = AddIcon(line, "Failed", At::Left(48, 48, 12, 0), "close").Owner();
+    // The failed mark comes and goes before the words, which close up to the line's edge while it is away, so that
+    // a task still in hand leaves no empty place for it.
+    UiRect& words = AddRow(line, "Words", At::Fill(kInset, 6, kTimerWidth + 2 * kInset, 6), kMarkGap, Anchor::kLeft);
+    view._failedMark = AddIcon(words, "Failed", At::Size(kMarkSide, kMarkSide), "close").Owner();
     view._failedMark->SetActive(false);
-    view._shortDescription = AddText(line, "Text", At::Fill(70, 6, 150, 6), kSmall.Sized(28).Left());
-    view._timer = AddText(line, "Timer", At::Right(130, kLineHeight - 12, -12, 0), kSmall.Sized(28).Right().In(kBrass));
+    const float wordsWidth = width - 3 * kInset - kTimerWidth - kMarkSide - kMarkGap;
+    view._shortDescription = AddText(words, "Text", At::Size(wordsWidth, kLineHeight - 12), kSmall.Sized(28).Left());
+    view._timer = AddText(line, "Timer", At::Right(kTimerWidth, kLineHeight - 12, -kInset, 0),
+                          kSmall.Sized(28).Right().In(kBrass));
     root.Owner().SetActive(true);
     return panel;
 }

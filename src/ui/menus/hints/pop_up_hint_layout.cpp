@@ -24,8 +24,9 @@ void PopUpHint::Build(PopUpHint& window) {
         AddShowcase(dialog.body, "Showcase", At::Top(kPictureWidth + 40, kPictureHeight + 40, 0, 0), kTeal);
     window._uiImageInfo = AddImage(showcase, "Picture", At::Centre(kPictureWidth, kPictureHeight), {});
 
-    // The sticker rides on the picture's lower left corner, on a brass plate of its own.
-    Image& stickerFrame = AddPlate(showcase, "StickerFrame", At::BottomLeft(170, 170, -70, -70), Hue::Brass);
+    // The sticker rides on the picture's lower left corner, sunk into a brass-rimmed well: it only shows which of the
+    // garage's things the hint is about, so it has neither the lip nor the ink outline of something to press.
+    Image& stickerFrame = AddImage(showcase, "StickerFrame", At::BottomLeft(170, 170, -70, -70), "sticker_well");
     window._sticker = AddIcon(stickerFrame, "Sticker", At::Centre(128, 128));
 
     window._uiButtonPrev = AddRoundButton(dialog.body, "Prev", At::Left(140, 140, 0, 150), Hue::Teal, "chevron_left");

@@ -96,6 +96,25 @@ TEST_F(RaceAgendaViewsTest, EachTaskHasALineThatFollowsItsTracker) {
     EXPECT_FALSE(timed._failedMark->IsActive());
 }
 
+TEST_F(RaceAgendaViewsTest, TheWordsKeepNoEmptyPlaceForTheFailedMark) {
+    const RaceAgendaViews& panel = StartRace("l1_m2");
+    RunFor(1);
+    const RaceAgendaView& timed = *Lines(panel)[1];
+    const Engine::Text& words = *timed._shortDescription;
+    const auto wordsLeft = [&] {
+        RunFrames(2);
+        return words.Owner().TransformPoint(words.Lines().Bounds().min).x;
+    };
+    const float lineLeft = Engine::RectOf(timed).WorldCorners()[0].x;
+
+    const float inHand = wordsLeft() - lineLeft;
+    Tracker(kTimed).Failed.Set(true);
+    const float failed = wordsLeft();
+    const auto mark = Engine::RectOf(*timed._failedMark).WorldCorners();
+    EXPECT_GE(failed, mark[2].x) << "the words stand clear of the mark";
+    EXPECT_LT(inHand, mark[2].x - mark[0].x) << "a task still in hand starts its words at the line's edge";
+}
+
 TEST_F(RaceAgendaViewsTest, TheTitleGoesFiveSecondsAfterTheRaceRunsAndTheListTakesItsPlace) {
     const RaceAgendaViews& panel = StartRace("l1_m2");
     const Engine::Vec2 start = panel.Container().AnchoredPosition();
