@@ -45,6 +45,9 @@ public:
     /// button when `withButton`, the running border, the check mark and the lock. Returns the plate, which the kinds
     /// fill.
     Engine::Image& BuildFrame(bool withButton);
+    /// Puts the check mark and the lock above what the kind filled the plate with, so that a picture that fills its
+    /// box hides neither.
+    void RaiseMarks();
 
     int StarCount = 0;
     RewardSource Source;

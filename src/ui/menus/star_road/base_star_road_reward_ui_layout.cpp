@@ -39,4 +39,9 @@ Image& BaseStarRoadRewardUI::BuildFrame(bool withButton) {
     return plate;
 }
 
+void BaseStarRoadRewardUI::RaiseMarks() {
+    _checkmark->SetAsLastSibling();
+    _lockedIcon->Owner().SetAsLastSibling();
+}
+
 }  // namespace Quarn::UI

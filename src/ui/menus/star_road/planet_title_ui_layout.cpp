@@ -32,7 +32,7 @@ PlanetTitleUI& PlanetTitleUI::Create(Under parent, std::string name, const At& a
         view._openReadyShineAnimation->SetActive(false);
         view._openReadyShineAnimation = {};
     }
-    view._lockedIcon->Owner().SetAsLastSibling();
+    view.RaiseMarks();
     return view;
 }
 

@@ -26,7 +26,7 @@ StarRoadCurrencyUI& StarRoadCurrencyUI::Create(Under parent, std::string name, c
     view._beamImage = AddImage(plate, "Beam", At::Left(side * 1.25f, side * 1.25f, 6, 0), "glow");
     view._rewardIcon = AddIcon(plate, "Icon", At::Left(side, side, 26, 0));
     view._amount = AddText(plate, "Amount", At::Right(size.x - side - 70, size.y * 0.42f, -28, 0), kHeading.Right());
-    view._lockedIcon->Owner().SetAsLastSibling();
+    view.RaiseMarks();
     return view;
 }
 
@@ -41,7 +41,7 @@ StarRoadPartRewardUI& StarRoadPartRewardUI::Create(Under parent, std::string nam
     view._name =
         AddText(plate, "Name", At::TopRight(words, size.y * 0.3f, -28, -size.y * 0.16f), kSmall.Right().In(kPale));
     view._count = AddText(plate, "Count", At::BottomRight(words, size.y * 0.36f, -28, size.y * 0.16f), kLabel.Right());
-    view._lockedIcon->Owner().SetAsLastSibling();
+    view.RaiseMarks();
     return view;
 }
 
@@ -53,7 +53,7 @@ PartPackUI& PartPackUI::Create(Under parent, std::string name, const At& at) {
     view._uiImagePack = AddIcon(plate, "Pack", At::Left(side, side, 22, 0));
     view._rectTransform = view._uiImagePack->Box();
     view._name = AddText(plate, "Name", At::Right(size.x - side - 70, size.y * 0.6f, -28, 0), kSmall.Right().Wrapped());
-    view._lockedIcon->Owner().SetAsLastSibling();
+    view.RaiseMarks();
     return view;
 }
 

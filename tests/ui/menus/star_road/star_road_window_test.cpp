@@ -107,6 +107,9 @@ TEST_F(StarRoadWindowTest, AStageIsClaimedOnceAndStoredWithItsGoods) {
     ScrollRoadTo(road, 3);
     RunFrames(2);
     EXPECT_TRUE(Find("StarRoad/Stage3/Free/Check").IsActive());
+    // Above the reward's picture, which may fill its whole box.
+    EXPECT_GT(Find("StarRoad/Stage3/Free/Check").SiblingIndex(),
+              Find("StarRoad/Stage3/Free/Plate").Find("Icon")->SiblingIndex());
     EXPECT_FALSE(Find("StarRoad/Stage3/Free/Plate").Find("Border")->IsActive());
     TapAt(stage);
     Settle();
