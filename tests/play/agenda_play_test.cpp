@@ -4,13 +4,9 @@
 #include "data/service/local_service.h"
 #include "economy/agendas/agenda_save_data.h"
 #include "economy/agendas/agendas_manager.h"
-#include "engine/draw/camera.h"
 #include "engine/input/key.h"
 #include "play/player.h"
-#include "rover/garage/rover_constructor.h"
-#include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/windows/ui_manager.h"
-#include "world/camera/camera_manager.h"
 
 namespace Testing {
 namespace {
@@ -97,10 +93,7 @@ TEST_F(AgendaPlay, ATaskDoneInARaceIsClaimedWithTheGiftItOpens) {
 
     // Its cargo goes on, and the race is won on the throttle.
     PutTipsAway("Play");
-    const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
-        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
-    Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
-    RunFor(1.5);
+    PutTheCargoOnTheGrid();
     Tap("Play");
     WaitForState(WAITING_RUN, 30);
     WaitUntilGone("LoadingScreen");

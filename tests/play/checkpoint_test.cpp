@@ -1,13 +1,9 @@
 #include "data/currency/currency_item.h"
 #include "data/currency/currency_manager.h"
-#include "engine/draw/camera.h"
 #include "play/player.h"
-#include "rover/garage/rover_constructor.h"
 #include "rover/race/rover_black_box.h"
-#include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/top_panel/top_panel.h"
 #include "ui/windows/ui_manager.h"
-#include "world/camera/camera_manager.h"
 #include "world/loot/energy_loot_obst.h"
 #include "world/track/track_controller.h"
 
@@ -54,10 +50,7 @@ protected:
         Player::SetUp();
         WinTheFirstMissionOnTheThrottle();
         FollowTheWheelLesson();
-        const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
-            RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
-        Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
-        RunFor(1.5);
+        PutTheCargoOnTheGrid();
         Tap("Play");
         WaitForState(WAITING_RUN, 30);
         WaitUntilGone("LoadingScreen");

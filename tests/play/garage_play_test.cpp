@@ -44,10 +44,7 @@ TEST_F(GaragePlay, TheNextMissionsCargoIsDraggedOnBeforeTheRaceCanStart) {
     EXPECT_EQ(State(), IN_MAIN_MENU);
     RunFor(2);
 
-    const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
-        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
-    Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
-    RunFor(1.5);
+    PutTheCargoOnTheGrid();
     EXPECT_TRUE(CargoOnScreen());
     Screenshot("garage_cargo_on");
     Tap("Play");
@@ -90,10 +87,7 @@ TEST_F(GaragePlay, ACargoLeftLooseEndsTheRaceInItsSetUpWithTheGaragesHint) {
 TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesAChangeOfLanguage) {
     WinTheFirstMissionOnTheThrottle();
     FollowTheWheelLesson();
-    const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
-        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
-    Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
-    RunFor(1.5);
+    PutTheCargoOnTheGrid();
     const std::optional<Vec2> placed = CargoOnScreen();
     ASSERT_TRUE(placed);
     ASSERT_TRUE(IsVisible("Cargo/Placed"));
@@ -120,10 +114,7 @@ TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesAChangeOfLanguage) {
 TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesQuittingFromTheGarage) {
     WinTheFirstMissionOnTheThrottle();
     FollowTheWheelLesson();
-    const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
-        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
-    Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
-    RunFor(1.5);
+    PutTheCargoOnTheGrid();
     const std::optional<Vec2> placed = CargoOnScreen();
     ASSERT_TRUE(placed);
 

@@ -4,11 +4,15 @@
 
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
+#include "engine/draw/camera.h"
 #include "engine/input/key.h"
 #include "engine/storage/preferences.h"
 #include "flow/tutorial/tutorial_manager.h"
+#include "rover/garage/rover_constructor.h"
 #include "ui/menus/star_road/star_road_window.h"
+#include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/windows/ui_manager.h"
+#include "world/camera/camera_manager.h"
 
 namespace Testing {
 
@@ -72,6 +76,13 @@ void Player::FollowTheWheelLesson() {
     RunFor(1);
     TapWhenReady("TopPanel/Back");
     RunFor(1);
+}
+
+void Player::PutTheCargoOnTheGrid() {
+    const Engine::Vec2 free = Quarn::CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
+        RoverConstructor::Instance()->Owner().TransformPoint(Engine::Vec2{-1.5f, -1}));
+    Drag(Find<Quarn::UI::TaskPartMoverUI>("Cargo"), free, 0.4);
+    RunFor(1.5);
 }
 
 void Player::PutAwayAGreeting() {

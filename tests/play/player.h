@@ -34,6 +34,8 @@ protected:
     void WinTheFirstMissionOnTheThrottle();
     /// The first garage's lesson followed to its end: the wheel's upgrade, its doubling window, and back to the grid.
     void FollowTheWheelLesson();
+    /// Drags the mission's cargo from its card onto a free cell of the grid, beside the cockpit, and lets it settle.
+    void PutTheCargoOnTheGrid();
     static bool IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step);
     /// The garage may greet the player with tips and with the newcomer's offer: puts one of them away, if any is there.
     void PutAwayAGreeting();

@@ -1,13 +1,9 @@
 #include "data/progress_test.h"
-#include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "play/player.h"
-#include "rover/garage/rover_constructor.h"
 #include "rover/pilot/pilot_skinner.h"
-#include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/windows/ui_manager.h"
-#include "world/camera/camera_manager.h"
 
 namespace Testing {
 namespace {
@@ -65,10 +61,7 @@ TEST_F(WardrobePlay, AnOutfitChangedInTheWardrobeIsWornInTheNextRace) {
     WaitFor([] { return !IsWindowOpen(UI::UiWindows::PilotInfo); });
     RunFor(1);
 
-    const Vec2 free = CameraManagment::CameraManager::Instance()->MainCamera().WorldToScreen(
-        RoverConstructor::Instance()->Owner().TransformPoint(Vec2{-1.5f, -1}));
-    Drag(Find<UI::TaskPartMoverUI>("Cargo"), free, 0.4);
-    RunFor(1.5);
+    PutTheCargoOnTheGrid();
     TapWhenReady("Play");
     WaitForState(WAITING_RUN, 30);
     WaitUntilGone("LoadingScreen");
