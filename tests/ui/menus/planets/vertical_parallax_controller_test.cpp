@@ -57,6 +57,18 @@ protected:
         }
         Selector().OnEndDrag({});
     }
+    /// The five planets and one that is not ready yet, behind them.
+    std::vector<const Location*> WithAPlanetNotReady() const {
+        std::vector<const Location*> planets = Planets();
+        planets.push_back(&inDevelop);
+        return planets;
+    }
+    /// Opens the selector on those six, whose last carries the notice.
+    void ShowWithAPlanetNotReady() {
+        ShowAndUnlock(WithAPlanetNotReady());
+        ASSERT_NE(Selector().InDevelopTextLink(), nullptr);
+        EXPECT_EQ(Selector().InDevelopTextLink()->Value(), "Coming soon");
+    }
     static int ActiveLayers() {
         return static_cast<int>(std::ranges::count_if(Selector().Layers(),
                                                       [](const auto& layer) { return layer->Owner().IsActiveSelf(); }));
@@ -64,6 +76,7 @@ protected:
 
     int starts = 0;
     std::vector<std::string> ends;
+    const Location inDevelop{Engine::JsonReader::Parse(R"({"ID": "InDevelop"})", "test")};
 
 private:
     Engine::Subscription _scrollStarts;
@@ -201,12 +214,7 @@ TEST_F(PlanetSelectorTest, OneUpdateThatCrossesSeveralBoundariesStepsOncePerBoun
 // The selector is built once, but the notice of the planet that is not ready yet speaks the language that the player
 // has chosen since, as soon as that planet comes round again.
 TEST_F(PlanetSelectorTest, TheNoticeOfAPlanetNotReadyFollowsAChangeOfLanguage) {
-    Location inDevelop(Engine::JsonReader::Parse(R"({"ID": "InDevelop"})", "test"));
-    std::vector<const Location*> planets = Planets();
-    planets.push_back(&inDevelop);
-    ShowAndUnlock(planets);
-    ASSERT_NE(Selector().InDevelopTextLink(), nullptr);
-    EXPECT_EQ(Selector().InDevelopTextLink()->Value(), "Coming soon");
+    ShowWithAPlanetNotReady();
 
     Presets::TextPresets::LoadLanguage(Presets::TextPresets::kDefaultLanguage);
     Selector().UpdateCurrentLayer(true);
@@ -217,12 +225,7 @@ TEST_F(PlanetSelectorTest, TheNoticeOfAPlanetNotReadyFollowsAChangeOfLanguage) {
 }
 
 TEST_F(PlanetSelectorTest, AScriptedMoveBringsAPlanetForwardOnceAndUnlocksAtItsEnd) {
-    Location inDevelop(Engine::JsonReader::Parse(R"({"ID": "InDevelop"})", "test"));
-    std::vector<const Location*> planets = Planets();
-    planets.push_back(&inDevelop);
-    ShowAndUnlock(planets);
-    ASSERT_NE(Selector().InDevelopTextLink(), nullptr);
-    EXPECT_EQ(Selector().InDevelopTextLink()->Value(), "Coming soon");
+    ShowWithAPlanetNotReady();
 
     Selector().UpdateCurrentLayer(true);
     EXPECT_TRUE(Selector().IsScrollLocked());
@@ -240,7 +243,7 @@ TEST_F(PlanetSelectorTest, AScriptedMoveBringsAPlanetForwardOnceAndUnlocksAtItsE
     Selector().MoveLayersByButton(2);
     RunFor(1.2);
     EXPECT_NEAR(Selector().ScrollDistance(), 1500, 1);
-    EXPECT_EQ(Front(), planets[3]->ID());
+    EXPECT_EQ(Front(), Planets()[3]->ID());
 }
 
 TEST_F(PlanetSelectorTest, AScriptedMoveDuringASnapLeavesScrollingLocked) {
@@ -388,9 +391,7 @@ TEST_F(PlanetSelectorTest, InitNeedsThePlanetOfTheCurrentMission) {
 }
 
 TEST_F(PlanetSelectorTest, LooksRight) {
-    Location inDevelop(Engine::JsonReader::Parse(R"({"ID": "InDevelop"})", "test"));
-    std::vector<const Location*> planets = Planets();
-    planets.push_back(&inDevelop);
+    const std::vector<const Location*> planets = WithAPlanetNotReady();
     struct Shot {
         std::string name;
         float distance;
