@@ -81,6 +81,12 @@ TEST_F(MissionsWindowTest, EachTabShowsItsPlanetsStateAndStars) {
     EXPECT_FALSE(Shown(Tab(0) + "/Badge", "Flag"));
     EXPECT_FALSE(Shown(Tab(0) + "/Badge", "Circle"));
     EXPECT_EQ(Says(Tab(0) + "/Stars"), "24/24");
+
+    // The mark stands clear of the planet's name, by a gap that shows at every size.
+    const Engine::Text& name = Find<Engine::Text>(Tab(0) + "/Name");
+    const float letters = name.Owner().TransformPoint(name.Lines().Bounds().min).x;
+    const Engine::Rect check = Engine::RectOf(Find(Tab(0) + "/Check")).WorldBounds();
+    EXPECT_GE(letters - check.max.x, check.Width() / 4);
 }
 
 TEST_F(MissionsWindowTest, ALockedPlanetSaysWhatOpensItInPlaceOfItsMissions) {
