@@ -25,8 +25,7 @@ inline constexpr Engine::Color BG_MISSION_NORMAL = NormalizeColor(88, 108, 123);
 inline constexpr Engine::Color BG_MISSION_BLACK = NormalizeColor(0, 0, 0).WithAlpha(0.4f);
 inline constexpr Engine::Color DIFFICULTY_EASY = NormalizeColor(158, 218, 98);
 inline constexpr Engine::Color DIFFICULTY_NORMAL = NormalizeColor(142, 194, 223);
-/// The light end of the stop hue: a deeper red runs into the ink outline of the label on a dark row.
-inline constexpr Engine::Color DIFFICULTY_HARD = NormalizeColor(255, 138, 107);
+inline constexpr Engine::Color DIFFICULTY_HARD = NormalizeColor(221, 20, 20);
 inline constexpr Engine::Color RARITY_COMMON = NormalizeColor(153, 255, 255).WithAlpha(0.6f);
 inline constexpr Engine::Color RARITY_RARE = NormalizeColor(255, 204, 255).WithAlpha(0.6f);
 inline constexpr Engine::Color RARITY_EPIC = NormalizeColor(247, 185, 0).WithAlpha(0.6f);
