@@ -1,11 +1,9 @@
-#include <algorithm>
-#include <cmath>
-
 #include "core/texts/text_presets.h"
 #include "data/currency/currency_manager.h"
 #include "engine/draw/display.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/text.h"
+#include "support/pixels.h"
 #include "ui/window_test.h"
 #include "ui/wiring.h"
 
@@ -26,22 +24,8 @@ struct Screen {
 
 constexpr Screen kScreens[] = {{"4x3", 1024, 768}, {"21x9", 2520, 1080}, {"16x9", 1280, 720}};
 
-/// How bright a colour looks, from 0 for black to 1 for white.
-float Luminance(Color color) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
 /// Below this, an outline and the letters inside it run together into one soft shape.
 constexpr float kLeastOutlineContrast = 3;
-
-float Contrast(Color one, Color other) {
-    const float a = Luminance(one);
-    const float b = Luminance(other);
-    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
-}
 
 }  // namespace
 

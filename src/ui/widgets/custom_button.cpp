@@ -25,6 +25,15 @@ void CustomButton::ShowState(ControlState state, bool instant) {
     for (const auto& graphic : MultiGraphics) graphic->FadeTint(Tints().Of(state), instant ? 0 : Tints().fadeTime);
 }
 
+void CustomButton::OnDisable() {
+    Button::OnDisable();
+    // A tinted picture may lie outside the button, and would stay dark after a press that hid the button.
+    if (!UsesTints()) return;
+    for (const auto& graphic : MultiGraphics) {
+        if (graphic) graphic->FadeTint(Color::White(), 0);
+    }
+}
+
 void CustomButtonWithMainSpriteSwap::SetLocked(bool isLocked) {
     _isLocked = isLocked;
     if (auto* image = dynamic_cast<Image*>(TargetGraphic()))

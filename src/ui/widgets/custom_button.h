@@ -21,6 +21,7 @@ public:
     Audio::AudioClipsEnum OnClickAudioEffect = Audio::AudioClipsEnum::BaseClick;
 
 protected:
+    void OnDisable() override;
     void ShowState(Engine::ControlState state, bool instant) override;
 };
 

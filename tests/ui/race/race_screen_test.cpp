@@ -426,6 +426,28 @@ TEST_F(RaceScreenTest, TheCheckpointBannerHidesTheSkyBehindIt) {
     }
 }
 
+// The finish flag stands on a plate of its own, whatever part of the world lies behind it at any shape of screen.
+TEST_F(RaceScreenTest, TheFinishFlagStandsOnItsOwnPlate) {
+    StartOnScreen();
+    constexpr Color kPlateGround = Color::Hex(0x232d4d);
+    const struct {
+        int width;
+        int height;
+    } screens[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.width);
+        Resize(screen.width, screen.height);
+        RunFrames(2);
+        const Rect plate = Find<UiRect>("RaceScreen/Controls/Progress/FinishPlate").WorldBounds();
+        const Picture shown = Display::Capture();
+        // Left, right, above and below the flag, inside the plate's rim; in shares of the plate's side.
+        for (const Vec2& share : {Vec2(-0.3f, 0), Vec2(0.3f, 0), Vec2(0, 0.31f), Vec2(0, -0.31f)}) {
+            const Pixels point{plate.Centre() + share * plate.Size()};
+            EXPECT_THAT(shown.At(point), Testing::LooksLike(kPlateGround, 0.06f)) << share.x << ", " << share.y;
+        }
+    }
+}
+
 // Health and repairs
 
 class RaceScreenRepairTest : public RaceScreenTest {

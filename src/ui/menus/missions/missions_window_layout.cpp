@@ -49,7 +49,8 @@ PlanetBookmarkUI& PlanetBookmarkUI::Create(Under parent, std::string name, Vec2 
 
     const float side = size.y - 44;
     tab._biome = AddIcon(plate, "Biome", At::Left(side, side, 22, 0));
-    tab._checkMark = AddIcon(plate, "Check", At::TopLeft(52, 52, 14 + side - 30, -12), "check").Owner();
+    // On the biome's upper right, short of the name by a clear gap.
+    tab._checkMark = AddIcon(plate, "Check", At::TopLeft(52, 52, side - 30, -10), "check").Owner();
     const float words = size.x - side - 150;
     tab._planetName = AddText(plate, "Name", At::TopLeft(words, 56, side + 40, -18), kLabel.Left());
     UiRect& progress = AddBox(plate, "Progress", At::BottomLeft(words, 72, side + 40, 12));

@@ -7,6 +7,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/base/format.h"
+#include "ui/kit/style.h"
 #include "ui/motion/animation_item_list_appear.h"
 #include "ui/widgets/notification_mark.h"
 #include "ui/windows/ui_manager.h"
@@ -47,6 +48,10 @@ void PlanetMissionUI::Init(const Mission& mission, const INotifier* notifier, Cl
         case Difficulty::Normal: _difficulty->SetColor(Colors::DIFFICULTY_NORMAL); break;
         case Difficulty::Hard: _difficulty->SetColor(Colors::DIFFICULTY_HARD); break;
     }
+    // The deep red of a hard mission runs into the kit's ink outline on a dark row; it reads ringed in white.
+    TextStyle style = _difficulty->Style();
+    style.outlineColor = mission.Difficulty() == Difficulty::Hard ? Kit::kWhite : Kit::kInk;
+    _difficulty->SetStyle(style);
     _missionNumber->SetText(Format("{0}", Data::GameLocationsManager::Instance().GetPositionInLocation(mission.ID())));
 
     const int stars = unlocked ? progress.CompanyMissions().Value().at(mission.ID())->Stars : 0;

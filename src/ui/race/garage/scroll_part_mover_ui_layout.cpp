@@ -31,10 +31,16 @@ void ScrollPartMoverUI::AddTemplate(UiRect& list, UiRect& panel, StrongScrollRec
         AddIcon(AddBox(face, "Upgrade", At::TopLeft(60, 60, 4, -16)), "Arrow", At::Fill(), "upgrade");
     card._upgradeArrowAnimator = root.Add<UpgradeArrowAnimationUI>(card._imageCanUpgrade->Box());
 
-    card._newButton = AddHitArea(root, "New", At::Fill());
-    AddImage(card._newButton, "Frame", At::Fill(), "frame_gold").SetPixelScale(0.8f);
-    AddRibbon(card._newButton, "Ribbon", At::Bottom(kSize.x + 4, 60, 0, 14), InGameText::NEW);
-    card._newButton->Owner().SetActive(false);
+    CustomButton& mark = AddHitArea(root, "New", At::Fill());
+    Image& frame = AddImage(mark, "Frame", At::Fill(), "frame_gold");
+    frame.SetPixelScale(0.8f);
+    Text& ribbon = AddRibbon(mark, "Ribbon", At::Bottom(kSize.x + 4, 60, 0, 14), InGameText::NEW);
+    Image& band = *ribbon.Owner().Parent()->Get<Image>();
+    // The mark covers the whole card and takes its presses, so the whole card darkens under the finger, as every other
+    // button does.
+    mark.MultiGraphics = {face, *card._shineImage, *card.UiImagePart, frame, band, ribbon};
+    card._newButton = mark;
+    mark.Owner().SetActive(false);
 }
 
 }  // namespace Quarn::UI

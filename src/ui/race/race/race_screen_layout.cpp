@@ -48,6 +48,8 @@ constexpr float kAgendasLeft = kMargin + 340;
 constexpr float kBannerLeft = kAgendasLeft + kAgendas.x + kGap;
 constexpr Vec2 kBanner{700, 128};
 constexpr float kBannerDrop = 250;
+/// Round, and as tall as the bar's ends need to carry the flag.
+constexpr float kFinishPlate = 88;
 
 struct Pedal {
     RoverControlButton& button;
@@ -104,7 +106,10 @@ ProgressViewUI& AddProgress(Under parent, const At& at) {
     UiRect& box = AddBox(parent, "Progress", at);
     Bar& bar = AddBar(box, "Track", At::Top(box.Width() - 90, 36, -45, -20), Hue::Brass);
     AddIcon(bar.FillImage(), "Rover", At::Right(64, 54, 30, 0), "ui/race/progress_rover");
-    AddIcon(box, "Flag", At::TopRight(76, 80, 0, 0), "ui/race/finish_flag");
+    // The flag stands on a plate of its own at the bar's end: over the world alone it seemed to stand on whatever lay
+    // behind it, such as the top of the start gantry on a 4:3 screen.
+    Image& plate = AddImage(box, "FinishPlate", At::TopRight(kFinishPlate, kFinishPlate, 0, 6), "ui/race/finish_plate");
+    AddIcon(plate, "Flag", At::Centre(46, 50, 3, 1), "ui/race/finish_flag");
     Text& mileage = AddText(box, "Mileage", At::Top(300, 48, 0, -62), kLabel.Sized(38));
     Text& mission = AddText(box, "Mission", At::TopRight(300, 40, -90, -64), kSmall.Right().In(kBrass));
     return box.Owner().Add<ProgressViewUI>(bar, mileage, mission);

@@ -1,5 +1,7 @@
 #include "ui/menus/missions/missions_window.h"
 
+#include <set>
+
 #include "core/texts/text_presets.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "data/game_state/fake_game_modes.h"
@@ -7,6 +9,7 @@
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "engine/ui/text.h"
+#include "support/pixels.h"
 #include "ui/lists/strong_scroll_rect.h"
 #include "ui/menus/missions/planet_mission_ui.h"
 #include "ui/menus/road_progress.h"
@@ -81,6 +84,27 @@ TEST_F(MissionsWindowTest, EachTabShowsItsPlanetsStateAndStars) {
     EXPECT_FALSE(Shown(Tab(0) + "/Badge", "Flag"));
     EXPECT_FALSE(Shown(Tab(0) + "/Badge", "Circle"));
     EXPECT_EQ(Says(Tab(0) + "/Stars"), "24/24");
+
+    // The mark stands clear of the planet's name, by a gap that shows at every size.
+    const Engine::Text& name = Find<Engine::Text>(Tab(0) + "/Name");
+    const float letters = name.Owner().TransformPoint(name.Lines().Bounds().min).x;
+    const Engine::Rect check = Engine::RectOf(Find(Tab(0) + "/Check")).WorldBounds();
+    EXPECT_GE(letters - check.max.x, check.Width() / 4);
+}
+
+TEST_F(MissionsWindowTest, EveryDifficultyReadsAgainstItsOutline) {
+    EarnStarsOnFirstPlanet(24);
+    OpenMissions();
+    std::set<std::string> seen;
+    for (int index = 0; index < 8; ++index) {
+        const Engine::Text& label = Find<Engine::Text>(Row(index) + "/Difficulty");
+        ASSERT_TRUE(IsVisible(label)) << "mission " << index;
+        seen.insert(label.GetText());
+        const Engine::TextStyle style = label.Style();
+        // As plain a reading as the easy and normal labels give, which stand near 9.
+        EXPECT_GE(Contrast(style.color, style.outlineColor), 4.5f) << label.GetText();
+    }
+    EXPECT_EQ(seen.size(), 3U) << "the first planet has missions of every difficulty";
 }
 
 TEST_F(MissionsWindowTest, ALockedPlanetSaysWhatOpensItInPlaceOfItsMissions) {

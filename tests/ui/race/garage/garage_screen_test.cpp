@@ -245,6 +245,29 @@ TEST_F(GarageScreenTest, AnUnseenPartDragsOnlyOnceItsNewMarkIsTapped) {
     EXPECT_EQ(Find<UI::ScrollPartMoverUI>(card).Count(), 1);
 }
 
+TEST_F(GarageScreenTest, AnUnseenCardDarkensWhileItsNewMarkIsHeld) {
+    OwnPart(kBeam);
+    OpenGarage();
+    Tap("PartsButton");
+    RunFor(0.8);
+    const std::string mark = std::string(kBeam) + "/New";
+    ASSERT_TRUE(IsVisible(mark));
+    const auto brightness = [&](const std::string& path) {
+        const Color tint = Find<Graphic>(path).Tint();
+        return tint.r + tint.g + tint.b;
+    };
+    const std::string pictures[] = {std::string(kBeam) + "/Face", mark + "/Frame", mark + "/Ribbon"};
+
+    Press(mark);
+    RunFor(0.3);
+    for (const std::string& picture : pictures) EXPECT_LT(brightness(picture), 2.9f) << picture << " while held";
+    // Let go, the tap is taken and the mark goes; the card it lay on shows as bright as before.
+    Release();
+    RunFor(0.3);
+    EXPECT_FALSE(IsVisible(mark));
+    EXPECT_FLOAT_EQ(brightness(pictures[0]), 3);
+}
+
 TEST_F(GarageScreenTest, ATapOnACardOpensItsWindowAndAShortScrollDoesNot) {
     OpenGarage();
     Tap("PartsButton");
