@@ -36,12 +36,23 @@ View& MakeView(const View& prefab, UiRect& container) {
     return view;
 }
 
-/// Shows a design row in the section's view at `index`, made from the prefab the first time. The views are kept, but
-/// their texts are written at every opening, as the player may have changed the language since the last.
+/// Makes a section's view of a design row from its prefab.
 template <class View, class Row>
-void ShowRow(std::vector<Ref<View>>& views, std::size_t index, const View& prefab, UiRect& container, const Row& row) {
-    if (index == views.size()) views.emplace_back(MakeView(prefab, container));
-    views[index]->SetCom(row);
+View& MakeRowView(const View& prefab, UiRect& container, const Row& row) {
+    View& view = MakeView(prefab, container);
+    view.SetCom(row);
+    return view;
+}
+
+/// Shows a design row in the section's view at `index`, made by `make` the first time. The views are kept, but their
+/// texts are written at every opening, as the player may have changed the language since the last.
+template <class View, class Row, class Make>
+void ShowRow(std::vector<Ref<View>>& views, std::size_t index, const Row& row, Make make) {
+    if (index < views.size()) {
+        views[index]->SetCom(row);
+    } else {
+        views.emplace_back(make(row));
+    }
 }
 
 }  // namespace
@@ -102,9 +113,15 @@ void KeycardSubWindow::Open() {
 void KeycardSubWindow::LoadKeyCardItems() {
     std::size_t shown = 0;
     for (const auto& row : DesignTables().exchangeProduct.Data) {
-        if (HasType(row.ExchangeTypeRow(), kKeycardType)) ShowRow(_keycardItems, shown++, *Prefab, *Container, row);
+        if (HasType(row.ExchangeTypeRow(), kKeycardType)) {
+            ShowRow(_keycardItems, shown++, row, [this](const auto& r) -> auto& { return CreateKeycardItem(r); });
+        }
     }
     if (!std::exchange(_isLoaded, true)) Relayout();
+}
+
+ExchangeKeycardItem& KeycardSubWindow::CreateKeycardItem(const Tables::TableExchangeProduct& row) {
+    return MakeRowView(*Prefab, *Container, row);
 }
 
 // Crystals
@@ -118,9 +135,15 @@ void CrystalsSubWindow::Open() {
 void CrystalsSubWindow::LoadCrystalIAPItem() {
     std::size_t shown = 0;
     for (const auto& row : DesignTables().iapProduct.Data) {
-        if (HasType(row.IapTypeRow(), kCrystalsType)) ShowRow(_items, shown++, *Prefab, *Container, row);
+        if (HasType(row.IapTypeRow(), kCrystalsType)) {
+            ShowRow(_items, shown++, row, [this](const auto& r) -> auto& { return CreateCrystalItem(r); });
+        }
     }
     if (!std::exchange(_isLoaded, true)) Relayout();
+}
+
+CrystalsIAPItem& CrystalsSubWindow::CreateCrystalItem(const Tables::TableIapProduct& row) {
+    return MakeRowView(*Prefab, *Container, row);
 }
 
 // Coins
@@ -134,9 +157,15 @@ void CoinSubWindow::Open() {
 void CoinSubWindow::LoadCoinItems() {
     std::size_t shown = 0;
     for (const auto& row : DesignTables().exchangeProduct.Data) {
-        if (HasType(row.ExchangeTypeRow(), kCoinType)) ShowRow(_items, shown++, *Prefab, *Container, row);
+        if (HasType(row.ExchangeTypeRow(), kCoinType)) {
+            ShowRow(_items, shown++, row, [this](const auto& r) -> auto& { return CreateCoinItem(r); });
+        }
     }
     if (!std::exchange(_isLoaded, true)) Relayout();
+}
+
+ExchangedCoinItem& CoinSubWindow::CreateCoinItem(const Tables::TableExchangeProduct& row) {
+    return MakeRowView(*Prefab, *Container, row);
 }
 
 }  // namespace Quarn::UI

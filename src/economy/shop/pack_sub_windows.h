@@ -48,6 +48,7 @@ public:
 private:
     Presets::InGameText Title() const override { return Presets::InGameText::KEYCARDS_PACK; }
     void OnInit() override { Prefab->Owner().SetActive(false); }
+    ExchangeKeycardItem& CreateKeycardItem(const Corvane::Excel2Json::Export::TableExchangeProduct& row);
 
     std::vector<Engine::Ref<ExchangeKeycardItem>> _keycardItems;
     bool _isLoaded = false;
@@ -66,6 +67,7 @@ public:
 private:
     Presets::InGameText Title() const override { return Presets::InGameText::CRYSTAL_PACKS; }
     void OnInit() override { Prefab->Owner().SetActive(false); }
+    CrystalsIAPItem& CreateCrystalItem(const Corvane::Excel2Json::Export::TableIapProduct& row);
 
     std::vector<Engine::Ref<CrystalsIAPItem>> _items;
     bool _isLoaded = false;
@@ -84,6 +86,7 @@ public:
 private:
     Presets::InGameText Title() const override { return Presets::InGameText::COIN_PACKS; }
     void OnInit() override { Prefab->Owner().SetActive(false); }
+    ExchangedCoinItem& CreateCoinItem(const Corvane::Excel2Json::Export::TableExchangeProduct& row);
 
     std::vector<Engine::Ref<ExchangedCoinItem>> _items;
     bool _isLoaded = false;

@@ -27,6 +27,10 @@ void ShopSubWindow::Close() {
 }
 
 void ShopSubWindow::Relayout() const {
+    // The panel takes its grid's width as the grid stands, and the grid fits its packs only when it is laid out itself,
+    // after the panel: the section first, so that the strip then finds the grid at its new width. Without it the last
+    // section to fill kept the width of an empty grid, and its packs stood over the section beside it.
+    Engine::Layout::RebuildNow(Owner());
     if (Engine::Object* strip = Owner().Parent()) Engine::Layout::RebuildNow(*strip);
 }
 

@@ -41,6 +41,18 @@ void PointerRouter::Remove(const KeyBinding& binding) {
     }
 }
 
+void PointerRouter::CoverHeldPresses(Object& cover) {
+    for (auto& [id, pointer] : _pointers) {
+        if (pointer.pressed && !pointer.pressed->IsInside(cover)) pointer.covers.emplace_back(cover);
+    }
+}
+
+bool PointerRouter::IsCovered(const Pointer& pointer) {
+    const Object* over = pointer.event.over;
+    return over && std::ranges::any_of(pointer.covers,
+                                       [&](const Ref<Object>& cover) { return cover && over->IsInside(*cover); });
+}
+
 void PointerRouter::Route() {
     using enum InputEvent::Kind;
     bool focusLost = false;
@@ -103,6 +115,7 @@ void PointerRouter::Press(int id, Vec2 position) {
     event.pressPosition = position;
     event.delta = {};
     event.dragging = event.cancelled = false;
+    pointer.covers.clear();
     const Selectable* selected = Selectable::Selected();
     if (selected && &selected->Owner() != FindHandler<Selectable>(event.over)) Selectable::Select(nullptr);
 
@@ -135,7 +148,8 @@ void PointerRouter::Release(int id, Vec2 position, bool cancelled) {
     event.cancelled = cancelled;
     const Ref<Object> pressed = std::exchange(pointer.pressed, nullptr);
     const Ref<Object> dragged = std::exchange(pointer.dragged, nullptr);
-    const bool clicks = !cancelled && pressed && IsClickOn(*pressed, event);
+    const bool clicks = !cancelled && pressed && !IsCovered(pointer) && IsClickOn(*pressed, event);
+    pointer.covers.clear();
 
     Send(pressed, &PointerUpHandler::OnPointerUp, event);
     if (clicks) Send(pressed, &PointerClickHandler::OnPointerClick, event);

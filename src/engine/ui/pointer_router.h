@@ -15,6 +15,8 @@ public:
 
     void Add(KeyBinding& binding) { _bindings.emplace_back(binding); }
     void Remove(const KeyBinding& binding);
+    /// See `Pointers::CoverHeldPresses`.
+    void CoverHeldPresses(Object& cover);
 
 private:
     struct Pointer {
@@ -23,6 +25,8 @@ private:
         Ref<Object> dragged;
         /// The object under it and its ancestors, innermost first.
         std::vector<Ref<Object>> hovered;
+        /// What opened over the press while it was held: a release over any of them clicks nothing.
+        std::vector<Ref<Object>> covers;
     };
 
     /// A binding whose keys hold a pointer down.
@@ -37,6 +41,7 @@ private:
     void Drag(Pointer& pointer);
     void Press(int id, Vec2 position);
     void Release(int id, Vec2 position, bool cancelled);
+    static bool IsCovered(const Pointer& pointer);
     void PressKey(Key key);
     /// Those whose keys are all up, or whose binding has gone.
     void LiftIdleKeyFingers(bool cancelled);

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/ui/canvas_stack.h"
+#include "engine/ui/pointer_router.h"
 
 namespace Engine::Pointers {
 namespace {
@@ -74,6 +75,10 @@ std::optional<Vec2> FindOpenPoint(Object& control) {
         }
     }
     return inner;
+}
+
+void CoverHeldPresses(Object& cover) {
+    PerRun<PointerRouter>().CoverHeldPresses(cover);
 }
 
 }  // namespace Engine::Pointers

@@ -42,6 +42,12 @@ bool IsFadedOut(const Object& object);
 /// faded out, covered or off the screen.
 std::optional<Vec2> FindOpenPoint(Object& control);
 
+/// Tells every pointer held down now that `cover` has come up over it: its release clicks nothing inside `cover`, as
+/// the press was meant for what lay below. A window that opens under a held finger calls this; a bubble that grows
+/// over the finger does not, and the tap still goes to what it came down on. The press itself, its up and its drag go
+/// on as before.
+void CoverHeldPresses(Object& cover);
+
 /// The first object from `start` upward with a running `Handler`, or null.
 template <class Handler>
 Object* FindHandler(Object* start) {

@@ -2,6 +2,7 @@
 
 #include "core/tools/vosk_debug.h"
 #include "engine/base/format.h"
+#include "engine/ui/pointers.h"
 
 namespace Quarn::UI {
 
@@ -11,6 +12,9 @@ std::string WindowUI::ToString() const {
 
 void WindowUI::Open(bool isForce) {
     VoskDebug::Log("Open window");
+    // A finger already down on a control below was meant for that control, not for this window: letting it go over
+    // the window must not click what the window now covers.
+    Engine::Pointers::CoverHeldPresses(Owner());
     ViewUI::Open(isForce);
 }
 

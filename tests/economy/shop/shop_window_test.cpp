@@ -103,6 +103,25 @@ TEST_F(ShopWindowTest, OpensAtTheStartOfItsStripWithEverySectionFilledOnceAcross
     }
 }
 
+// Each section's panel holds all of its packs from the first opening on, so that no pack stands over the section
+// beside it.
+TEST_F(ShopWindowTest, EverySectionHoldsItsPacksFromTheFirstOpening) {
+    ShopWindow& shop = OpenShop();
+    RunFrames(2);
+    const auto within = [](const Engine::Component& section, const auto& items) {
+        const Engine::Rect box = section.Owner().Get<Engine::UiRect>()->WorldBounds();
+        for (const auto& item : items) {
+            const Engine::Rect bounds = item->Owner().template Get<Engine::UiRect>()->WorldBounds();
+            EXPECT_GE(bounds.min.x, box.min.x) << section.Name();
+            EXPECT_LE(bounds.max.x, box.max.x) << section.Name();
+        }
+    };
+    within(shop.Keycards(), shop.Keycards().Items());
+    within(shop.Crystals(), shop.Crystals().Items());
+    within(shop.Coins(), shop.Coins().Items());
+    within(shop.PartPacks(), shop.PartPacks().Items());
+}
+
 TEST_F(ShopWindowTest, APartPackShowsOnceItsPlanetIsReachedAndCountsWhatTheKeycardsPay) {
     ShopWindow& shop = OpenShop();
     const auto pack = [&](const std::string& name) -> PartPackSaleItemUI& {

@@ -123,6 +123,32 @@ TEST_F(UiPointers, ATapClicksWhatItCameDownOnThoughItShrinksOrIsCovered) {
     EXPECT_EQ(Heard(), "Button down, Button up");
 }
 
+// A window that opens over a held finger covers the control below it: letting go over the window clicks neither the
+// control nor the window's own backdrop, though the control still hears its up. A finger that came down after the
+// window opened clicks as usual, and one that lands outside the window still clicks what it came down on.
+TEST_F(UiPointers, AWindowThatOpensOverAHeldTapTakesItsClick) {
+    Panel("Button", root, {100, 100}, {200, 200}).Add<Clickable>(&heard);
+    Panel("Other", root, {500, 100}, {200, 200}).Add<Clickable>(&heard);
+    Object& window = Panel("Window", root, {0, 0}, {400, 400});
+    Panel("Backdrop", window, {0, 0}, {400, 400}).Add<Clickable>(&heard);
+    window.SetActive(false);
+
+    for (const Vec2& at : {Vec2(200, 200), Vec2(600, 200)}) {
+        PressAt(at);
+        window.SetActive(true);
+        Pointers::CoverHeldPresses(window);
+        RunFrames();
+        Release();
+        window.SetActive(false);
+    }
+    EXPECT_EQ(Heard(), "Button down, Button up, Other down, Other up, Other click");
+
+    window.SetActive(true);
+    Pointers::CoverHeldPresses(window);
+    TapAt({200, 200});
+    EXPECT_EQ(Heard(), "Backdrop down, Backdrop up, Backdrop click");
+}
+
 TEST_F(UiPointers, FingersAreIndependentAndLosingTheFocusLiftsThemWithoutAClick) {
     Panel("Gas", root, {0, 0}, {100, 100}).Add<Pedal>(&heard);
     Panel("Boost", root, {200, 0}, {100, 100}).Add<Clickable>(&heard);

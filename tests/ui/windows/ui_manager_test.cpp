@@ -153,6 +153,15 @@ TEST_F(UIManagerTest, APopUpIsBoundOnceAndUsableAtEachOpening) {
     EXPECT_FALSE(IsOpen(Shop));
 }
 
+TEST_F(UIManagerTest, AWindowThatOpensUnderAHeldFingerTakesTheTapFromTheOneBelow) {
+    Open(Shop);
+    Press("Shop/Apply");
+    Open(PopUpHint);
+    Release();
+    EXPECT_EQ(Window(Shop).applied, 0);
+    EXPECT_TRUE(IsOpen(PopUpHint));
+}
+
 TEST_F(UIManagerTest, InputReturnsWithTheLastBlock) {
     auto first = Manager().BlockScreen();
     auto second = Manager().BlockScreen();

@@ -19,14 +19,16 @@ namespace {
 
 /// Every entry shares it. The choice is stored only when the menu may reload now, so that a refused reload leaves the
 /// game in the language that it shows. The texts follow the choice at once: the reload's loading screen comes up before
-/// the start-up reads them again, and would otherwise speak the old language.
-void ChooseLanguage(const std::string& language) {
+/// the start-up reads them again, and would otherwise speak the old language. True when the choice is taken.
+bool ChooseLanguage(const std::string& language) {
     GameModeManager& modes = *GameModeManager::Instance();
-    if (modes.CanSetToMainMenuWithLanguageChange()) {
+    const bool taken = modes.CanSetToMainMenuWithLanguageChange();
+    if (taken) {
         Data::CoreData::BasicUserProfile().SetPrefLanguage(language);
         Data::ShippedDocuments::LoadTexts();
     }
     modes.SetGameState(GameModeState::TO_MAIN_MENU_WITH_LANGUAGE_CHANGE);
+    return taken;
 }
 
 }  // namespace
@@ -41,7 +43,9 @@ LanguageCollectionItemUI::LanguageCollectionItemUI(Parts parts)
 
 void LanguageCollectionItemUI::OnCreate() {
     // Ends with the entry.
-    Keep(button->Clicked.Subscribe([this] { ChooseLanguage(language); }));
+    Keep(button->Clicked.Subscribe([this] {
+        if (ChooseLanguage(language)) Chosen.Raise();
+    }));
 }
 
 void LanguageCollectionItemUI::UpdateState() {
@@ -64,6 +68,14 @@ void PopUpSelectLanguage::InitButtons() {
     WindowUI::InitButtons();
     BindClick(_uiButtonBack, [this] { Close(); });
     BindClick(_uiButtonEmptyBack, [this] { Close(); });
+    for (const Ref<LanguageCollectionItemUI>& entry : _uiButtons) {
+        WindowActiveSubscriber += entry->Chosen.Subscribe([this] { OnLanguageChosen(); });
+    }
+    UpdateEntries();
+}
+
+void PopUpSelectLanguage::OnLanguageChosen() {
+    InitTextFields();
     UpdateEntries();
 }
 

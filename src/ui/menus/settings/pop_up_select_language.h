@@ -31,6 +31,9 @@ public:
     /// The selected look when this is the language of the texts now shown, else the normal one.
     void UpdateState();
 
+    /// The choice was taken: the texts are in the new language already, and the menu reloads in it.
+    Engine::Event<> Chosen;
+
 private:
     void OnCreate() override;
 
@@ -53,6 +56,8 @@ private:
     void InitTextFields() override;
     void InitButtons() override;
     void UpdateEntries();
+    /// The pop-up stays in view while the screen fades out for the reload, so it speaks the chosen language by then.
+    void OnLanguageChosen();
 
     Engine::Ref<Engine::Button> _uiButtonBack;
     Engine::Ref<Engine::Button> _uiButtonEmptyBack;

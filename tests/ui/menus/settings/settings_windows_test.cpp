@@ -24,8 +24,10 @@ using namespace Quarn;
 using namespace Quarn::UI;
 using GameModes::GameModeState;
 using enum GameModes::GameModeState;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class SettingsWindowsTest : public WindowTest {
 protected:
@@ -249,6 +251,11 @@ TEST_F(SettingsWindowsTest, ChoosingALanguageStoresItAndReloadsTheMenuOnlyFromTh
     Tap("PopUpSelectLanguage/ChineseSimplified/Choose");
     EXPECT_EQ(Profile().PrefLanguage(), "ChineseSimplified");
     EXPECT_THAT(states, ElementsAre(TO_MAIN_MENU_WITH_LANGUAGE_CHANGE));
+    // The pop-up stays in view while the screen fades out for the reload, in the language just chosen.
+    EXPECT_THAT(VisibleTexts(), Contains(Presets::TextPresets::GetLocalization(Presets::InGameText::LANGUAGE)));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("Language")));
+    EXPECT_TRUE(IsVisible("PopUpSelectLanguage/ChineseSimplified/Current"));
+    EXPECT_FALSE(IsVisible("PopUpSelectLanguage/English/Current"));
 
     // Away from the menu the reload is refused, and the choice is not kept either.
     FakeGameModes::EnterRace();
