@@ -1,6 +1,7 @@
 #include "ui/widgets/notification_mark.h"
 
 #include "core/texts/text_presets.h"
+#include "core/texts/translate.h"
 #include "ui/kit/elements.h"
 #include "ui/tips/ui_tip_anchor_component.h"
 #include "ui/widgets/sprite_helper_ui.h"
@@ -24,8 +25,7 @@ void NotificationMark::SetActiveMark(bool hasNew, bool hasFree, bool hasAny) {
     const bool hasFlag = hasNew || hasFree;
     if (hasFlag) {
         Flag().SetSprite(hasNew ? SpriteHelperUI::RedFlag() : SpriteHelperUI::GreenFlag());
-        // Looked up each time the flag shows, so that it follows a change of language.
-        Kit::SetWords(*_flagText, Kit::CodeText{hasNew ? Presets::TextPresets::NEW : Presets::TextPresets::FREE});
+        Kit::SetWords(*_flagText, Translate(hasNew ? Presets::TextPresets::NEW : Presets::TextPresets::FREE));
     }
     Flag().Owner().SetActive(hasFlag);
     _circleCounter->Owner().Parent()->SetActive(hasAny && !hasFlag);

@@ -87,12 +87,8 @@ protected:
 
 TEST_F(ContentRulesTest, BothLanguagesHaveTheSameTagsAndPlaces) {
     for (const auto& [tag, text] : chinese) {
+        EXPECT_EQ(tag, ToLower(tag));
         EXPECT_NE(text, "") << tag;
-        // A fixed English text of the code, such as a badge's "NEW!", is shown as it stands in English.
-        if (tag != ToLower(tag)) {
-            EXPECT_TRUE(IsAscii(tag) && !english.contains(tag)) << tag;
-            continue;
-        }
         EXPECT_TRUE(english.contains(tag)) << tag;
     }
     for (const auto& [tag, text] : english) {

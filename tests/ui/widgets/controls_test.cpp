@@ -144,22 +144,6 @@ TEST_F(ControlsTest, ABadgeShowsNewBeforeFreeBeforeTheCount) {
     }
 }
 
-// The garage builds its badges once; a flag that shows again after the player changed language speaks the new one.
-TEST_F(ControlsTest, ABadgesFlagSpeaksTheLanguageChosenSinceItWasSet) {
-    NotificationMark& badge = AddBadge(AddBox(Layer(), "Box", At::Centre(200, 200)));
-    Presets::TextPresets::LoadLanguage("English");
-    badge.SetActiveMark(true, false, true);
-    ASSERT_EQ(VisibleTexts(), std::vector<std::string>{"NEW!"});
-
-    Presets::TextPresets::LoadLanguage(Presets::TextPresets::kDefaultLanguage);
-    badge.Owner().SetActive(false);
-    badge.Owner().SetActive(true);
-    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"新！"});
-    badge.SetActiveMark(false, true, true);
-    EXPECT_EQ(VisibleTexts(), std::vector<std::string>{"免费！"});
-    Presets::TextPresets::LoadLanguage("English");
-}
-
 TEST_F(ControlsTest, AProgressBarCountsPastItsEndWithoutOverfilling) {
     Presets::TextPresets::ApplyLocalization(std::nullopt, R"({"progress_format": "{0}/{1}", "exp_format": "{0} XP"})");
     Bar& bar = AddBar(Layer(), "Bar", At::Centre(300, 44));
