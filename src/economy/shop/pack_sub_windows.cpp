@@ -44,14 +44,20 @@ View& MakeRowView(const View& prefab, UiRect& container, const Row& row) {
     return view;
 }
 
-/// Shows a design row in the section's view at `index`, made by `make` the first time. The views are kept, but their
-/// texts are written at every opening, as the player may have changed the language since the last.
-template <class View, class Row, class Make>
-void ShowRow(std::vector<Ref<View>>& views, std::size_t index, const Row& row, Make make) {
-    if (index < views.size()) {
-        views[index]->SetCom(row);
-    } else {
-        views.emplace_back(make(row));
+/// Shows the design rows that `wanted` picks, each in the section's view of its place, made by `make` the first time.
+/// The views are kept, but their texts are written at every opening, as the player may have changed the language since
+/// the last.
+template <class View, class Rows, class Wanted, class Make>
+void ShowRows(std::vector<Ref<View>>& views, const Rows& rows, Wanted wanted, Make make) {
+    std::size_t shown = 0;
+    for (const auto& row : rows) {
+        if (!wanted(row)) continue;
+        if (shown < views.size()) {
+            views[shown]->SetCom(row);
+        } else {
+            views.emplace_back(make(row));
+        }
+        ++shown;
     }
 }
 
@@ -111,12 +117,10 @@ void KeycardSubWindow::Open() {
 }
 
 void KeycardSubWindow::LoadKeyCardItems() {
-    std::size_t shown = 0;
-    for (const auto& row : DesignTables().exchangeProduct.Data) {
-        if (HasType(row.ExchangeTypeRow(), kKeycardType)) {
-            ShowRow(_keycardItems, shown++, row, [this](const auto& r) -> auto& { return CreateKeycardItem(r); });
-        }
-    }
+    ShowRows(
+        _keycardItems, DesignTables().exchangeProduct.Data,
+        [](const auto& row) { return HasType(row.ExchangeTypeRow(), kKeycardType); },
+        [this](const auto& row) -> auto& { return CreateKeycardItem(row); });
     if (!std::exchange(_isLoaded, true)) Relayout();
 }
 
@@ -133,12 +137,10 @@ void CrystalsSubWindow::Open() {
 }
 
 void CrystalsSubWindow::LoadCrystalIAPItem() {
-    std::size_t shown = 0;
-    for (const auto& row : DesignTables().iapProduct.Data) {
-        if (HasType(row.IapTypeRow(), kCrystalsType)) {
-            ShowRow(_items, shown++, row, [this](const auto& r) -> auto& { return CreateCrystalItem(r); });
-        }
-    }
+    ShowRows(
+        _items, DesignTables().iapProduct.Data,
+        [](const auto& row) { return HasType(row.IapTypeRow(), kCrystalsType); },
+        [this](const auto& row) -> auto& { return CreateCrystalItem(row); });
     if (!std::exchange(_isLoaded, true)) Relayout();
 }
 
@@ -155,12 +157,10 @@ void CoinSubWindow::Open() {
 }
 
 void CoinSubWindow::LoadCoinItems() {
-    std::size_t shown = 0;
-    for (const auto& row : DesignTables().exchangeProduct.Data) {
-        if (HasType(row.ExchangeTypeRow(), kCoinType)) {
-            ShowRow(_items, shown++, row, [this](const auto& r) -> auto& { return CreateCoinItem(r); });
-        }
-    }
+    ShowRows(
+        _items, DesignTables().exchangeProduct.Data,
+        [](const auto& row) { return HasType(row.ExchangeTypeRow(), kCoinType); },
+        [this](const auto& row) -> auto& { return CreateCoinItem(row); });
     if (!std::exchange(_isLoaded, true)) Relayout();
 }
 
