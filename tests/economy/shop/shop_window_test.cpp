@@ -185,7 +185,8 @@ TEST_F(ShopWindowTest, ASupplyBoxsCountKeepsClearOfItsNameAndInsideItsCard) {
                 ASSERT_TRUE(item->RedTips->IsActive());
                 const Engine::Text& name = *item->TxtHeader;
                 const Engine::Rect& lines = name.Lines().Bounds();
-                const Engine::Rect words{name.Owner().TransformPoint(lines.min), name.Owner().TransformPoint(lines.max)};
+                const Engine::Rect words{name.Owner().TransformPoint(lines.min),
+                                         name.Owner().TransformPoint(lines.max)};
                 const Engine::Rect badge = item->RedTips->Get<Engine::UiRect>()->WorldBounds();
                 const Engine::Rect card = item->ImgBg->Box().WorldBounds();
                 EXPECT_FALSE(words.Overlaps(badge)) << name.GetText();

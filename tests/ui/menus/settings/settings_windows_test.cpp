@@ -223,9 +223,8 @@ TEST_F(SettingsWindowsTest, AWindowOpenedOverTheSettingsClosesThem) {
         const char* button;
         UiWindows opens;
     };
-    for (const Case& c :
-         {Case{"Choose", UiWindows::PopUpSelectLanguage}, Case{"Consent", UiWindows::WithdrawConsent},
-          Case{"Exchange", UiWindows::PopUpExchange}}) {
+    for (const Case& c : {Case{"Choose", UiWindows::PopUpSelectLanguage}, Case{"Consent", UiWindows::WithdrawConsent},
+                          Case{"Exchange", UiWindows::PopUpExchange}}) {
         SCOPED_TRACE(c.button);
         Open(UiWindows::Settings);
         Tap("Settings/" + std::string(c.button));

@@ -153,12 +153,13 @@ TEST_F(RefuelOverTheRaceTest, TheTopPanelLeavesTheRacesDistanceAndMissionInSight
             for (const char* name : {"RaceScreen/Progress/Mileage", "RaceScreen/Progress/Mission"}) {
                 const auto& text = Find<Engine::Text>(name);
                 const Engine::Rect& lines = text.Lines().Bounds();
-                const Engine::Rect words{text.Owner().TransformPoint(lines.min), text.Owner().TransformPoint(lines.max)};
-                for (const Engine::Graphic* graphic :
-                     Find("UI/TopPanel").GetAllInChildren<Engine::Graphic>()) {
+                const Engine::Rect words{text.Owner().TransformPoint(lines.min),
+                                         text.Owner().TransformPoint(lines.max)};
+                for (const Engine::Graphic* graphic : Find("UI/TopPanel").GetAllInChildren<Engine::Graphic>()) {
                     if (!IsVisible(*graphic)) continue;
                     sawCrystals |= graphic->Owner().Path().find("Currencies") != std::string::npos;
-                    EXPECT_FALSE(graphic->Box().WorldBounds().Overlaps(words)) << graphic->Owner().Path() << " over " << name;
+                    EXPECT_FALSE(graphic->Box().WorldBounds().Overlaps(words))
+                        << graphic->Owner().Path() << " over " << name;
                 }
             }
             EXPECT_TRUE(sawCrystals) << "the counters show";
