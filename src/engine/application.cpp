@@ -216,7 +216,9 @@ bool ShowInOwnWindow(const std::string& title, const std::string& message) try {
         if (SDL_WaitEventTimeout(&event, 250) == 0) continue;
         if (IsAnswer(event, window)) return true;
         if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) HandleWindowEvent(event.window);
+            // The game's own answers to a new size may fail as well, now that it cannot go on.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Log::Guard([&] { HandleWindowEvent(event.window); });
             Display::Render();
         }
     }

@@ -185,14 +185,18 @@ TEST(Main, EachStartKeepsItsLogBesideTheSavesAndTheLastFewStartsTheirs) {
          std::chrono::steady_clock::now() < end && ReadAll(started).find(" is running") == std::string::npos;) {
         std::this_thread::sleep_for(20ms);
     }
+    // A start that comes while it runs, here stopped at once by a missing font, leaves its file as it is.
+    const std::string noFonts = "FONTCONFIG_FILE='" + FontConfiguration(folder.Path(), "none", {}).string() + "'";
+    const Outcome meanwhile = PlayOn(saves, noFonts);
+    EXPECT_THAT(meanwhile.output, HasSubstr("as another game is writing its own there"));
     kill(game, SIGTERM);
     ASSERT_EQ(WaitFor(game, 30s), 0);
     // All that it printed, from its first line on, and no more.
     EXPECT_THAT(ReadAll(started), HasSubstr(" is running"));
     EXPECT_EQ(ReadAll(logs / "brassmoor.log"), ReadAll(started));
+    EXPECT_FALSE(fs::exists(logs / "brassmoor.1.log"));
 
-    // Later starts, here stopped at once by a missing font, push it back one place each, until it is one too many.
-    const std::string noFonts = "FONTCONFIG_FILE='" + FontConfiguration(folder.Path(), "none", {}).string() + "'";
+    // Later starts push it back one place each, until it is one too many.
     for (int later = 1; later <= 5; ++later) {
         EXPECT_EQ(PlayOn(saves, noFonts).status, 1);
         std::vector<std::string> files;

@@ -7,13 +7,16 @@
 #include <mutex>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/file.h>
 
 #include "engine/reactive/event.h"
+#include "engine/storage/descriptor.h"
 
 namespace Engine::Log {
 namespace {
@@ -35,6 +38,8 @@ struct Output {
     spdlog::logger printer{"game", {std::make_shared<spdlog::sinks::stderr_sink_st>(), held}};
     Event<Level, const std::string&> written;
     std::optional<std::string> fatal;
+    /// Open on this run's file, and locked, for as long as it writes there.
+    std::optional<Descriptor> file;
 };
 
 Output& TheOutput() {
@@ -64,6 +69,12 @@ std::optional<std::filesystem::path> KeepIn(const std::filesystem::path& folder,
     const auto file = [&](int age) {
         return folder / (age == 0 ? name + ".log" : fmt::format("{}.{}.log", name, age));
     };
+    // A game that is still running, as on saves that a second start is refused, keeps its file where it is.
+    if (const Descriptor current(open(file(0).c_str(), O_RDONLY | O_CLOEXEC));
+        current.IsOpen() && flock(current.Number(), LOCK_EX | LOCK_NB) != 0) {
+        Warning(fmt::format("The log is not kept in {}, as another game is writing its own there", folder.string()));
+        return std::nullopt;
+    }
     std::shared_ptr<spdlog::sinks::basic_file_sink_st> sink;
     try {
         fs::create_directories(folder);
@@ -89,6 +100,8 @@ std::optional<std::filesystem::path> KeepIn(const std::filesystem::path& folder,
     sinks.resize(1);
     output.held.reset();
     sinks.push_back(sink);
+    output.file.emplace(open(file(0).c_str(), O_RDONLY | O_CLOEXEC));
+    if (output.file->IsOpen()) flock(output.file->Number(), LOCK_EX | LOCK_NB);
     return file(0);
 }
 
