@@ -68,7 +68,8 @@ fs::path FindShippedFiles() {
                              installed.string());
 }
 
-void Play(const CommandLine& line) {
+/// True when the game ends with all of the player's progress saved.
+bool Play(const CommandLine& line) {
     const fs::path shipped = FindShippedFiles();
     std::optional<Application> application;
     // Ends first, so that a second signal cannot kill the game while it saves.
@@ -85,6 +86,9 @@ void Play(const CommandLine& line) {
     Brassmoor::StartGame(line.launch);
     Log::Info(std::string(kNameAndVersion) + " is running");
     application->Run();
+    // The store names in the log what it could not save as it closes; the status says so too.
+    Preferences::Flush();
+    return Preferences::IsSaved();
 }
 
 // The libraries that the game stands on take tens of milliseconds to set themselves up before main, long enough for
@@ -99,7 +103,7 @@ int main(int argc, char** argv) try {
     CLI::App parser("Build a rover, and drive it across alien planets.", "brassmoor");
     DescribeFlags(parser, line);
     CLI11_PARSE(parser, argc, argv);
-    Play(line);
+    return Play(line) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const Application::Stopped& fault) {
     ShowError(kNameAndVersion, fault.what());
     return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "engine/draw/display.h"
 #include "engine/input/key.h"
 #include "engine/runtime.h"
 #include "engine/storage/files.h"
@@ -102,6 +103,12 @@ TEST_F(SavingFailurePlay, ClosingTheWindowOverSavesHeldByAnotherProgramWaitsUnti
     EXPECT_TRUE(ShowsText("If you quit now, it is lost."));
     ExpectTextsFitEveryScreen();
     Screenshot("unsaved_progress_English");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2520, 1080)}) {
+        Resize(width, height);
+        RunFrames(2);
+        Screenshot("unsaved_progress_English_" + std::to_string(width));
+    }
+    Resize(Engine::Display::kDefaultSize.x, Engine::Display::kDefaultSize.y);
 
     Tap("PopUpUnsavedProgress/TryAgain");
     RunFrames();

@@ -158,8 +158,9 @@ int PreferenceFile::SystemReason() const {
     // write of its log, as on a file that may grow no larger, is kept by the log's file.
     if (reason == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &reason);
     sqlite3_file* log = nullptr;
-    if (reason == 0 && sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
-        log->pMethods) {
+    if (reason == 0 &&
+        sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)) == SQLITE_OK &&
+        log && log->pMethods) {
         log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &reason);
     }
     return reason;
