@@ -77,6 +77,7 @@ int Fail(const std::exception& error) {
     return EXIT_FAILURE;
 }
 
+/// Success only when the game ends with all of the player's progress saved.
 int Play(const CommandLine& line) {
     const fs::path shipped = FindShippedFiles();
     std::optional<Application> application;
@@ -100,7 +101,9 @@ int Play(const CommandLine& line) {
         Brassmoor::StartGame(line.launch);
         Log::Info(std::string(kNameAndVersion) + " is running");
         application->Run();
-        return EXIT_SUCCESS;
+        // The store names in the log what it could not save as it closes; the status says so too.
+        Preferences::Flush();
+        return Preferences::IsSaved() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         // While the run lives, so that the window which the player already has, where there is one, turns into the
         // message.

@@ -22,6 +22,7 @@
 #include "engine/fatal_window.h"
 #include "engine/runtime.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/fonts.h"
 
 namespace Engine {
@@ -98,6 +99,21 @@ void TakeEndSignals() {
     HoldEndSignals(false);
 }
 
+/// A signal to end leaves no one to ask, so the saves that could not be written, as while another program holds them
+/// for a moment, get a few seconds to be written; the store names what it still could not write as it closes.
+void SaveBeforeEnding() {
+    constexpr auto kPatience = std::chrono::seconds(5);
+    constexpr auto kPause = std::chrono::milliseconds(200);
+    Preferences::Flush();
+    if (Preferences::IsSaved()) return;
+    Log::Warning(fmt::format("The game was asked to end with progress that could not be saved; it tries again for {} s",
+                             kPatience.count()));
+    for (const auto end = Clock::now() + kPatience; !Preferences::IsSaved() && Clock::now() < end;) {
+        std::this_thread::sleep_for(kPause);
+        Preferences::Flush();
+    }
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -170,6 +186,7 @@ void Application::Run() {
         due = std::max(due + period, Clock::now() - period);
         std::this_thread::sleep_until(due);
     }
+    if (signalled) SaveBeforeEnding();
 }
 
 namespace {

@@ -23,6 +23,7 @@
 
 #include "engine/storage/descriptor.h"
 #include "support/folders.h"
+#include "support/store_holder.h"
 
 namespace {
 
@@ -236,6 +237,44 @@ TEST(Main, AnEndSignalAtAnyMomentOfTheStartEndsTheGameCleanly) {
                 << moment;
         }
     }
+}
+
+// A signal that ends the game while another program holds its saves: the game tries again for a few seconds, and
+// then says at error level what it could not save, and ends with a status that says so.
+TEST(Main, AnEndSignalOverSavesThatCannotBeWrittenNamesWhatIsLost) {
+    const Testing::TemporaryFolder folder;
+    const fs::path saves = folder.Path() / "saves";
+    const fs::path log = folder.Path() / "log";
+    const auto readLog = [&] {
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        return logged.str();
+    };
+    const auto playUntilRunning = [&] {
+        const pid_t game = Start(saves, log);
+        for (int i = 0; i < 3000 && readLog().find(" is running") == std::string::npos; ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return game;
+    };
+    // The first start makes the saves.
+    pid_t game = playUntilRunning();
+    ASSERT_GT(game, 0);
+    kill(game, SIGTERM);
+    ASSERT_EQ(WaitFor(game, 30s), 0) << readLog();
+
+    const Testing::StoreHolder other(saves / "preferences.db");
+    game = playUntilRunning();
+    ASSERT_GT(game, 0);
+    std::this_thread::sleep_for(1s);
+    kill(game, SIGTERM);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WaitFor(game, 30s), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 5s);
+    const std::string logged = readLog();
+    EXPECT_THAT(logged, HasSubstr("saving failed: the saves are in use by another program"));
+    EXPECT_THAT(logged, HasSubstr("it tries again for 5 s"));
+    EXPECT_THAT(logged, HasSubstr(" error: Preferences: the game ends without saving "));
 }
 
 // A start that waits for ever before the game runs, here on a screen that never answers, is still ended by a
