@@ -192,6 +192,7 @@ ConstructorBackgroundWindow& RoverConstructorScreen::BackgroundWindow() {
 
 Routine RoverConstructorScreen::WaitUiRectsInit(bool isStartInit) {
     _gridCanvasScalerOverrider->Rescale();
+    FitGridUnderTopPanel();
     co_await EndOfFrame();
     RescaleConstructorCamera();
     if (isStartInit && IsActive() && UiAnimation()) UiAnimation()->StartOpenAnimation();

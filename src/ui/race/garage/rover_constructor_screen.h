@@ -81,6 +81,8 @@ private:
     static constexpr std::size_t kTabCount = 5;
 
     void BuildGrid();
+    /// Shrinks and lowers the grid where the gantry above it would reach under the top panel's counters.
+    void FitGridUnderTopPanel();
     void BuildMainState(Engine::UiRect& root);
     void BuildMissionStrip(Engine::UiRect& root);
     void BuildPartsState(Engine::UiRect& root);
