@@ -21,6 +21,7 @@
 #include "app/game.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "data/progress/core_data.h"
+#include "data/progress/user_profile.h"
 #include "data/progress/user_progress.h"
 #include "data/progress_test.h"
 #include "data/service/local_service.h"
@@ -53,6 +54,12 @@ using enum GameModes::GameModeState;
 using Clock = std::chrono::steady_clock;
 using Engine::Key;
 using Engine::Phase;
+
+/// With BRASSMOOR_BENCH_BRIEF set, every group runs through all its steps on a few samples, so that a check can see
+/// that none breaks off without waiting for figures it would not read.
+int Counted(int full, int brief) {
+    return std::getenv("BRASSMOOR_BENCH_BRIEF") ? brief : full;
+}
 
 double Milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
@@ -155,7 +162,7 @@ TEST(Launch, ToTheFirstRace) {
     // race's start. The first launch warms the disk and the caches; the median of the later ones is the figure.
     Samples launches;
     Samples undrawn;
-    for (int attempt = 0; attempt < 7; ++attempt) {
+    for (int attempt = 0; attempt < Counted(7, 3); ++attempt) {
         // The later ones alternate with launches that open no window, which tell the drawing's share.
         const bool drawn = attempt % 2 == 1 || attempt == 0;
         TemporaryFolder saves;
@@ -214,7 +221,7 @@ TEST(Rasteriser, FourLayersAndAThousandSprites) {
         }
     });
     Samples frames;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < Counted(200, 10); ++i) {
         const auto start = Clock::now();
         runtime.Frame(0.02);
         FinishDrawing();
@@ -313,8 +320,8 @@ TEST_F(Bench, FirstMission) {
     WaitFor("ThrottleBubble");
     PressKey(Key::D);
     RunFor(0.5);
-    const Samples undrawn = MeasureUndrawn(300);
-    const FrameRun run = Measure(600);
+    const Samples undrawn = MeasureUndrawn(Counted(300, 20));
+    const FrameRun run = Measure(Counted(600, 30));
     Report("Whole frame in the first mission, median", Ms(run.whole.Median()), "6 ms");
     Report("  99th percentile", Ms(run.whole.P99()), "-");
     Report("  the game's work without drawing, median", Ms(undrawn.Median()), "-");
@@ -397,6 +404,10 @@ protected:
         }
         Progress().ChangeCompanyMission(Mission());
         Progress().SaveCompanyRoverConstruction(HeavyRover());
+        // The garage stores the build on its grid as the game ends, so it must hold the stored rover by then.
+        Data::CoreData::BasicUserProfile().RoverDataModel.Force(std::nullopt);
+        RoverConstructor::Instance()->ShowConstructor();
+        RunFor(1);
         Restart();
         WaitForState(IN_MAIN_MENU, 30);
         WaitUntilGone("LoadingScreen");
@@ -428,20 +439,22 @@ TEST_F(Heaviest, MissionWithTheHeavyRoverItsGhostAndEffects) {
     const std::size_t parts = box->GetRoverPhysicsModel().size();
 
     // The race's first seconds undrawn, then the same stretch again on another attempt, drawn.
-    const Samples undrawn = MeasureUndrawn(300);
+    const Samples undrawn = MeasureUndrawn(Counted(300, 20));
     const std::function<void(int)> drive = [this](int frame) {
         if (frame == 0) PressKey(Key::D);
         if (frame % 150 == 0) PressKey(Key::Space);
         if (frame % 150 == 60) ReleaseKey(Key::Space);
     };
-    const FrameRun drawn = Measure(900, drive);
+    const FrameRun drawn = Measure(Counted(900, 160), drive);
     ReleaseKey(Key::D);
     ReleaseKey(Key::Space);
+    // How far the measured run came, and so which of the track's hazards were on the screen.
+    const float reach = box->CockpitPosition.Value().x;
 
     // Box2D alone on the same world, as it stands now.
     Samples bare;
     b2World& world = Engine::PhysicsWorld::Get().Backend();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < Counted(300, 20); ++i) {
         const auto start = Clock::now();
         world.Step(0.02f, 100, 30);
         bare.Add(Milliseconds(Clock::now() - start));
@@ -458,6 +471,7 @@ TEST_F(Heaviest, MissionWithTheHeavyRoverItsGhostAndEffects) {
     Report("  ratio", fmt::format("{0:.2f}x", drawn.steps.Median() / bare.Median()), "1.5x");
     Report("Loading a mission, without its fades (first, with the ghost)",
            fmt::format("{0:.3f} s, {1:.3f} s", firstLoad, secondLoad), "0.2 s");
+    Report("  the rover's x at the end of the measured run", fmt::format("{0:.0f} m", reach), "-");
     Report("Peak memory (VmHWM) in the heaviest mission", fmt::format("{0:.0f} MB", StatusMb("VmHWM")), "220 MB");
 }
 
@@ -467,9 +481,10 @@ TEST_F(Heaviest, MemoryOverTwoHundredRacesAndMissionChanges) {
     PrepareThePlayer();
     const std::vector<std::string> missions = {Mission(), "l1_m1", "l1_m4"};
     double settled = 0;
-    constexpr int kRaces = 200;
-    constexpr int kWarmUp = 10;
-    for (int race = 0; race < kWarmUp + kRaces; ++race) {
+    // Briefly, still past a change of mission.
+    const int races = Counted(200, 5);
+    const int warmUp = Counted(10, 1);
+    for (int race = 0; race < warmUp + races; ++race) {
         // Every fifth race on another mission, through the game's own change of mission.
         if (race % 5 == 4) {
             bool changed = false;
@@ -496,10 +511,10 @@ TEST_F(Heaviest, MemoryOverTwoHundredRacesAndMissionChanges) {
             ReleaseKey(Key::D);
             LeaveTheRace();
         }
-        if (race + 1 == kWarmUp) settled = StatusMb("VmRSS");
+        if (race + 1 == warmUp) settled = StatusMb("VmRSS");
     }
     const double grown = StatusMb("VmRSS") - settled;
-    Report(fmt::format("Memory growth over {0} races and mission changes (VmRSS)", kRaces),
+    Report(fmt::format("Memory growth over {0} races and mission changes (VmRSS)", races),
            fmt::format("{0:.1f} MB", grown), "under 2 MB");
     Report("  peak memory (VmHWM)", fmt::format("{0:.0f} MB", StatusMb("VmHWM")), "220 MB");
 }
@@ -537,7 +552,7 @@ protected:
         world->gas = true;
         RunFor(1);
         Samples frames;
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < Counted(500, 30); ++i) {
             const auto start = Clock::now();
             RunFrames();
             FinishDrawing();
@@ -569,7 +584,8 @@ TEST_F(TrackLength, FourKilometresAgainstFourHundredMetres) {
 int main(int argc, char** argv) {
     // An offscreen window on the software rasteriser, drawing on the calling thread as the tests do; no sound card.
     Testing::RunHeadless();
-    Engine::Log::SetPrintLevel(Engine::Log::Level::Error);
+    Engine::Log::SetPrintLevel(std::getenv("BRASSMOOR_TEST_LOG") ? Engine::Log::Level::Debug
+                                                                 : Engine::Log::Level::Error);
     testing::InitGoogleMock(&argc, argv);
     const int status = RUN_ALL_TESTS();
     std::printf("\n%-64s %14s   %s\n", "What", "Measured", "Target");

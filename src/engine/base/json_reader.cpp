@@ -156,12 +156,31 @@ bool JsonReader::Bool(bool fallback) const {
 }
 
 int JsonReader::Int(int fallback) const {
+    return IntBetween(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), fallback);
+}
+
+int JsonReader::IntBetween(int least, int most, int fallback) const {
     if (!_value) return fallback;
     if (!_value->is_number()) Fail("expected a whole number");
+    // Read whole as what it is, so that a number too large for a double's 53 bits is not taken for another. The
+    // document keeps what lies beyond the signed range as unsigned.
+    if (_value->is_number_unsigned() &&
+        _value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        Beyond(least, most);
+    }
+    if (_value->is_number_integer()) {
+        const auto number = _value->get<std::int64_t>();
+        if (number < least || number > most) Beyond(least, most);
+        return static_cast<int>(number);
+    }
     const auto number = _value->get<double>();
-    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    if (!fits || number != std::trunc(number)) Fail("expected a whole number");
+    if (number != std::trunc(number)) Fail("expected a whole number");
+    if (!(number >= least && number <= most)) Beyond(least, most);
     return static_cast<int>(number);
+}
+
+void JsonReader::Beyond(int least, int most) const {
+    Fail(fmt::format("expected a whole number from {} to {}", least, most));
 }
 
 std::int64_t JsonReader::Int64(std::int64_t fallback) const {

@@ -57,6 +57,8 @@ public:
 
     bool Bool(bool fallback = false) const;
     int Int(int fallback = 0) const;
+    /// A whole number from `least` to `most`; one beyond them is refused as out of range, not as not whole.
+    int IntBetween(int least, int most, int fallback) const;
     std::int64_t Int64(std::int64_t fallback = 0) const;
     float Float(float fallback = 0) const;
     std::string String(std::string fallback = {}) const;
@@ -91,6 +93,7 @@ private:
     JsonReader() = default;
     JsonReader Child(const Json* value, std::string path) const;
     int EnumValue(const std::vector<Detail::Enumerator>& members, int fallback) const;
+    [[noreturn]] void Beyond(int least, int most) const;
 
     struct Document;
     std::shared_ptr<const Document> _document;

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include <fcntl.h>
@@ -31,11 +33,42 @@ struct Output {
         // A file is read after a crash as well, so each line goes to the disk as it is written.
         printer.flush_on(spdlog::level::trace);
     }
+    ~Output() { TellRepeats(); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    /// A line that comes again and again, as one for each of many bad entries alike, is printed once, and then how many
+    /// more times it came, when another line comes or the game ends: it must not bury the lines around it.
+    void Print(Level level, std::string_view line) {
+        if (level == lastLevel && line == lastLine && printer.should_log(ToPrinter(level))) {
+            ++repeats;
+            return;
+        }
+        TellRepeats();
+        printer.log(ToPrinter(level), spdlog::string_view_t(line.data(), line.size()));
+        lastLevel = level;
+        lastLine = line;
+    }
+
+    void TellRepeats() {
+        if (repeats == 0) return;
+        printer.log(ToPrinter(lastLevel), "the line above came {} more time{}", repeats, repeats == 1 ? "" : "s");
+        repeats = 0;
+    }
+
+    static spdlog::level::level_enum ToPrinter(Level level) {
+        static constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
+                                            spdlog::level::err};
+        return kLevels[static_cast<std::size_t>(level)];
+    }
 
     std::recursive_mutex mutex;
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_st> held =
         std::make_shared<spdlog::sinks::ringbuffer_sink_st>(kHeldLines);
     spdlog::logger printer{"game", {std::make_shared<spdlog::sinks::stderr_sink_st>(), held}};
+    Level lastLevel = Level::Debug;
+    std::string lastLine;
+    std::int64_t repeats = 0;
     Event<Level, const std::string&> written;
     std::optional<std::string> fatal;
     /// Open on this run's file, and locked, for as long as it writes there.
@@ -47,18 +80,12 @@ Output& TheOutput() {
     return output;
 }
 
-spdlog::level::level_enum ToPrinter(Level level) {
-    static constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
-                                        spdlog::level::err};
-    return kLevels[static_cast<std::size_t>(level)];
-}
-
 }  // namespace
 
 void Write(Level level, std::string_view line) {
     Output& output = TheOutput();
     const std::scoped_lock lock(output.mutex);
-    output.printer.log(ToPrinter(level), spdlog::string_view_t(line.data(), line.size()));
+    output.Print(level, line);
     output.written.Raise(level, std::string(line));
 }
 
@@ -106,7 +133,7 @@ std::optional<std::filesystem::path> KeepIn(const std::filesystem::path& folder,
 }
 
 void SetPrintLevel(Level level) {
-    TheOutput().printer.set_level(ToPrinter(level));
+    TheOutput().printer.set_level(Output::ToPrinter(level));
 }
 
 Subscription Listen(std::function<void(Level, const std::string&)> listener) {

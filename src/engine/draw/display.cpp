@@ -1,10 +1,13 @@
 #include "engine/draw/display.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <stdexcept>
 
 #include <SDL_video.h>
+#include <fmt/core.h>
 
 #include "engine/base/log.h"
 #include "engine/draw/backend/gpu.h"
@@ -78,17 +81,40 @@ void SetSafeArea(const Rect& area) {
     PerRun<Screen>().resized.Raise();
 }
 
+Pixels FitWithin(Pixels wanted, Pixels room) {
+    wanted = glm::max(wanted, 1);
+    room = glm::max(room, 1);
+    if (wanted.x <= room.x && wanted.y <= room.y) return wanted;
+    const double scale = std::min(static_cast<double>(room.x) / wanted.x, static_cast<double>(room.y) / wanted.y);
+    const auto side = [scale](int length, int most) {
+        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, most);
+    };
+    return {side(wanted.x, room.x), side(wanted.y, room.y)};
+}
+
 void Open(const std::string& title, bool fullscreen) {
     SDL_Window* window = PerRun<Gpu>().Window();
     // Without a desktop the library falls back on drawing out of sight, which is of use only when asked for.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("There is no screen to open a window on");
-    }
+    const bool offscreen = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
+    if (offscreen && !SDL_getenv("SDL_VIDEODRIVER")) throw std::runtime_error("There is no screen to open a window on");
     Pixels size = PerRun<Screen>().size;
+    // A window larger than the screen would show only a corner of the picture, with its controls out of reach. Out of
+    // sight there is no screen to fit.
+    SDL_Rect usable{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    if (!offscreen && SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const Pixels fitted = FitWithin(size, {usable.w, usable.h});
+        if (fitted != size) {
+            Log::Info(fmt::format("A window of {}x{} does not fit the screen's {}x{}, so it opens at {}x{}", size.x,
+                                  size.y, usable.w, usable.h, fitted.x, fitted.y));
+        }
+        size = fitted;
+    }
     const Pixels smallest = glm::min(kSmallestWindow, size);
     SDL_SetWindowTitle(window, title.c_str());
     SDL_SetWindowSize(window, size.x, size.y);
     SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     SDL_ShowWindow(window);
     if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_GL_SetSwapInterval(1);

@@ -28,7 +28,12 @@ const Event<>& Resized();
 Rect SafeArea();
 void SetSafeArea(const Rect& area);
 
-/// Shows the window, which from then on is drawn in every frame. Throws when there is no screen or no OpenGL ES 3.
+/// A window of `wanted` on a screen whose free area is `room`: as it is when it fits, and otherwise shrunk to fit, its
+/// shape kept, so that the whole picture and its controls stay on the screen.
+Pixels FitWithin(Pixels wanted, Pixels room);
+
+/// Shows the window, which from then on is drawn in every frame, fitted to the screen. Throws when there is no screen
+/// or no OpenGL ES 3.
 void Open(const std::string& title, bool fullscreen);
 bool IsOpen();
 /// The picture that the desktop shows for the open window.

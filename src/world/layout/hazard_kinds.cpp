@@ -238,7 +238,7 @@ void AddPool(TrackBuilder& track, const JsonReader& entry) {
     const std::string kind = entry["fluid"].String("swamp");
     const JsonReader fluid = Hazards()["fluids"][kind];
     if (!fluid.IsPresent()) entry["fluid"].Fail("there is no fluid \"" + kind + "\"");
-    const float left = entry["x"].Required().Float();
+    const float left = track.XOf(entry);
     const float width = entry["width"].Required().Float();
     if (width <= 0) entry["width"].Fail("expected more than 0");
     const auto rim = track.GroundAt(left);
@@ -285,7 +285,7 @@ void AddPool(TrackBuilder& track, const JsonReader& entry) {
 }
 
 void AddBridge(TrackBuilder& track, const JsonReader& entry) {
-    const float left = entry["x"].Required().Float();
+    const float left = track.XOf(entry);
     const float right = entry["to"].Required().Float();
     if (right <= left + 1) entry["to"].Fail("must lie more than 1 m beyond \"x\"");
     const auto lip = track.GroundAt(left);
@@ -330,7 +330,7 @@ void AddBridge(TrackBuilder& track, const JsonReader& entry) {
 }
 
 void AddRockFall(TrackBuilder& track, const JsonReader& entry) {
-    const float left = entry["x"].Required().Float();
+    const float left = track.XOf(entry);
     const float width = entry["width"].Float(kRockFallWidth);
     if (width <= 0) entry["width"].Fail("expected more than 0");
     const float middle = left + width / 2;

@@ -1,6 +1,7 @@
 #include "world/layout/loot_kinds.h"
 
 #include "core/presets/sorting_presets.h"
+#include "engine/base/format.h"
 #include "engine/draw/light.h"
 #include "engine/physics/collider.h"
 #include "world/layout/track_builder.h"
@@ -47,10 +48,13 @@ CoinLootObst& AddCoin(Object& coin, CoinLook look) {
 }  // namespace
 
 void AddCoins(TrackBuilder& track, const JsonReader& entry) {
-    const int count = entry["count"].Int(1);
-    if (count < 1 || count > kMostCoins) entry["count"].Fail("expected 1 to " + std::to_string(kMostCoins));
+    const int count = entry["count"].IntBetween(1, kMostCoins, 1);
     const Vec2 first = track.PlaceOf(entry, kLootHeight);
     const float spacing = entry["spacing"].Float(kCoinSpacing);
+    // The row runs to the right; "reverse" is the way to have it collected from its other end.
+    if (spacing <= 0) entry["spacing"].Fail("expected more than 0");
+    const float rise = entry["rise"].Float();
+    const float arc = entry["arc"].Float();
     const bool followsGround = !entry["y"].IsPresent();
 
     Object& group = track.AddBaked("Coins", first);
@@ -58,12 +62,16 @@ void AddCoins(TrackBuilder& track, const JsonReader& entry) {
     for (int index = 0; index < count; ++index) {
         const float along = InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(index));
         Vec2 offset(spacing * static_cast<float>(index), 0);
-        offset.y = entry["rise"].Float() * along + entry["arc"].Float() * 4 * along * (1 - along);
+        offset.y = rise * along + arc * (4 * along * (1 - along));
+        // Every coin must be one that a rover can reach, or the mission's coin task could never be met.
+        const std::string coinName = Format("coin {0}", index + 1);
+        track.RequireBetweenFences(first.x + offset.x, entry["spacing"], "takes " + coinName);
         if (followsGround) {
             const auto ground = track.GroundAt(first.x + offset.x);
             if (!ground) entry.Fail("runs over a pit, so it needs a \"y\"");
             offset.y += *ground - *track.GroundAt(first.x);
         }
+        track.RequireInside(first.y + offset.y, entry[arc != 0 ? "arc" : "rise"], "takes " + coinName + " to");
         Object& object = group.AddChild("Coin");
         object.SetLocalPosition(offset);
         CoinLootObst& coin = AddCoin(object, entry["look"].Enum<CoinLook>());

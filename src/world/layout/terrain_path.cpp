@@ -1,7 +1,10 @@
 #include "world/layout/terrain_path.h"
 
+#include <algorithm>
+#include <charconv>
 #include <sstream>
 
+#include "engine/base/format.h"
 #include "world/layout/planet_look.h"
 
 using namespace Engine;
@@ -20,22 +23,35 @@ struct Knot {
     const Surface* surface = nullptr;
 };
 
-void ReadStep(const std::string& step, const JsonReader& row, const PlanetLook& planet, const Surface*& surface,
+/// A step that starts with a letter names a surface, unless its first word is a number, as in "nan 1.5" or "inf 0":
+/// that is a point, if not one that a track can hold.
+bool IsName(std::string_view step) {
+    if (step.empty() || std::isalpha(static_cast<unsigned char>(step.front())) == 0) return false;
+    const std::string_view word = step.substr(0, std::min(step.find_first_of(" \t\r\n!"), step.size()));
+    float number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc::invalid_argument || end != word.data() + word.size();
+}
+
+void ReadStep(std::string step, const JsonReader& row, const PlanetLook& planet, const Surface*& surface,
               std::vector<Knot>& knots) {
-    std::istringstream words(step);
-    words.imbue(std::locale::classic());
-    std::string rest;
-    if (std::isalpha((words >> std::ws).peek())) {
-        std::getline(words, rest);
-        surface = &planet.SurfaceNamed(rest, row);
+    while (!step.empty() && std::isspace(static_cast<unsigned char>(step.back())) != 0) step.pop_back();
+    if (IsName(step)) {
+        surface = &planet.SurfaceNamed(step, row);
         // A surface starts at the point before its name.
         if (!knots.empty()) knots.back().surface = surface;
         return;
     }
+    std::istringstream words(step);
+    words.imbue(std::locale::classic());
     Vec2 position;
-    const bool isPoint = !(words >> position.x >> position.y).fail() && glm::length(position) < kFarthest;
+    const bool isPoint = !(words >> position.x >> position.y).fail();
+    std::string rest;
     std::getline(words >> std::ws, rest);
     if (!isPoint || (!rest.empty() && rest != "!")) row.Fail("\"" + step + "\" is not a point");
+    if (!(glm::length(position) < kFarthest)) {
+        row.Fail(Format("\"{0}\" lies farther than {1} m from the start", step, kFarthest));
+    }
     if (!knots.empty() && glm::distance(knots.back().position, position) < kShortestSpan) {
         row.Fail("\"" + step + "\" repeats the point before it");
     }

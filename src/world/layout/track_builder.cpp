@@ -72,6 +72,7 @@ TrackBuilder::TrackBuilder(Object& root, const JsonReader& document)
     const JsonReader finish = document["finish"].Required();
     if (finish.Float() <= kStartRight) finish.Fail("must lie beyond the start");
     if (finish.Float() > kFarthestFinish) finish.Fail(Format("must lie within {0} m of the start", kFarthestFinish));
+    _finish = finish.Float();
     ReadTerrain(document["terrain"].Required(), finish.Float());
     AddPitsAndFences(finish.Float());
     if (RequireFlat(kStartLeft, kStartRight, document["terrain"]) != 0) {
@@ -108,12 +109,36 @@ std::optional<float> TrackBuilder::CeilingAt(float x) const {
     return lowest;
 }
 
+float TrackBuilder::XOf(const JsonReader& entry) const {
+    const JsonReader x = entry["x"].Required();
+    RequireBetweenFences(x.Float(), x, "lies");
+    return x.Float();
+}
+
+void TrackBuilder::RequireBetweenFences(float x, const JsonReader& entry, std::string_view what) const {
+    // Beyond the fences nothing is ever reached, nor is it over a pit: there is no track there at all.
+    if (x < -kFenceBefore) entry.Fail(Format("{0} beyond the fence at x = {1}", what, -kFenceBefore));
+    if (x > _finish + kFenceAfter) entry.Fail(Format("{0} beyond the fence at x = {1}", what, _finish + kFenceAfter));
+}
+
+void TrackBuilder::RequireInside(float y, const JsonReader& entry, std::string_view what) const {
+    if (!(y >= TerrainPiece::kFloor && y <= TerrainPiece::kRoof)) {
+        entry.Fail(Format("{0} y = {1}, outside the world, which reaches from y = {2} to {3}", what, y,
+                          TerrainPiece::kFloor, TerrainPiece::kRoof));
+    }
+}
+
 Vec2 TrackBuilder::PlaceOf(const JsonReader& entry, float up) const {
-    const float x = entry["x"].Required().Float();
-    if (const auto y = entry["y"].OptionalFloat()) return {x, *y};
+    const float x = XOf(entry);
+    if (const auto y = entry["y"].OptionalFloat()) {
+        RequireInside(*y, entry["y"]);
+        return {x, *y};
+    }
     const auto ground = GroundAt(x);
     if (!ground) entry.Fail("stands over a pit, so it needs a \"y\"");
-    return {x, *ground + entry["up"].Float(up)};
+    const float y = *ground + entry["up"].Float(up);
+    RequireInside(y, entry["up"]);
+    return {x, y};
 }
 
 float TrackBuilder::RequireFlat(float left, float right, const JsonReader& entry) const {

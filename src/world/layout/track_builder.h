@@ -20,6 +20,13 @@ public:
     std::optional<float> GroundAt(float x) const;
     /// The lowest ceiling at `x`.
     std::optional<float> CeilingAt(float x) const;
+    /// An entry's "x", which must lie between the fences, where a rover can come.
+    float XOf(const Engine::JsonReader& entry) const;
+    /// Throws about `entry` unless `x` lies between the fences, saying that `what` takes it "beyond the fence at ...".
+    void RequireBetweenFences(float x, const Engine::JsonReader& entry, std::string_view what) const;
+    /// Throws about `entry` unless `y` lies inside the world, between its floor and its roof, saying that `what`
+    /// "y = ..." lies outside it.
+    void RequireInside(float y, const Engine::JsonReader& entry, std::string_view what = "would lie at") const;
     /// An entry's "x", and its "y" or else the ground there, raised by its "up" or else by `up`.
     Engine::Vec2 PlaceOf(const Engine::JsonReader& entry, float up = 0) const;
     /// Throws about `entry` unless there is level ground from `left` to `right`. Returns its height.
@@ -44,6 +51,7 @@ private:
     Engine::Object& _root;
     TrackObjectsController& _lists;
     PlanetLook _planet;
+    float _finish = 0;
     std::vector<TerrainPiece> _pieces;
     std::vector<Engine::Vec2> _clearings;
     TrackObjectsController::List<Engine::Object> _baked;

@@ -36,7 +36,7 @@ float ReadScale(const JsonReader& entry) {
 }
 
 void AddCheckpoint(TrackBuilder& track, const JsonReader& entry) {
-    const float x = entry["x"].Required().Float();
+    const float x = track.XOf(entry);
     const float y = track.RequireFlat(x - kCheckpointReach, x + kCheckpointReach, entry);
     track.Lists().CheckpointsList.emplace_back(track.AddBaked("Checkpoint", {x, y}).Add<CheckpointObst>());
     track.KeepClear(x - kCheckpointReach - 1, x + kCheckpointReach + 1);

@@ -87,6 +87,23 @@ TEST_F(TrackFileTest, AMistakeNamesItsEntry) {
         {Document(flat, R"({"kind": "pool", "x": 2, "width": 4, "fluid": "lava"})"), "there is no fluid"},
         {Document(pit, R"({"kind": "bridge", "x": 10, "to": 20})"), "needs ground below every slab"},
         {Document(flat, R"({"kind": "rock_fall", "x": 5})"), "needs a ceiling"},
+        // Words and numbers out of bounds are told as such, not taken for something else.
+        {Document(Ground("0 0, nan 1.5, 10 0")), "path: \"nan 1.5\" is not a point"},
+        {Document(Ground("0 0, 1e30 0")), "path: \"1e30 0\" lies farther than 10000 m"},
+        {Document(Ground("0 0, lava rock, 10 0")), "terra has no surface \"lava rock\""},
+        {Document(flat, R"({"kind": "coins", "x": 1e30})"), "objects[0].x: lies beyond the fence at x = 290"},
+        {Document(flat, R"({"kind": "checkpoint", "x": -1e30})"), "objects[0].x: lies beyond the fence at x = -30"},
+        {Document(flat, R"({"kind": "energy", "x": 5, "y": 1e30})"), "objects[0].y: would lie at y = 1e+30, outside"},
+        {Document(flat, R"({"kind": "rock", "x": 5, "up": -1e30})"), "objects[0].up: would lie at y = -1e+30"},
+        {Document(flat, R"({"kind": "coins", "x": 5, "count": 9223372036854775807})"),
+         "objects[0].count: expected a whole number from 1 to 100"},
+        {Document(flat, R"({"kind": "coins", "x": 5, "count": 0})"), "count: expected a whole number from 1 to 100"},
+        {Document(flat, R"({"kind": "coins", "x": 5, "count": 5, "arc": 1e30})"),
+         "objects[0].arc: takes coin 2 to y = 7.5"},
+        {Document(flat, R"({"kind": "coins", "x": 5, "y": 3, "count": 5, "rise": -1e4})"), "rise: takes coin 2 to y ="},
+        {Document(flat, R"({"kind": "coins", "x": 5, "count": 5, "spacing": -1.4})"), "spacing: expected more than 0"},
+        {Document(flat, R"({"kind": "coins", "x": 5, "count": 5, "spacing": 1e30})"),
+         "objects[0].spacing: takes coin 2 beyond the fence at x = 290"},
     };
     for (const auto& [document, message] : cases) {
         const auto build = [text = document] {
