@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/texts/translate.h"
 #include "data/documents/shipped_documents.h"
+#include "data/progress/user_progress.h"
 #include "data/service/local_service.h"
 #include "data/wiring.h"
 #include "debug/wiring.h"
@@ -18,6 +19,7 @@
 #include "flow/loading/scene_names.h"
 #include "flow/wiring.h"
 #include "sdk/lumo_sdk.h"
+#include "sdk/toast/toast_gui.h"
 #include "sdk/wiring.h"
 #include "ui/race/wiring.h"
 #include "ui/wiring.h"
@@ -34,8 +36,8 @@ constexpr float kSavesNoticeSeconds = 8;
 /// Said of the profile's store and of the economy's saves alike, when the backup took a damaged one's place.
 constexpr std::string_view kBackupTookItsPlace = "损坏的存档已另存，改用上次正常启动时的备份。";
 
-void TellAboutSaves(std::string_view text) {
-    Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kSavesNoticeSeconds);
+int TellAboutSaves(std::string_view text) {
+    return Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kSavesNoticeSeconds);
 }
 
 /// Tells the player when their progress stops reaching the disk. The store says so once for each spell of failures.
@@ -44,21 +46,52 @@ struct SavingFailedNotice {
         [] { TellAboutSaves("无法保存：磁盘已满或不可写入。进度暂时保留。"); });
 };
 
+std::string_view WordsFor(Engine::Preferences::Found found) {
+    using Engine::Preferences::Found;
+    switch (found) {
+        case Found::Backup: return kBackupTookItsPlace;
+        case Found::Missing: return "存档不见了，改用上次正常启动时的备份。";
+        case Found::Afresh:
+        case Found::Whole: break;
+    }
+    return "损坏的存档已另存，没有可用的备份，游戏重新开始。";
+}
+
 /// Tells the player why their progress went back, once the profile is loaded: by then both the store and the profile
-/// in it have been looked at, and one message says what became of them. The store is looked at once in a run, the
-/// profile again at each reload.
+/// in it have been looked at, and one message says what became of them (the log has said it already). What is to be
+/// told is noted in the store with the change itself, by a start that may be killed before the player saw it, and
+/// forgotten only once the notice has had its time on screen; so a start that finds such a note tells it, whatever
+/// became of the one that made it.
 struct DamagedSavesNotice {
-    bool storeTold = false;
-    Engine::Subscription loaded = Backend::LocalService::Loaded().Subscribe([this](Engine::Preferences::Found profile) {
-        using Engine::Preferences::Found;
-        const Found store = std::exchange(storeTold, true) ? Found::Whole : Engine::Preferences::HowFound();
-        switch (profile == Found::Whole ? store : profile) {
-            case Found::Whole: return;
-            case Found::Backup: return TellAboutSaves(kBackupTookItsPlace);
-            case Found::Missing: return TellAboutSaves("存档不见了，改用上次正常启动时的备份。");
-            case Found::Afresh: return TellAboutSaves("损坏的存档已另存，没有可用的备份，游戏重新开始。");
-        }
+    using Found = Engine::Preferences::Found;
+
+    /// The notice on screen, and what it tells; none once it has had its time.
+    int toast = 0;
+    Found told = Found::Whole;
+
+    Engine::Subscription loaded = Backend::LocalService::Loaded().Subscribe([this](Found profile) {
+        const Found found = profile == Found::Whole ? Engine::Preferences::HowFound() : profile;
+        // A reload while the notice shows finds the same notes again.
+        if (found == Found::Whole || (toast != 0 && found == told)) return;
+        toast = TellAboutSaves(WordsFor(found));
+        told = found;
     });
+    Engine::Subscription shown = Engine::Runtime::Current().On(Engine::Phase::EndOfFrame, [this] {
+        if (toast == 0) return;
+        const Lumo::ToastGUI& toasts = Lumo::ToastGUI::Instance();
+        if (toasts.IsPlaying() && toasts.LastId() == toast) return;
+        toast = 0;
+        Engine::Preferences::ForgetNote(Engine::Preferences::kStoreNote);
+        Engine::Preferences::ForgetNote(Backend::LocalService::kProfileNote);
+        Engine::Preferences::Flush();
+    });
+};
+
+/// Tells the player when the stored rover cannot be used, at each start until they leave the garage with the first
+/// rover that took its place and so store it.
+struct ReplacedRoverNotice {
+    Engine::Subscription replaced =
+        Data::UserProgress::RoverReplaced().Subscribe([] { TellAboutSaves("存档中的车无法使用，改用初始的车。"); });
 };
 
 /// Tells the player when a period of the economy (the week's tasks, the day's sales, the adverts' offers) went back
@@ -100,6 +133,7 @@ void StartGame(const LaunchOptions&) {
     Engine::PerRun<SavingFailedNotice>();
     Engine::PerRun<DamagedSavesNotice>();
     Engine::PerRun<DamagedPeriodNotice>();
+    Engine::PerRun<ReplacedRoverNotice>();
     Engine::Scenes::Load(SceneNames::kSplash, Engine::Scenes::LoadMode::Alone);
 }
 

@@ -1,6 +1,7 @@
 #include "play/player.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
@@ -31,6 +32,16 @@ void Player::Launch() {
 void Player::Restart(std::chrono::seconds away) {
     StopEngine();
     wallClock += away;
+    RestartEngine();
+    Launch();
+}
+
+void Player::RestartAfterAKill() {
+    const TemporaryFolder onDisk;
+    std::filesystem::copy(dataFolder.Path(), onDisk.Path(), std::filesystem::copy_options::recursive);
+    StopEngine();
+    std::filesystem::remove_all(dataFolder.Path());
+    std::filesystem::copy(onDisk.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
     RestartEngine();
     Launch();
 }

@@ -24,6 +24,8 @@ protected:
 
     /// Quits as closing the window does, lets `away` pass on the device's clock, and starts again on the same folder.
     void Restart(std::chrono::seconds away = {});
+    /// Starts again on the saves as a kill would leave them now: what the game had not yet written is lost.
+    void RestartAfterAKill();
 
     static Quarn::GameModes::GameModeState State();
     static Quarn::Data::UserProgress& Progress();
