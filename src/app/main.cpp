@@ -81,10 +81,16 @@ void Play(const CommandLine& line) {
     Brassmoor::ApplySettings(line.launch);
     // Before the window, so that a second game on the same saves is refused without one.
     Preferences::Open();
-    application.emplace(line.window);
-    Brassmoor::StartGame(line.launch);
-    Log::Info(std::string(kNameAndVersion) + " is running");
-    application->Run();
+    try {
+        application.emplace(line.window);
+        Brassmoor::StartGame(line.launch);
+        Log::Info(std::string(kNameAndVersion) + " is running");
+        application->Run();
+    } catch (...) {
+        // A new player who could not play has no saves to keep.
+        Preferences::Withdraw();
+        throw;
+    }
 }
 
 // The libraries that the game stands on take tens of milliseconds to set themselves up before main, long enough for

@@ -217,4 +217,24 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
     EXPECT_FALSE(fs::exists(home));
 }
 
+// A start that is refused once the saves are open, here for want of a screen, leaves a new player's folder as it found
+// it: empty, or not there at all.
+TEST(Main, ARefusedStartLeavesANewPlayersFolderAsItWas) {
+    const Testing::TemporaryFolder folder;
+    const fs::path empty = folder.Path() / "empty";
+    fs::create_directories(empty);
+    for (const fs::path& saves : {empty, folder.Path() / "new" / "saves"}) {
+        const fs::path log = folder.Path() / "log";
+        const pid_t game = Start(saves, log, {"SDL_VIDEODRIVER=no_such_screen"});
+        ASSERT_GT(game, 0);
+        EXPECT_EQ(WaitFor(game, 30s), EXIT_FAILURE) << saves;
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        EXPECT_THAT(logged.str(), HasSubstr("no_such_screen")) << "refused for want of a screen";
+        EXPECT_EQ(fs::exists(saves) && !fs::is_empty(saves), false) << saves;
+    }
+    EXPECT_TRUE(fs::is_directory(empty));
+    EXPECT_FALSE(fs::exists(folder.Path() / "new"));
+}
+
 }  // namespace
