@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#include <algorithm>
+#include <deque>
+#include <functional>
+
 #include "app/scenes.h"
 #include "core/port.h"
 #include "core/presets/sorting_presets.h"
@@ -36,8 +40,51 @@ constexpr float kSavesNoticeSeconds = 8;
 /// Said of the profile's store and of the economy's saves alike, when the backup took a damaged one's place.
 constexpr std::string_view kBackupTookItsPlace = "损坏的存档已另存，改用上次正常启动时的备份。";
 
-int TellAboutSaves(std::string_view text) {
-    return Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kSavesNoticeSeconds);
+/// The notices about the saves, one after another, each for its whole time, so that none hides another.
+class SavesNotices {
+public:
+    /// In the player's language of the moment it shows. `told` runs once it has been on screen for its whole time; a
+    /// notice that another one of the game's took the place of is not told. A notice that is waiting or showing is not
+    /// asked for twice.
+    void Tell(std::string_view text, std::function<void()> told = {}) {
+        if (text == _showingText || std::ranges::any_of(_waiting, [&](const Waiting& w) { return w.text == text; })) {
+            return;
+        }
+        _waiting.push_back({std::string(text), std::move(told)});
+    }
+
+private:
+    struct Waiting {
+        std::string text;
+        std::function<void()> told;
+    };
+
+    void Step() {
+        if (_showing != 0) {
+            const Lumo::ToastGUI& toasts = Lumo::ToastGUI::Instance();
+            if (toasts.IsPlaying() && toasts.LastId() == _showing) return;
+            const bool wholeTime = toasts.LastId() == _showing;
+            _showing = 0;
+            _showingText.clear();
+            if (auto told = std::exchange(_told, {}); told && wholeTime) told();
+        }
+        if (_waiting.empty()) return;
+        Waiting next = std::move(_waiting.front());
+        _waiting.pop_front();
+        _showing = Lumo::LumoSdk::Instance().ShowToast(Translate(next.text), false, kSavesNoticeSeconds);
+        _showingText = std::move(next.text);
+        _told = std::move(next.told);
+    }
+
+    std::deque<Waiting> _waiting;
+    int _showing = 0;
+    std::string _showingText;
+    std::function<void()> _told;
+    Engine::Subscription _frames = Engine::Runtime::Current().On(Engine::Phase::EndOfFrame, [this] { Step(); });
+};
+
+void TellAboutSaves(std::string_view text, std::function<void()> told = {}) {
+    Engine::PerRun<SavesNotices>().Tell(text, std::move(told));
 }
 
 /// Tells the player when their progress stops reaching the disk. The store says so once for each spell of failures.
@@ -60,30 +107,18 @@ std::string_view WordsFor(Engine::Preferences::Found found) {
 /// Tells the player why their progress went back, once the profile is loaded: by then both the store and the profile
 /// in it have been looked at, and one message says what became of them (the log has said it already). What is to be
 /// told is noted in the store with the change itself, by a start that may be killed before the player saw it, and
-/// forgotten only once the notice has had its time on screen; so a start that finds such a note tells it, whatever
-/// became of the one that made it.
+/// forgotten only once the notice has had its whole time on screen; so a start that finds such a note tells it,
+/// whatever became of the one that made it.
 struct DamagedSavesNotice {
-    using Found = Engine::Preferences::Found;
-
-    /// The notice on screen, and what it tells; none once it has had its time.
-    int toast = 0;
-    Found told = Found::Whole;
-
-    Engine::Subscription loaded = Backend::LocalService::Loaded().Subscribe([this](Found profile) {
+    Engine::Subscription loaded = Backend::LocalService::Loaded().Subscribe([](Engine::Preferences::Found profile) {
+        using Engine::Preferences::Found;
         const Found found = profile == Found::Whole ? Engine::Preferences::HowFound() : profile;
-        // A reload while the notice shows finds the same notes again.
-        if (found == Found::Whole || (toast != 0 && found == told)) return;
-        toast = TellAboutSaves(WordsFor(found));
-        told = found;
-    });
-    Engine::Subscription shown = Engine::Runtime::Current().On(Engine::Phase::EndOfFrame, [this] {
-        if (toast == 0) return;
-        const Lumo::ToastGUI& toasts = Lumo::ToastGUI::Instance();
-        if (toasts.IsPlaying() && toasts.LastId() == toast) return;
-        toast = 0;
-        Engine::Preferences::ForgetNote(Engine::Preferences::kStoreNote);
-        Engine::Preferences::ForgetNote(Backend::LocalService::kProfileNote);
-        Engine::Preferences::Flush();
+        if (found == Found::Whole) return;
+        TellAboutSaves(WordsFor(found), [] {
+            Engine::Preferences::ForgetNote(Engine::Preferences::kStoreNote);
+            Engine::Preferences::ForgetNote(Backend::LocalService::kProfileNote);
+            Engine::Preferences::Flush();
+        });
     });
 };
 

@@ -182,8 +182,12 @@ TEST_F(StartUpOnHarmedSaves, TheBackupIsRenewedOnlyOnceTheGarageIsInFrontOfThePl
 }
 
 // A rover whose cockpit the game does not know could never be raced: the first rover stands in, and the player hears
-// of it.
+// of it, after the notice of a damaged store that came first, which it does not hide.
 TEST_F(StartUpOnHarmedSaves, ARoverThatCannotBeUsedIsToldAndTheFirstTakesItsPlace) {
+    log.ExpectError("the store is damaged");
+    harmFiles = [](const std::filesystem::path& folder) {
+        Files::WriteAtomically(folder / "preferences.db", std::string(5000, 'x'));
+    };
     harmProfile = [](const std::string& text) {
         auto profile = nlohmann::json::parse(text);
         for (auto& part : profile["garage_1"]) {
@@ -192,6 +196,9 @@ TEST_F(StartUpOnHarmedSaves, ARoverThatCannotBeUsedIsToldAndTheFirstTakesItsPlac
         return profile.dump();
     };
     Restart();
+    WaitFor([&] { return ShowsText("Damaged saves were set aside; the copy from the last good start is used."); }, 20);
+    RunFor(7);
+    EXPECT_FALSE(ShowsText("The saved rover could not be used")) << "it waits for its turn";
     WaitFor([&] { return ShowsText("The saved rover could not be used; the first rover takes its place."); }, 20);
     WaitForState(IN_MAIN_MENU, 30);
     EXPECT_TRUE(std::ranges::any_of(Progress().Garage_1(),
