@@ -31,6 +31,9 @@ protected:
     static Quarn::Data::UserProgress& Progress();
     void WaitForState(Quarn::GameModes::GameModeState state, double limit = 10,
                       Target::Line at = Target::Line::current());
+    /// Until the garage is drawn with nothing covering it, so that the player's input reaches it: the start has worked,
+    /// and its saves are the backup now.
+    void WaitForTheGarageInFront();
 
     /// A new player's way into the garage: the first mission won on the throttle, and on from its results.
     void WinTheFirstMissionOnTheThrottle();

@@ -57,7 +57,7 @@ TEST_F(SavingFailurePlay, AFullDiskIsToldOnceAndWhatWasDoneIsStoredLater) {
 TEST_F(SavingFailurePlay, DamagedSavesAreToldAndTheLastGoodStartIsUsed) {
     WinTheFirstMissionOnTheThrottle();
     Restart();
-    WaitForState(IN_MAIN_MENU, 30);
+    WaitForTheGarageInFront();
     damage = true;
     log.ExpectError("the store is damaged");
     Restart();

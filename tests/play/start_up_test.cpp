@@ -18,7 +18,6 @@
 #include "flow/splash/aa_downloader.h"
 #include "play/player.h"
 #include "support/http_server.h"
-#include "ui/fader/fader_controller.h"
 
 namespace Testing {
 namespace {
@@ -77,13 +76,6 @@ protected:
         WinTheFirstMissionOnTheThrottle();
         Restart();
         WaitForTheGarageInFront();
-    }
-    /// The garage is drawn, and the player's input reaches it: the start has worked.
-    void WaitForTheGarageInFront() {
-        WaitForState(IN_MAIN_MENU, 30);
-        WaitUntilGone("LoadingScreen");
-        WaitFor([] { return !GameManager::Instance()->FaderController->Covers(); });
-        RunFrames(2);
     }
     void BeforeOpeningSaves() override {
         if (harmFiles) std::exchange(harmFiles, {})(dataFolder.Path());
