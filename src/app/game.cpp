@@ -133,7 +133,11 @@ struct ReplacedRoverNotice {
 /// because its save was damaged.
 struct DamagedPeriodNotice {
     Engine::Subscription replaced = SavedPeriod::Replaced().Subscribe([](bool fromBackup) {
-        TellAboutSaves(fromBackup ? kBackupTookItsPlace : "损坏的活动存档已另存，没有可用的备份，本期重新开始。");
+        TellAboutSaves(fromBackup ? kBackupTookItsPlace : "损坏的活动存档已另存，没有可用的备份，本期重新开始。",
+                       [fromBackup] {
+                           SavedPeriod::Told(fromBackup);
+                           Engine::Preferences::Flush();
+                       });
     });
 };
 
