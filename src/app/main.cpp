@@ -88,6 +88,7 @@ int Play(const CommandLine& line) {
         .dataFolder = line.dataFolder.empty() ? Files::UserDataFolder("brassmoor") : fs::absolute(line.dataFolder),
         .seed = std::random_device()(),
     });
+    bool savesOpen = false;
     try {
         Brassmoor::ApplySettings(line.launch);
         // Beside the saves, so that a player who started the game from the desktop, and never saw its terminal, has
@@ -97,6 +98,7 @@ int Play(const CommandLine& line) {
         PerRun<Fonts>();
         // Before the window, so that a second game on the same saves is refused without one.
         Preferences::Open();
+        savesOpen = true;
         application.emplace(line.window);
         Brassmoor::StartGame(line.launch);
         Log::Info(std::string(kNameAndVersion) + " is running");
@@ -105,6 +107,8 @@ int Play(const CommandLine& line) {
         Preferences::Flush();
         return Preferences::IsSaved() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
+        // A new player who could not play has no saves to keep.
+        if (savesOpen) Preferences::Withdraw();
         // While the run lives, so that the window which the player already has, where there is one, turns into the
         // message.
         return Fail(error);

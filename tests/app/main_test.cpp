@@ -367,4 +367,25 @@ TEST(Main, ABadSettingStopsTheStartWithItsMessageBeforeTheSavesAreTouched) {
     EXPECT_FALSE(fs::exists(home));
 }
 
+// A start that is refused once the saves are open, here for want of a screen, leaves nothing of the saves in a new
+// player's folder, whether it was empty or not there at all: only the log that says why.
+TEST(Main, ARefusedStartLeavesANewPlayersFolderAsItWas) {
+    const Testing::TemporaryFolder folder;
+    const fs::path empty = folder.Path() / "empty";
+    fs::create_directories(empty);
+    for (const fs::path& saves : {empty, folder.Path() / "new" / "saves"}) {
+        const fs::path log = folder.Path() / "log";
+        const pid_t game = Start(saves, log, {"SDL_VIDEODRIVER=no_such_screen"});
+        ASSERT_GT(game, 0);
+        EXPECT_EQ(WaitFor(game, 30s), EXIT_FAILURE) << saves;
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        EXPECT_THAT(logged.str(), HasSubstr("no_such_screen")) << "refused for want of a screen";
+        ASSERT_TRUE(fs::exists(saves));
+        for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
+            EXPECT_EQ(entry.path().filename(), "logs") << saves;
+        }
+    }
+}
+
 }  // namespace

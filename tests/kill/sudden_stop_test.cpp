@@ -1,7 +1,9 @@
 // The game killed outright in the middle of what the player pays for or earns, and started again on the same saves.
 //
 // Each trial plays one operation in a process of its own, through the real game and its real input: a race's finish,
-// a part's upgrade, a star road stage and its chest, a coin pack from the shop, an agenda's task. Just before the
+// a part's upgrade, a star road stage and its chest, a coin pack from the shop, an agenda's task, and a start that
+// finds its store damaged and makes it again from the backup, after which the player must hear of it even when the
+// start that found it was killed before it could tell them. Just before the
 // operation it notes what is stored and signals; the harness kills it with SIGKILL after a random delay, anywhere in
 // the operation or close to a moment at which it changed the store, and starts a second process on the same folder.
 // That one compares what it finds stored with what was stored before the operation and after it, then starts the game,
@@ -38,8 +40,10 @@
 #include "economy/shop/shop_window.h"
 #include "engine/base/strings.h"
 #include "engine/input/key.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "play/player.h"
+#include "sdk/toast/toast_gui.h"
 #include "ui/menus/road_progress.h"
 #include "ui/menus/star_road/star_road_window.h"
 #include "ui/windows/ui_manager.h"
@@ -64,9 +68,14 @@ constexpr const char* kSignal = "BRASSMOOR_KILL_SIGNAL";
 /// the frame that made it, so the flushes that made it lie within the frame or two before.
 constexpr double kAim = 0.003;
 
-enum class Operation { Finish, Upgrade, StarRoadChest, CoinPack, AgendaClaim };
-constexpr Operation kOperations[] = {Operation::Finish, Operation::Upgrade, Operation::StarRoadChest,
-                                     Operation::CoinPack, Operation::AgendaClaim};
+enum class Operation { Finish, Upgrade, StarRoadChest, CoinPack, AgendaClaim, Rebuild };
+constexpr Operation kOperations[] = {Operation::Finish,   Operation::Upgrade,     Operation::StarRoadChest,
+                                     Operation::CoinPack, Operation::AgendaClaim, Operation::Rebuild};
+
+/// What the player is told when the store was made again from the backup: as damaged, or as missing when the kill
+/// fell between setting the damaged one aside and putting the new one in its place.
+constexpr const char* kRebuildNotices[] = {"Damaged saves were set aside; the copy from the last good start is used.",
+                                           "The saves were missing; the copy from the last good start is used."};
 
 /// The agenda's task of winning the first mission, done and waiting to be claimed.
 constexpr int kDoneTask = 111;
@@ -170,8 +179,34 @@ protected:
         Player::SetUp();
     }
 
+    /// The damage that the rebuild mends, made as the store is about to be opened; the operation begins there.
+    void BeforeOpeningSaves() override {
+        // A kill between setting the damaged store aside and putting the new one in its place leaves none.
+        if (Environment(kRole) == "check" && !fs::exists(options.dataFolder / "preferences.db")) {
+            log.ExpectError("the store is missing");
+        }
+        if (!_harmStore) return;
+        _harmStore = false;
+        Engine::Files::WriteAtomically(options.dataFolder / "preferences.db", std::string(5000, 'x'));
+        Signal();
+    }
+
     void BeforeLaunch() override {
-        if (Environment(kRole) == "act") return PrepareWeek();
+        if (Environment(kRole) == "act") {
+            if (_watchNotice) {
+                // The store has just been made again: aimed kills fall in the rebuild.
+                journal.Note("change", std::to_string(Elapsed()));
+                // The first frame that shows the notice: a kill before it leaves the telling to the next start.
+                _watch = Engine::Runtime::Current().On(Engine::Phase::EndOfFrame, [this] {
+                    if (_noticeSeen || !Lumo::ToastGUI::HasInstance()) return;
+                    const auto& toast = Lumo::ToastGUI::Instance();
+                    if (!toast.IsPlaying() || toast.TxtContent() != kRebuildNotices[0]) return;
+                    _noticeSeen = true;
+                    journal.Note("shown", "1");
+                });
+            }
+            return PrepareWeek();
+        }
         if (checked) return;
         checked = true;
         const auto notes = journal.Read();
@@ -198,7 +233,7 @@ protected:
     void Begin() {
         NoteClock();
         journal.Note("before", StoredState().dump());
-        _began = steady_clock::now();
+        Signal();
         // The moments at which the store changes are where a kill can tear an operation: the harness aims there.
         _stored = StoredTexts();
         _watch = Engine::Runtime::Current().On(Engine::Phase::EndOfFrame, [this] {
@@ -207,6 +242,10 @@ protected:
             _stored = std::move(now);
             journal.Note("change", std::to_string(Elapsed()));
         });
+    }
+
+    void Signal() {
+        _began = steady_clock::now();
         const int signal = std::stoi(Environment(kSignal));
         ASSERT_EQ(write(signal, "!", 1), 1);
     }
@@ -264,6 +303,10 @@ protected:
     bool checked = false;
 
 private:
+    bool _harmStore = false;
+    bool _watchNotice = false;
+    bool _noticeSeen = false;
+
     long long Elapsed() const { return duration_cast<microseconds>(steady_clock::now() - _began).count(); }
 
     steady_clock::time_point _began;
@@ -327,6 +370,21 @@ void SuddenStopRun::Play(Operation operation) {
             CloseTheRewardWindow();
             return End();
         }
+        case Operation::Rebuild: {
+            // A start that worked, and so left a backup; then the next finds its store damaged.
+            WinTheFirstMissionOnTheThrottle();
+            Restart();
+            OpenTheGarage();
+            RunFrames(2);
+            NoteClock();
+            journal.Note("before", StoredState().dump());
+            log.ExpectError("the store is damaged");
+            _harmStore = true;
+            _watchNotice = true;
+            Restart();
+            OpenTheGarage();
+            return End();
+        }
         case Operation::AgendaClaim: {
             // The tasks open once the fifth mission is won.
             WinTheFirstMissionOnTheThrottle();
@@ -348,6 +406,14 @@ void SuddenStopRun::Play(Operation operation) {
 
 TEST_F(SuddenStopRun, Once) {
     if (Environment(kRole) == "act") return Play(kOperations[std::stoi(Environment(kOperation))]);
+
+    // A start that made the store again from the backup and was killed before the player saw the notice leaves the
+    // telling to this one.
+    const auto operation = kOperations[std::stoi(Environment(kOperation))];
+    if (operation == Operation::Rebuild && !journal.Read().contains("shown")) {
+        EXPECT_TRUE(RunUntil([this] { return ShowsText(kRebuildNotices[0]) || ShowsText(kRebuildNotices[1]); }, 30))
+            << "the player is told that the backup took the store's place";
+    }
 
     // The game comes up again, and what it shows is what is stored.
     WaitFor([] { return State() == IN_MAIN_MENU || State() == WAITING_RUN; }, 60);
@@ -474,9 +540,13 @@ TEST(SuddenStop, EachOperationIsWholeOrAbsentAfterAKill) {
         const int checked = checker.Wait();
         ASSERT_TRUE(WIFEXITED(checked) && WEXITSTATUS(checked) == 0) << "after the kill:\n" << checker.Log();
         notes = journal.Read();
-        ++outcomes[fmt::format("operation {} {}, found {}", operation,
+        const bool rebuilt = kOperations[operation] == Operation::Rebuild;
+        ++outcomes[fmt::format("operation {} {}, found {}{}", operation,
                                killed ? (aimed ? "killed near a change" : "killed") : "ended",
-                               notes.contains("found") ? notes.at("found") : "?")];
+                               notes.contains("found") ? notes.at("found") : "?",
+                               !rebuilt                  ? ""
+                               : notes.contains("shown") ? ", the notice shown before"
+                                                         : ", the notice told by the next start")];
     }
     std::cout << trials << " runs, " << kills << " kills, in "
               << duration_cast<seconds>(steady_clock::now() - start).count() << " s\n";

@@ -1,14 +1,17 @@
 #include "play/player.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
 #include "engine/draw/camera.h"
 #include "engine/input/key.h"
 #include "engine/storage/preferences.h"
+#include "flow/game_manager.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "rover/garage/rover_constructor.h"
+#include "ui/fader/fader_controller.h"
 #include "ui/menus/star_road/star_road_window.h"
 #include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/windows/ui_manager.h"
@@ -35,6 +38,16 @@ void Player::Restart(std::chrono::seconds away) {
     Launch();
 }
 
+void Player::RestartAfterAKill() {
+    const TemporaryFolder onDisk;
+    std::filesystem::copy(dataFolder.Path(), onDisk.Path(), std::filesystem::copy_options::recursive);
+    StopEngine();
+    std::filesystem::remove_all(dataFolder.Path());
+    std::filesystem::copy(onDisk.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
+    RestartEngine();
+    Launch();
+}
+
 Quarn::GameModes::GameModeState Player::State() {
     return Quarn::GameModes::GameModeManager::Instance()->State();
 }
@@ -46,6 +59,13 @@ Quarn::Data::UserProgress& Player::Progress() {
 void Player::WaitForState(Quarn::GameModes::GameModeState state, double limit, Target::Line at) {
     if (RunUntil([state] { return State() == state; }, limit)) return;
     Fail({"The game", at}, "is in " + Engine::EnumName(State()) + ", not in " + Engine::EnumName(state));
+}
+
+void Player::WaitForTheGarageInFront() {
+    WaitForState(Quarn::GameModes::GameModeState::IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    WaitFor([] { return !GameManager::Instance()->FaderController->Covers(); });
+    RunFrames(2);
 }
 
 void Player::WinTheFirstMissionOnTheThrottle() {

@@ -24,11 +24,16 @@ protected:
 
     /// Quits as closing the window does, lets `away` pass on the device's clock, and starts again on the same folder.
     void Restart(std::chrono::seconds away = {});
+    /// Starts again on the saves as a kill would leave them now: what the game had not yet written is lost.
+    void RestartAfterAKill();
 
     static Quarn::GameModes::GameModeState State();
     static Quarn::Data::UserProgress& Progress();
     void WaitForState(Quarn::GameModes::GameModeState state, double limit = 10,
                       Target::Line at = Target::Line::current());
+    /// Until the garage is drawn with nothing covering it, so that the player's input reaches it: the start has worked,
+    /// and its saves are the backup now.
+    void WaitForTheGarageInFront();
 
     /// A new player's way into the garage: the first mission won on the throttle, and on from its results.
     void WinTheFirstMissionOnTheThrottle();

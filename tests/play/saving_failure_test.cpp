@@ -182,7 +182,7 @@ TEST_F(ChineseSavingFailurePlay, QuittingAnywayOverAFullDiskLosesOnlyWhatTheyWer
 TEST_F(SavingFailurePlay, DamagedSavesAreToldAndTheLastGoodStartIsUsed) {
     WinTheFirstMissionOnTheThrottle();
     Restart();
-    WaitForState(IN_MAIN_MENU, 30);
+    WaitForTheGarageInFront();
     damage = true;
     log.ExpectError("the store is damaged");
     Restart();

@@ -75,7 +75,7 @@ protected:
         Player::SetUp();
         WinTheFirstMissionOnTheThrottle();
         Restart();
-        WaitForState(IN_MAIN_MENU, 30);
+        WaitForTheGarageInFront();
     }
     void BeforeOpeningSaves() override {
         if (harmFiles) std::exchange(harmFiles, {})(dataFolder.Path());
@@ -101,6 +101,9 @@ protected:
         WaitForState(IN_MAIN_MENU, 30);
         EXPECT_TRUE(Progress().CompanyMissions().Value().at("l1_m1")->IsCompleted) << notice;
         EXPECT_EQ(Balance(CurrencyTypes::COINS), coins) << notice;
+        // Until the notice has had its time, the next start would tell it again, whatever it finds.
+        EXPECT_TRUE(RunUntil([&] { return !ShowsText(notice); }, 20)) << notice;
+        RunFrames(2);
     }
 
     std::function<void(const std::filesystem::path&)> harmFiles;
@@ -121,6 +124,8 @@ TEST_F(StartUpOnHarmedSaves, ADamagedProfileIsToldAndTheLastGoodStartComesBack) 
         [](const std::string& text) { return text.substr(0, text.size() / 2); },
         edited([](auto& profile) { profile["wallet"] = "coins"; }),
         edited([](auto& profile) { profile["wallet"][0]["count"] = -30; }),
+        // The garage would build and join every part before the player saw it, for minutes.
+        edited([](auto& profile) { profile["garage_1"] = std::vector(10000, profile["garage_1"][0]); }),
     };
     for (const auto& harm : harms) {
         harmProfile = harm;
@@ -128,6 +133,68 @@ TEST_F(StartUpOnHarmedSaves, ADamagedProfileIsToldAndTheLastGoodStartComesBack) 
                                    &harm == harms ? "damaged_profile_notice" : "");
     }
     EXPECT_EQ(Preferences::GetString(KEY_SERVICE_PROFILE + std::string("_damaged_1")), "{}");
+    EXPECT_TRUE(Preferences::Has(KEY_SERVICE_PROFILE + ("_damaged_" + std::to_string(std::size(harms)))))
+        << "each harm was found";
+}
+
+// A start that is killed before the player was told of the damage leaves that to the next, which tells it until the
+// notice has had its time on screen.
+TEST_F(StartUpOnHarmedSaves, TheNoticeOfADamagedStoreOutlivesAKill) {
+    constexpr char kNotice[] = "Damaged saves were set aside; the copy from the last good start is used.";
+    log.ExpectError("the store is damaged");
+    harmFiles = [](const std::filesystem::path& folder) {
+        Files::WriteAtomically(folder / "preferences.db", std::string(5000, 'x'));
+    };
+    Restart();
+    WaitFor([&] { return ShowsText(kNotice); }, 20);
+    RestartAfterAKill();
+    WaitFor([&] { return ShowsText(kNotice); }, 20);
+    WaitForState(IN_MAIN_MENU, 30);
+    EXPECT_TRUE(Progress().CompanyMissions().Value().at("l1_m1")->IsCompleted);
+    RunFor(10);
+    EXPECT_FALSE(ShowsText(kNotice));
+
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    RunFor(1);
+    EXPECT_FALSE(ShowsText(kNotice)) << "told once it had its time on screen";
+}
+
+// The state machine is in the menu well before the player sees the garage: a start that hangs or fails in between must
+// not make its saves the backup.
+TEST_F(StartUpOnHarmedSaves, TheBackupIsRenewedOnlyOnceTheGarageIsInFrontOfThePlayer) {
+    Progress().SetCurrency({4321, CurrencyTypes::COINS});
+    const std::optional<std::string> before = BackupProfile();
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    EXPECT_EQ(BackupProfile(), before);
+    WaitForTheGarageInFront();
+    EXPECT_EQ(BackupProfile(), StoredProfile());
+    EXPECT_NE(BackupProfile(), before);
+}
+
+// A rover whose cockpit the game does not know could never be raced: the first rover stands in, and the player hears
+// of it, after the notice of a damaged store that came first, which it does not hide.
+TEST_F(StartUpOnHarmedSaves, ARoverThatCannotBeUsedIsToldAndTheFirstTakesItsPlace) {
+    log.ExpectError("the store is damaged");
+    harmFiles = [](const std::filesystem::path& folder) {
+        Files::WriteAtomically(folder / "preferences.db", std::string(5000, 'x'));
+    };
+    harmProfile = [](const std::string& text) {
+        auto profile = nlohmann::json::parse(text);
+        for (auto& part : profile["garage_1"]) {
+            if (part["ID"].get<std::string>().find("cockpit") != std::string::npos) part["ID"] = "part_gone_cockpit";
+        }
+        return profile.dump();
+    };
+    Restart();
+    WaitFor([&] { return ShowsText("Damaged saves were set aside; the copy from the last good start is used."); }, 20);
+    RunFor(7);
+    EXPECT_FALSE(ShowsText("The saved rover could not be used")) << "it waits for its turn";
+    WaitFor([&] { return ShowsText("The saved rover could not be used; the first rover takes its place."); }, 20);
+    WaitForState(IN_MAIN_MENU, 30);
+    EXPECT_TRUE(std::ranges::any_of(Progress().Garage_1(),
+                                    [](const auto& part) { return part.ID == "part_terra_cockpit_basic"; }));
 }
 
 // Also what a kill leaves in the instant after the damaged store was set aside, before it was made again.

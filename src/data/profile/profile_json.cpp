@@ -1,7 +1,10 @@
 #include "data/profile/profile_json.h"
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
+#include "data/profile/garage_grid.h"
 #include "engine/base/json_reader.h"
 
 using namespace Engine;
@@ -135,10 +138,28 @@ void ReadInto(const JsonReader& place, T& value, bool needed) {
     }
 }
 
+/// A rover that the garage's grid cannot hold: more parts than it has cells, or a part off it. The garage would build
+/// every one of them, and join each to each, before the player could do anything.
+void CheckRover(const StoredRover& rover, const JsonReader& list) {
+    if (rover.size() > static_cast<std::size_t>(GarageGrid::kMostParts)) {
+        list.Fail(std::to_string(rover.size()) + " parts, where the grid holds " +
+                  std::to_string(GarageGrid::kMostParts));
+    }
+    for (std::size_t i = 0; i < rover.size(); ++i) {
+        const SubclassPosition& at = rover[i].position;
+        if (std::abs(std::int64_t{at.x}) > GarageGrid::kHalfWidth ||
+            std::abs(std::int64_t{at.y}) > GarageGrid::kHalfHeight) {
+            list.Items()[i]["position"].Fail("off the grid");
+        }
+    }
+}
+
 /// What no start of the game can have stored: a player without a mission, a mission with stars below none, a part at
-/// a level below zero, which has no price to go up from, or a debt, which the balance would hide. More than three
-/// stars on a mission is kept, as the tester's panel puts the stars that the other missions cannot take on the first.
+/// a level below zero, which has no price to go up from, a debt, which the balance would hide, or a rover that the
+/// garage cannot hold. More than three stars on a mission is kept, as the tester's panel puts the stars that the other
+/// missions cannot take on the first.
 void CheckSound(const Profile& profile, const JsonReader& document) {
+    CheckRover(profile.garage_1, document["garage_1"]);
     if (profile.company_missions.empty()) document["company_missions"].Fail("holds no mission");
     for (std::size_t i = 0; i < profile.company_missions.size(); ++i) {
         if (profile.company_missions[i].stars < 0) {

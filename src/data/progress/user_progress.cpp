@@ -18,6 +18,7 @@
 #include "data/profile/profile_json.h"
 #include "data/progress/notifiers.h"
 #include "engine/base/log.h"
+#include "engine/runtime.h"
 #include "engine/scene/time.h"
 #include "engine/storage/content.h"
 #include "engine/storage/preferences.h"
@@ -30,6 +31,10 @@ namespace Quarn::Data {
 namespace {
 
 constexpr char kDefaultPlayerName[] = "Player";
+
+struct RoverNotice {
+    Event<> replaced;
+};
 
 void LogSkipped(std::string_view kind, const std::string& id, std::string_view why) {
     Log::Warning("UserProgress.UserProgress " + std::string(kind) + " " + id + " " + std::string(why));
@@ -142,10 +147,14 @@ void UserProgress::LoadMissions(const Profile& profile) {
 void UserProgress::LoadGarage(const Profile& profile) {
     ApplyPartsInfo(Usable(profile.rover_parts, "part", IsIn<RoverPartsManager>));
     ApplyCardsInfo(Usable(profile.part_cards, "cards", IsIn<RoverPartsManager>));
-    TakeRover(profile.garage_1);
+    if (TakeRover(profile.garage_1)) PerRun<RoverNotice>().replaced.Raise();
 }
 
-void UserProgress::TakeRover(const StoredRover& rover) {
+const Event<>& UserProgress::RoverReplaced() {
+    return PerRun<RoverNotice>().replaced;
+}
+
+bool UserProgress::TakeRover(const StoredRover& rover) {
     _garage.clear();
     for (const SubclassRoverModelElement& element : rover) {
         if (IsIn<RoverPartsManager>(element.ID)) {
@@ -166,7 +175,9 @@ void UserProgress::TakeRover(const StoredRover& rover) {
         _garage = Content::Reading(Content::PathOf(Paths::profile_json), [&] {
                       return ProfileJson::Read(shipped, Paths::profile_json);
                   }).garage_1;
+        return true;
     }
+    return false;
 }
 
 void UserProgress::LoadBalances(const Profile& profile) {

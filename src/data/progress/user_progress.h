@@ -15,6 +15,7 @@
 #include "data/progress/user_part.h"
 #include "data/service/answers.h"
 #include "engine/base/ordered_map.h"
+#include "engine/reactive/event.h"
 #include "engine/reactive/observable.h"
 
 namespace Quarn::Backend {
@@ -101,6 +102,9 @@ public:
     bool IsNextMissionOnUnlockedLocation() const;
     /// The preference whose presence says that the player has chosen the mission before.
     static std::string MissionVisitedKey(const std::string& missionId);
+    /// Raised as a progress is built whose stored rover could not be used, so that the first rover takes its place
+    /// until the player leaves the garage with it. The stored one stays until then, and so does the telling.
+    static const Engine::Event<>& RoverReplaced();
 
     /// Also takes the old packages off the rover, and opens the mission's hints.
     void ChangeCompanyMission(const std::string& missionId, const std::function<void()>& callback = {});
@@ -257,8 +261,9 @@ private:
     void LoadMissions(const Backend::Profile& profile);
     void LoadGarage(const Backend::Profile& profile);
     void LoadSkins(const Backend::Profile& profile);
-    /// Leaves out the parts that the catalogue lacks.
-    void TakeRover(const Backend::StoredRover& rover);
+    /// Leaves out the parts that the catalogue lacks. Says whether the first rover took the place of one that could not
+    /// be used.
+    bool TakeRover(const Backend::StoredRover& rover);
     void LoadBalances(const Backend::Profile& profile);
     void InitMissionsNotifiers();
     void InitPartsNotifiers();

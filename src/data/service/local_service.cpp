@@ -112,10 +112,21 @@ void Load() {
         ProfileService() = stored ? std::move(*stored) : Content::Reading(Content::PathOf(Paths::profile_json), [] {
             return ProfileJson::Read(Content::ReadText(Paths::profile_json), Paths::profile_json);
         });
+        if (found != Preferences::Found::Whole) {
+            Preferences::SetNote(kProfileNote, static_cast<int>(found));
+        } else if (const Preferences::Found earlier = Preferences::FoundNote(kProfileNote);
+                   earlier != Preferences::Found::Whole) {
+            // That load's own words are in the log of a run gone by.
+            Log::Warning(std::string("LocalService.Load: an earlier start ") +
+                         (earlier == Preferences::Found::Backup    ? "set a damaged profile aside for the backup's"
+                          : earlier == Preferences::Found::Missing ? "took the backup's profile for a missing one"
+                                                                   : "set a damaged profile aside and started afresh") +
+                         ", and ended before the player was told; they are told now");
+        }
         Save();
     }
     PerRun<Loading>().backupDue = true;
-    PerRun<Loading>().loaded.Raise(found);
+    PerRun<Loading>().loaded.Raise(Preferences::FoundNote(kProfileNote));
 }
 
 const Event<Preferences::Found>& Loaded() {

@@ -44,9 +44,11 @@ inline constexpr char KEY_SERVICE_PROFILE[] = "##lumo_key_service_profile";
 Profile& ProfileService();
 /// Reads the stored profile, or on the first start the shipped one. A stored text that is not a whole and sound
 /// profile is kept under another key, and the backup's, or else the first profile, takes its place. Then `Loaded`
-/// tells how it went: whole, or replaced by the backup's, or afresh.
+/// tells what the player has yet to hear of: nothing, or the profile replaced by the backup's, or afresh, at this
+/// load or at an earlier one that ended before they were told (the note `kProfileNote`, stored with the change).
 void Load();
 const Engine::Event<Engine::Preferences::Found>& Loaded();
+inline constexpr char kProfileNote[] = "profile";
 /// Called once the start that loaded the profile has reached the garage or a race: only then has it proved good enough
 /// to become the backup, which a damaged profile must never replace. Only the first call after each `Load` does it.
 void MarkStartGood();

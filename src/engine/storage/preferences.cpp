@@ -27,12 +27,25 @@ struct Failures {
 /// Names no more than this many of the keys that a quit leaves unsaved: a flush holds a few, a whole store hundreds.
 constexpr std::size_t kUnsavedKeysNamed = 8;
 
+/// Notes live among the values under keys of their own, which no other key of the game begins with.
+constexpr std::string_view kNotePrefix = "##note.";
+
+std::string NoteKey(std::string_view name) {
+    return std::string(kNotePrefix) + std::string(name);
+}
+
+/// The values without the notes, which tell of this store and not of the saves that it holds.
+PreferenceValues WithoutNotes(PreferenceValues values) {
+    std::erase_if(values, [](const auto& entry) { return entry.first.starts_with(kNotePrefix); });
+    return values;
+}
+
 /// The values in memory, what of them is not on disk yet, and the files behind them.
 class Store {
 public:
     Store() : _folder(Runtime::Current().Options().dataFolder) {
         if (_folder.empty()) return;
-        std::vector<fs::path> made;
+        std::vector<fs::path>& made = _made;
         try {
             MakeFolder(made);
             RequireWritable();
@@ -48,6 +61,7 @@ public:
                 SetAside(damage.what());
                 Load();
             }
+            if (!_rebuilt) TellOfAnEarlierRebuild();
         } catch (const std::exception& error) {
             Unmake(made);
             throw std::runtime_error(fmt::format("The saves in {} cannot be used: {}. They are left as they are.",
@@ -69,10 +83,22 @@ public:
                                Describe(_failure.value_or(SaveFailure::Other)), keys));
     }
 
+    /// For a start that is refused before the player could play: a new player's folder is left as it was found,
+    /// with nothing of the store, its lock or its folders. Saves that were there before, or that a start which worked
+    /// stored, stay.
+    void Withdraw() {
+        if (!_storeMade || _startProved) return;
+        _file.reset();
+        std::error_code ignored;
+        fs::remove(StorePath(), ignored);
+        Unmake(_made);
+        _made.clear();
+        _storeMade = false;
+    }
+
     const PreferenceValues& Values() const { return _values; }
     bool IsSaved() const { return !_file || _unsaved.empty(); }
     std::optional<SaveFailure> WhyUnsaved() const { return IsSaved() ? std::nullopt : _failure; }
-    Found HowFound() const { return _found; }
 
     /// No value deletes the key.
     // The key is a copy, as it may be one of the stored keys, which this erases.
@@ -126,13 +152,14 @@ public:
     }
 
     void RenewBackup() {
+        _startProved = true;
         _backupWanted = true;
         Flush();
     }
     PreferenceValues ReadBackup() const {
         if (_folder.empty() || !HasBackup()) return {};
         try {
-            return PreferenceFile(BackupPath()).ReadAll();
+            return WithoutNotes(PreferenceFile(BackupPath()).ReadAll());
         } catch (const PreferenceFile::Damaged& damage) {
             Log::Error(fmt::format("Preferences: the backup is damaged ({})", damage.what()));
             return {};
@@ -159,7 +186,7 @@ private:
         std::string reason = std::strerror(EISDIR);
         if (!blocked) {
             try {
-                PreferenceFile::Create(backup, _values);
+                PreferenceFile::Create(backup, WithoutNotes(_values));
                 _backupWanted = false;
                 _backupFailing = false;
                 return;
@@ -169,10 +196,12 @@ private:
                 reason = error.what();
             }
         }
-        const std::string message = fmt::format(
-            "Preferences: the backup {} was not renewed ({}). The saves themselves are stored, and the backup of an "
-            "earlier start stays as it was.",
-            backup.string(), reason);
+        // A folder in its place is no backup: there is none of an earlier start to stay.
+        const std::string message =
+            fmt::format("Preferences: the backup {} was not renewed ({}). The saves themselves are stored, {}.",
+                        backup.string(), reason,
+                        blocked ? "but there is no backup until the folder in its place is taken away"
+                                : "and the backup of an earlier start stays as it was");
         if (std::exchange(_backupFailing, true)) {
             Log::Debug(message);
         } else {
@@ -274,24 +303,44 @@ private:
         const bool damaged = !_damage.empty();
         std::string message = damaged ? _damage : "the store is missing";
         PreferenceValues values;
+        Found found = Found::Afresh;
         try {
             if (!HasBackup()) {
-                if (!damaged) return PreferenceFile::Create(StorePath(), values);
+                if (!damaged) {
+                    PreferenceFile::Create(StorePath(), values);
+                    _storeMade = true;
+                    return;
+                }
                 message += ", and as there is no backup, the game starts afresh.";
-                _found = Found::Afresh;
             } else {
-                values = PreferenceFile(BackupPath()).ReadAll();
+                values = WithoutNotes(PreferenceFile(BackupPath()).ReadAll());
                 message += ", and the backup from the last good start is used.";
-                _found = damaged ? Found::Backup : Found::Missing;
+                found = damaged ? Found::Backup : Found::Missing;
             }
         } catch (const PreferenceFile::Damaged& damage) {
             const fs::path backup = Aside(BackupPath(), "preferences.backup.damaged-{}.db");
             message += fmt::format(", and as its backup is damaged {}({}), kept as {}, the game starts afresh.",
                                    damaged ? "too " : "", damage.what(), backup.filename().string());
-            _found = Found::Afresh;
         }
         Log::Error("Preferences: " + message);
+        // In the same file as the saves it tells of, which appears whole or not at all.
+        values[NoteKey(kStoreNote)] = static_cast<int>(found);
         PreferenceFile::Create(StorePath(), values);
+        _rebuilt = true;
+    }
+
+    /// A start that made the store again and was stopped before the player heard of it left a note, which this one
+    /// tells: said here once, as that start's own words are in the log of a run gone by.
+    void TellOfAnEarlierRebuild() const {
+        const auto note = _values.find(NoteKey(kStoreNote));
+        const int* found = note == _values.end() ? nullptr : std::get_if<int>(&note->second);
+        if (!found) return;
+        const std::string_view what =
+            *found == static_cast<int>(Found::Backup)    ? "set a damaged store aside for the backup"
+            : *found == static_cast<int>(Found::Missing) ? "made the missing store again from the backup"
+                                                         : "set a damaged store aside and started afresh";
+        Log::Warning(fmt::format(
+            "Preferences: an earlier start {}, and ended before the player was told; they are told now", what));
     }
 
     fs::path Aside(const fs::path& file, std::string_view pattern) const {
@@ -304,6 +353,13 @@ private:
     }
 
     fs::path _folder;
+    /// What opening the store made in the folder, in the order it was made.
+    std::vector<fs::path> _made;
+    /// Made for a new player, who had neither a store nor a backup.
+    bool _storeMade = false;
+    /// This run made the store again, and has said so.
+    bool _rebuilt = false;
+    bool _startProved = false;
     std::optional<Descriptor> _lock;
     bool _lockMade = false;
     std::optional<PreferenceFile> _file;
@@ -318,7 +374,6 @@ private:
     bool _backupFailing = false;
     /// What was wrong with the store, while it is being replaced.
     std::string _damage;
-    Found _found = Found::Whole;
 };
 
 template <class T>
@@ -335,7 +390,25 @@ void Open() {
 }
 
 Found HowFound() {
-    return PerRun<Store>().HowFound();
+    return FoundNote(kStoreNote);
+}
+
+Found FoundNote(std::string_view name) {
+    const std::optional<int> note = GetNote(name);
+    if (!note || *note < static_cast<int>(Found::Whole) || *note > static_cast<int>(Found::Afresh)) return Found::Whole;
+    return static_cast<Found>(*note);
+}
+
+void SetNote(std::string_view name, int value) {
+    SetInt(NoteKey(name), value);
+}
+
+std::optional<int> GetNote(std::string_view name) {
+    return Find<int>(PerRun<Store>().Values(), NoteKey(name));
+}
+
+void ForgetNote(std::string_view name) {
+    Delete(NoteKey(name));
 }
 
 std::string_view Describe(SaveFailure failure) {
@@ -411,6 +484,10 @@ FlushScope::~FlushScope() {
 
 void RenewBackup() {
     PerRun<Store>().RenewBackup();
+}
+
+void Withdraw() {
+    PerRun<Store>().Withdraw();
 }
 
 std::optional<std::string> GetStringFromBackup(std::string_view key) {

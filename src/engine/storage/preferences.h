@@ -16,10 +16,22 @@ namespace Engine::Preferences {
 /// another name, and the backup takes its place, as it does for a store that is missing.
 void Open();
 
-/// How this run found the store: whole (or new, with no backup either), or damaged and set aside for the backup, or
+/// How the store was found: whole (or new, with no backup either), or damaged and set aside for the backup, or
 /// missing and made again from the backup, or replaced by nothing when the backup was damaged too or missing.
 enum class Found { Whole, Backup, Missing, Afresh };
+/// What the player has yet to hear of: a start that replaced the store notes it in the new store, so that one killed
+/// before the player was told leaves it for the next. Whole once `ForgetNote(kStoreNote)` has been flushed.
 Found HowFound();
+inline constexpr char kStoreNote[] = "store";
+/// A note that holds a `Found`, as `HowFound` reads its own; whole when there is none.
+Found FoundNote(std::string_view name);
+
+/// Notes for the player about their saves, by name. Set one in the flush that makes the change it tells of, so that a
+/// game stopped before the player saw it leaves it for the next start, and forget it once they have been told. Notes
+/// are never copied into the backup, which would tell them again when it takes a store's place.
+void SetNote(std::string_view name, int value);
+std::optional<int> GetNote(std::string_view name);
+void ForgetNote(std::string_view name);
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
@@ -63,6 +75,9 @@ private:
 
 /// Flushes, and keeps a copy of the result as the backup. Ask for it only once the values have proved readable.
 void RenewBackup();
+/// For a start that is refused before it has proved good: where the folder was a new player's, it is left as it was
+/// found, and nothing more is stored in this run.
+void Withdraw();
 /// Nothing when there is no readable backup, or it has no text under that key.
 std::optional<std::string> GetStringFromBackup(std::string_view key);
 

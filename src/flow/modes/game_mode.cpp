@@ -2,11 +2,13 @@
 
 #include "core/presets/prefs_presets.h"
 #include "data/game_state/game_mode_manager.h"
+#include "data/service/local_service.h"
 #include "engine/storage/preferences.h"
 #include "flow/game_manager.h"
 #include "rover/garage/rover_constructor.h"
 #include "rover/race/rover_black_box.h"
 #include "rover/rover_builder.h"
+#include "ui/fader/fader_controller.h"
 #include "ui/windows/ui_manager.h"
 #include "world/audio/orvik_audio.h"
 #include "world/camera/camera_manager.h"
@@ -15,6 +17,23 @@
 namespace Quarn::GameModes {
 
 using namespace CameraManagment;
+
+namespace {
+
+Engine::Routine MarkStartGoodWhenUncovered() {
+    co_await Engine::Until([] {
+        const Engine::Ref<GameManager> game = GameManager::Instance();
+        return !game || !game->FaderController || !game->FaderController->Covers();
+    });
+    co_await Engine::EndOfFrame();
+    Backend::LocalService::MarkStartGood();
+}
+
+}  // namespace
+
+void GameMode::MarkStartGoodOnceShown() {
+    GameManager::Instance()->StartRoutine(MarkStartGoodWhenUncovered());
+}
 
 void GameMode::Activate() {
     _listening = GameModeManager::Instance()->OnGameStateChangeAction.Subscribe(

@@ -59,6 +59,10 @@ protected:
     /// Builds the race rover where the garage stands, and points the race camera at it.
     virtual void BuildRealRover();
     static void SetGameState(GameModeState state, StateContext context = nullptr);
+    /// The start has worked once the player has the garage or the race in front of them: a frame drawn with nothing
+    /// covering it, so that their input reaches it. Only then may its saves become the backup, as a start that hangs
+    /// or fails before that must leave the backup of the last one that worked.
+    static void MarkStartGoodOnceShown();
 
 private:
     Engine::Subscription _listening;

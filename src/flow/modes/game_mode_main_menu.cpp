@@ -3,7 +3,6 @@
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
-#include "data/service/local_service.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
 #include "flow/game_manager.h"
@@ -156,7 +155,7 @@ void GameModeMainMenu::InMainMenu() {
     ui.SetScreen(UI::UiScreens::Constructor);
     ui.TopPanel().SetButtonsActive(true);
     if (ui.OpenWindowsCount() == 0 && ui.ProcessingWindowsCount() == 0) Tutorial::TutorialManager::Instance();
-    Backend::LocalService::MarkStartGood();
+    MarkStartGoodOnceShown();
 }
 
 void GameModeMainMenu::ToGameSceneOnFirstMission() {

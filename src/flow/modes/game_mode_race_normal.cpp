@@ -12,7 +12,6 @@
 #include "data/progress/core_data.h"
 #include "data/progress/current_biome.h"
 #include "data/progress/user_progress.h"
-#include "data/service/local_service.h"
 #include "engine/base/log.h"
 #include "flow/game_manager.h"
 #include "flow/ports.h"
@@ -240,7 +239,7 @@ void GameModeRaceNormal::CheckRover(GameModeState failState, bool isFreshStart) 
 
 void GameModeRaceNormal::WaitingRun() {
     Sound().SetBackgroundState(Audio::BackgroundType::None);
-    Backend::LocalService::MarkStartGood();
+    MarkStartGoodOnceShown();
 }
 
 void GameModeRaceNormal::RunGame() {

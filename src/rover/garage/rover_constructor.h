@@ -5,6 +5,7 @@
 
 #include "core/singletons/mb_singleton.h"
 #include "data/catalogue/catalogue_kinds.h"
+#include "data/profile/garage_grid.h"
 #include "engine/reactive/observable.h"
 #include "engine/reactive/observable_map.h"
 #include "rover/garage/constructor_effects.h"
@@ -36,9 +37,8 @@ public:
 
     static constexpr float GRID_STEP = 1;
     static constexpr int ROTATION_STEP = 90;
-    /// The snapping needs an even width and an odd height.
-    static constexpr int kColumns = 10;
-    static constexpr int kRows = 7;
+    static constexpr int kColumns = Quarn::GarageGrid::kColumns;
+    static constexpr int kRows = Quarn::GarageGrid::kRows;
 
     /// A dragged part was placed.
     Engine::Event<> OnPutInPart;

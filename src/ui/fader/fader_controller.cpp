@@ -1,5 +1,7 @@
 #include "ui/fader/fader_controller.h"
 
+#include <algorithm>
+
 #include "core/time/lerp.h"
 
 namespace Quarn::UI {
@@ -62,6 +64,11 @@ void FaderController::ShowCover(FaderTypeEnum faderType, float covered) {
         Shift(*_cloudHolder2, away);
         ResetCloudAnchoredPosition();
     }
+}
+
+bool FaderController::Covers() const {
+    return std::ranges::any_of(_covers,
+                               [](const Engine::Ref<Engine::Object>& cover) { return cover && cover->IsActive(); });
 }
 
 void FaderController::SetActiveFader(FaderTypeEnum faderType, bool isActive) {

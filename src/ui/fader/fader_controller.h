@@ -26,6 +26,8 @@ public:
 
     void SetActiveFader(FaderTypeEnum faderType, bool isActive);
     void DisableAllFaders();
+    /// Whether any cover is on, and so takes the player's input.
+    bool Covers() const;
     /// Writes the alpha of the last fade's step to a plain cover.
     void ChangeTargetAlpha(FaderTypeEnum faderType);
     void ResetCloudAnchoredPosition();

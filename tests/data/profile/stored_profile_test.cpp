@@ -98,10 +98,23 @@ TEST(ProfileJson, RefusesWhatIsNoProfile) {
         Edited([](auto& profile) { profile["company_missions"][0]["stars"] = -1; }),
         Edited([](auto& profile) { profile["rover_parts"][0]["level"] = -1; }),
         Edited([](auto& profile) { profile["company_missions"][0]["seed"] = 9223372036854775808u; }),
+        // More parts than the garage's grid has cells, and parts off it.
+        Edited([](auto& profile) { profile["garage_1"] = std::vector(71, profile["garage_1"][0]); }),
+        Edited([](auto& profile) { profile["garage_1"][0]["position"]["x"] = 501; }),
+        Edited([](auto& profile) { profile["garage_1"][0]["position"]["y"] = -351; }),
+        Edited([](auto& profile) { profile["garage_1"][0]["position"]["x"] = -2147483648; }),
     };
     for (const std::string& text : damaged) EXPECT_THROW(ProfileJson::Read(text, "bad"), DocumentError) << text;
     EXPECT_THAT([] { ProfileJson::Read(Edited([](auto& profile) { profile["wallet"][0]["count"] = -1; }), "bad"); },
                 testing::ThrowsMessage<DocumentError>("bad: wallet[0].count: a balance below zero"));
+
+    // A full grid, with parts on its very edges, is a rover that the garage can hold.
+    EXPECT_NO_THROW(ProfileJson::Read(Edited([](auto& profile) {
+                                          profile["garage_1"] = std::vector(70, profile["garage_1"][0]);
+                                          profile["garage_1"][0]["position"] = {{"x", -500}, {"y", 350}};
+                                          profile["garage_1"][1]["position"] = {{"x", 500}, {"y", -350}};
+                                      }),
+                                      "full"));
 }
 
 using StoredProfileTest = ProgressTest;

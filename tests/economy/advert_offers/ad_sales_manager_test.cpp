@@ -144,6 +144,7 @@ TEST_F(AdSalesTest, ASaveThatCannotBeUsedGivesANewPeriodInsteadOfFailingTheShop)
         if (!kept) {
             EXPECT_EQ(Engine::Preferences::GetString(kAsideKey + std::to_string(++damaged)), text);
         }
+        SavedPeriod::Told(false);
     }
 }
 
@@ -163,6 +164,18 @@ TEST_F(AdSalesTest, ADamagedSaveGivesBackThePeriodOfTheLastGoodStart) {
     EXPECT_EQ(told, true);
     EXPECT_EQ(Stored()->ToJson(), Manager().SaveData().ToJson());
     EXPECT_EQ(Engine::Preferences::GetString(kAsideKey + std::string("1")), "{\"StartTimeStamp\":");
+
+    // Stored with the period it tells of, the notice comes again at each start, as one may be killed before it could
+    // tell the player, until they have been told.
+    for (const bool told : {false, true}) {
+        if (told) SavedPeriod::Told(true);
+        Restart();
+        std::optional<bool> again;
+        const Engine::Subscription listening =
+            SavedPeriod::Replaced().Subscribe([&](bool fromBackup) { again = fromBackup; });
+        EXPECT_EQ(Watched(kCoins), 1);
+        EXPECT_EQ(again, told ? std::nullopt : std::optional(true));
+    }
 }
 
 TEST_F(AdSalesTest, OffersPayUpToTheirCapAndOneWaitsForTheDaysTotal) {

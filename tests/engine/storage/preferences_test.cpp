@@ -141,6 +141,28 @@ TEST_F(PreferencesTest, DamagedStoresAreSetAsideAndTheBackupTakesOver) {
     EXPECT_EQ(Files::Read(dataFolder.Path() / "preferences.backup.damaged-1.db"), damagedBackup);
 }
 
+// What the player is to be told lies in the store that the backup replaced, so a kill before they were told leaves it
+// for the next start; and the backup never carries a note, which would tell an old tale when it next takes over.
+TEST_F(PreferencesTest, TheNoteOfAReplacedStoreOutlivesAKillAndStaysOutOfTheBackup) {
+    log.ExpectError("the store is damaged");
+    SetString("profile", "good");
+    SetNote("told later", 1);
+    RenewBackup();
+    StopEngine();
+    Files::WriteAtomically(StoreFile(), std::string(5000, 'x'));
+    RestartEngine();
+    Open();
+    Crash();
+    EXPECT_EQ(HowFound(), Found::Backup);
+    EXPECT_EQ(GetString("profile"), "good");
+    EXPECT_EQ(GetNote("told later"), std::nullopt);
+
+    ForgetNote(kStoreNote);
+    Flush();
+    Crash();
+    EXPECT_EQ(HowFound(), Found::Whole);
+}
+
 // A store that is gone while a backup stands was lost, as when the game is killed just after setting a damaged one
 // aside: it is made again from the backup, and said. A new player, with neither, starts in silence.
 TEST_F(PreferencesTest, AMissingStoreIsMadeAgainFromTheBackupAndSaid) {
@@ -259,6 +281,8 @@ TEST_F(PreferencesTest, ABackupThatCannotBeRenewedIsNoFailedSave) {
     EXPECT_EQ(told, 0);
     EXPECT_EQ(log.Count("saving failed"), 0);
     EXPECT_EQ(log.Count("the backup " + backup.string() + " was not renewed (Is a directory)"), 1);
+    EXPECT_EQ(log.Count("there is no backup until the folder in its place is taken away"), 1)
+        << "no backup of an earlier start stays where a folder stands";
     EXPECT_TRUE(fs::is_directory(backup));
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".new")));
