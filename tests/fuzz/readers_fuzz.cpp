@@ -16,6 +16,10 @@
 
 #include "core/packing/zip_base64_utils.h"
 #include "core/settings.h"
+#include "data/tables/all_tables.h"
+#include "engine/storage/content.h"
+#include "data/config/sub_game_config.h"
+#include "core/texts/text_presets.h"
 #include "data/documents/shipped_documents.h"
 #include "data/profile/profile_json.h"
 #include "data/progress/core_data.h"
@@ -182,6 +186,26 @@ void ReadSettings(std::string_view text, Settings::Coverage coverage) {
     });
 }
 
+/// A shipped file of one kind, picked by the text's first byte, or the shipped settings for any other first byte. A
+/// shipped file of the wrong shape may only stop the game, naming the file.
+void ReadShippedFile(std::string_view text) {
+    const auto refusing = [&](auto read) {
+        Refusing<Engine::Log::Fatal>([&] { Engine::Content::Reading("shipped", [&] { read(text.substr(1)); }); });
+    };
+    switch (text.empty() ? '\0' : text.front()) {
+        case 'T':
+            return refusing([](std::string_view json) {
+                Corvane::Excel2Json::Export::AllTables::Build(json)->RequireWhatTheGameReads();
+            });
+        case 'L':
+            return refusing(
+                [](std::string_view json) { Presets::TextPresets::RequireEveryAskedTag(std::string(json)); });
+        case 'G': return refusing([](std::string_view json) { (void)Backend::SubGameConfig::Parse(json); });
+        case 'P': return refusing([](std::string_view json) { (void)Backend::ProfileJson::Read(json, "profile"); });
+        default: return ReadSettings(text, Settings::Coverage::Every);
+    }
+}
+
 struct Reader {
     const char* name;
     void (*read)(std::string_view);
@@ -203,7 +227,8 @@ const std::map<char, Reader>& Readers() {
         {'t', {"track", ReadTrack}},
         {'x', {"rich text", ReadRichText}},
         {'o', {"settings", [](std::string_view text) { ReadSettings(text, Settings::Coverage::Some); }}},
-        {'c', {"shipped settings", [](std::string_view text) { ReadSettings(text, Settings::Coverage::Every); }}},
+        // T tables, L a language's texts, G the game configuration, P the first profile; else the settings.
+        {'c', {"shipped files", ReadShippedFile}},
     };
     return *readers;
 }

@@ -37,9 +37,11 @@ Dictionary Parse(const std::string& json) {
     return texts;
 }
 
-void RequireEveryAskedTag(const Dictionary& texts) {
-    for (const std::string& tag : AskedTags()) {
-        if (!texts.contains(tag)) throw std::runtime_error("the entry \"" + tag + "\" is missing");
+void RequireEveryAskedTag(const Dictionary& texts, const std::vector<std::string>& alsoAsked = {}) {
+    for (const auto* tags : {&AskedTags(), &alsoAsked}) {
+        for (const std::string& tag : *tags) {
+            if (!texts.contains(tag)) throw std::runtime_error("the entry \"" + tag + "\" is missing");
+        }
     }
 }
 
@@ -82,14 +84,16 @@ const std::vector<std::string>& AskedTags() {
         for (const RaceEndReason reason : EnumValues<RaceEndReason>()) {
             all.push_back(ToLower(CoreToolkit::ShortTypeName(typeid(RaceEndReason)) + "_" + EnumName(reason)));
         }
-        for (const char* free : {"agenda_reset_countdown", "item_name_part_pack_speed"}) all.emplace_back(free);
+        for (const char* free : {"agenda_reset_countdown", "item_name_part_pack_speed", "location_name_indevelop"}) {
+            all.emplace_back(free);
+        }
         return all;
     }();
     return tags;
 }
 
-void RequireEveryAskedTag(const std::string& json) {
-    RequireEveryAskedTag(Parse(json));
+void RequireEveryAskedTag(const std::string& json, const std::vector<std::string>& alsoAsked) {
+    RequireEveryAskedTag(Parse(json), alsoAsked);
 }
 
 void LoadLanguage(const std::string& language) {

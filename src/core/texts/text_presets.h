@@ -36,8 +36,9 @@ inline constexpr const char* kLanguages[] = {kDefaultLanguage, "English"};
 /// Every tag that the code asks for by its full name: the ids, the tips, the ends of a race and the few free tags.
 /// A language's shipped document holds a text for each, or the player would read tags.
 const std::vector<std::string>& AskedTags();
-/// Throws, naming the first asked tag that the document `json` lacks, or what is wrong with it.
-void RequireEveryAskedTag(const std::string& json);
+/// Throws, naming the first tag of `AskedTags` or of `alsoAsked` that the document `json` lacks, or what is wrong with
+/// it. Tags are in lower case.
+void RequireEveryAskedTag(const std::string& json, const std::vector<std::string>& alsoAsked = {});
 
 /// Applies the shipped document "Config/<language>". Throws, naming the document, when it is missing or malformed, or
 /// lacks an asked tag.

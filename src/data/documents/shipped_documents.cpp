@@ -19,6 +19,7 @@
 #include "data/progress/server_config.h"
 #include "data/progress/user_profile.h"
 #include "data/tables/table_helper.h"
+#include "engine/base/strings.h"
 #include "engine/device/device.h"
 #include "engine/storage/content.h"
 
@@ -42,6 +43,30 @@ std::array<IConfigurableByServer*, 7> Managers() {
     return {&RoverPartsManager::Instance(),   &GameLocationsManager::Instance(), &GameMissionsManager::Instance(),
             &SkinsManager::Instance(),        &PartPacksManager::Instance(),     &RewardRoadManager::Instance(),
             &ConstructorHintsManager::Instance()};
+}
+
+/// The tags that the screens build from the catalogue's ids: the names of parts, planets, skins and packs, and the
+/// words of the parts' extra upgrades and rover-wide modifiers.
+std::vector<std::string> CatalogueTags() {
+    std::vector<std::string> tags;
+    const auto names = [&](const auto& manager) {
+        for (const auto& [id, item] : manager.GameDataItems()) tags.push_back(ToLower(item->LocalizationName()));
+    };
+    names(RoverPartsManager::Instance());
+    names(GameLocationsManager::Instance());
+    names(SkinsManager::Instance());
+    names(PartPacksManager::Instance());
+    for (const auto& [id, location] : GameLocationsManager::Instance().GameDataItems()) {
+        tags.push_back(ToLower("location_name_" + id));
+    }
+    for (const auto& [id, extra] : RoverPartsManager::Instance().AllRoverPartsExtra()) {
+        tags.push_back(ToLower("extra_header_" + id));
+        tags.push_back(ToLower("extra_description_" + id));
+    }
+    for (const auto& [id, modifiers] : RoverPartsManager::Instance().AllRoverPartsModifierValues()) {
+        tags.push_back(ToLower("multiplier_header_" + id));
+    }
+    return tags;
 }
 
 }  // namespace
@@ -106,10 +131,11 @@ void CheckAll() {
         const Backend::SubGameConfig parsed = Backend::SubGameConfig::Parse(config);
         for (IConfigurableByServer* manager : Managers()) manager->ApplyGameConfig(parsed);
     });
+    const std::vector<std::string> catalogueTags = CatalogueTags();
     for (const char* language : TextPresets::kLanguages) {
         const std::string name = std::string("Config/") + language;
         const std::string text = Content::ReadText(name);
-        Content::Reading(Content::PathOf(name), [&] { TextPresets::RequireEveryAskedTag(text); });
+        Content::Reading(Content::PathOf(name), [&] { TextPresets::RequireEveryAskedTag(text, catalogueTags); });
     }
     Corvane::Excel2Json::Export::TableHelper::Build();
     const std::string profile = Content::ReadText(Paths::profile_json);
