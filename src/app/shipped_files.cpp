@@ -36,6 +36,15 @@ void CheckTracks() {
     }
 }
 
+/// Each shipped file of `folder` whose name ends in `extension`, by its key.
+std::vector<std::string> KeysIn(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> keys;
+    for (const auto& entry : std::filesystem::directory_iterator(Content::PathOf(folder, ""))) {
+        if (entry.path().extension() == extension) keys.push_back(folder + "/" + entry.path().stem().string());
+    }
+    return keys;
+}
+
 }  // namespace
 
 void CheckShippedFiles() {
@@ -45,9 +54,9 @@ void CheckShippedFiles() {
     for (const auto& [id, part] : Data::RoverPartsManager::Instance().GameDataItems()) PartTemplates::Document(*part);
     CheckPilotDocument();
     CameraManagment::CameraManager::CheckDocument();
-    for (const auto& planet : std::filesystem::directory_iterator(Content::PathOf("planets", ""))) {
-        if (planet.path().extension() == ".json") Track::PlanetLook(planet.path().stem().string());
-    }
+    for (const std::string& planet : KeysIn("planets", ".json")) Track::PlanetLook(planet.substr(planet.find('/') + 1));
+    // A shader compiles only once there is a window, as it first draws; here it is only read.
+    for (const std::string& shader : KeysIn("shaders", ".glsl")) Content::ReadText(shader, ".glsl");
     Track::CheckHazardsDocument();
     UI::Fx::UIFxConfigStorage::Shipped();
     const std::string clips = InitAudioManagerCommand::PATH_DEFAULT;

@@ -255,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, StartUpOnADamagedFile,
                              Damage{"hazards.json", kFolder, "Is a directory"},
                              Damage{"ui_effects.json", kFolder, "Is a directory"},
                              Damage{"sound/clips.json", kFolder, "Is a directory"},
-                             Damage{"parts/part_cave_lamp.json", kFolder, "Is a directory"}),
+                             Damage{"parts/part_cave_lamp.json", kFolder, "Is a directory"},
+                             Damage{"sound/effects/base_click.ogg", kFolder, "it is not a file"},
+                             Damage{"shaders/grey.glsl", kFolder, "Is a directory"}),
                          [](const testing::TestParamInfo<Damage>& damage) {
                              std::string name = std::to_string(damage.index) + "_" + damage.param.file;
                              std::ranges::replace_if(
