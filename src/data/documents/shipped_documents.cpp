@@ -40,8 +40,8 @@ void ForEachCollection(Visit visit) {
 
 /// In the order in which the configuration is laid over them.
 std::array<IConfigurableByServer*, 7> Managers() {
-    return {&RoverPartsManager::Instance(),   &GameLocationsManager::Instance(), &GameMissionsManager::Instance(),
-            &SkinsManager::Instance(),        &PartPacksManager::Instance(),     &RewardRoadManager::Instance(),
+    return {&RoverPartsManager::Instance(),      &GameLocationsManager::Instance(), &GameMissionsManager::Instance(),
+            &SkinsManager::Instance(),           &PartPacksManager::Instance(),     &RewardRoadManager::Instance(),
             &ConstructorHintsManager::Instance()};
 }
 

@@ -155,8 +155,8 @@ void RequireLinks(const Table<Row>& table, const char* column, Follow follow) {
         try {
             follow(table.Data[place]);
         } catch (const std::out_of_range& error) {
-            throw std::runtime_error(Format("the entry \"{0}.Data[{1}].{2}\" names no row: {3}", table.Name(), place,
-                                            column, error.what()));
+            throw std::runtime_error(
+                Format("the entry \"{0}.Data[{1}].{2}\" names no row: {3}", table.Name(), place, column, error.what()));
         }
     }
 }
@@ -179,7 +179,8 @@ void AllTables::RequireWhatTheGameReads() const {
     RequireLinks(all.adgendaReward, "Medals", [](const auto& row) { row.GiftRows(); });
     RequireLinks(all.agenda, "TaskType", [](const auto& row) { row.TaskTypeRow(); });
     RequireLinks(all.dailySaleItem, "ReawrdType", [](const auto& row) { row.ReawrdTypeRow(); });
-    RequireLinks(all.dailySales, "SaleItem", [](const auto& row) { row.SaleItemRow();
+    RequireLinks(all.dailySales, "SaleItem", [](const auto& row) {
+        row.SaleItemRow();
         row.CostRow();
     });
     RequireLinks(all.dailyCost, "CostType", [](const auto& row) {

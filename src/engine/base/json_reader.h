@@ -35,8 +35,8 @@ Json ParseDocument(std::string_view text, const std::string& documentName,
 ///     for (const JsonReader& part : parts["Items"].Items()) masses.push_back(part["mass"].Required().Int());
 ///
 /// A place may be absent, and then reads as the fallback. A value of the wrong kind throws a `DocumentError` such as
-/// `parts: the entry "Items[3].mass" holds "heavy"; it must hold a whole number`. Null counts as absent, except where a plain number, truth value or
-/// enumeration is read. Every reader keeps its document alive.
+/// `parts: the entry "Items[3].mass" holds "heavy"; it must hold a whole number`. Null counts as absent, except where a
+/// plain number, truth value or enumeration is read. Every reader keeps its document alive.
 class JsonReader {
 public:
     /// Throws for text that is not JSON, and for an object that has the same key twice.

@@ -107,7 +107,8 @@ void CheckLabels(const std::vector<std::string>& needed) {
     const auto known = ReadLabels();
     // Here the list is taken as it ships: one that lacks a label the game asks for is damaged.
     for (const std::string& label : needed) {
-        if (!known.contains(label)) throw Damaged(PathOf(kLabelsKey), fmt::format("the entry \"{}\" is missing", label));
+        if (!known.contains(label))
+            throw Damaged(PathOf(kLabelsKey), fmt::format("the entry \"{}\" is missing", label));
     }
     std::vector<std::string> all;
     for (const auto& [label, entries] : known) all.push_back(label);

@@ -58,10 +58,10 @@ std::optional<JsonReader> Document(const RoverPartDataItem& part) {
         if (key.empty() || !std::filesystem::exists(Content::PathOf(key))) return std::nullopt;
         const std::string text = Content::ReadText(key);
         documents.emplace(key, Content::Reading(Content::PathOf(key), [&] {
-            JsonReader document = JsonReader::Parse(text, key);
-            RequireWhatAPartIsBuiltFrom(document);
-            return document;
-        }));
+                              JsonReader document = JsonReader::Parse(text, key);
+                              RequireWhatAPartIsBuiltFrom(document);
+                              return document;
+                          }));
     }
     return documents.at(key);
 }

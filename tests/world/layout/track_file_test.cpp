@@ -62,7 +62,8 @@ TEST_F(TrackFileTest, AMistakeNamesItsEntry) {
     const std::string pit = flat + "," + Ground("20 0, 30 0");
     const std::pair<std::string, const char*> cases[] = {
         {R"({"planet": "moon", "finish": 9})", "bad: planet: there is no such planet"},
-        {R"({"planet": "terra", "finish": 1e39})", R"(bad: the entry "finish" holds 1e+39; it must hold a number of a float's range)"},
+        {R"({"planet": "terra", "finish": 1e39})",
+         R"(bad: the entry "finish" holds 1e+39; it must hold a number of a float's range)"},
         {R"({"planet": "terra", "finish": 1e7, "terrain": [)" + flat + "]}", "finish: must lie within 10000 m"},
         {Document(""), "terrain: has no ground"},
         {Document(Ground("0 0, 10")), "terrain[0].path: \"10\" is not a point"},
