@@ -1,8 +1,9 @@
 // Feeds the readers of everything that comes from outside the program's code, or from a save that a damaged disk or a
 // hand-edited file could change: the profile, the economy's saves, the ghost, reward texts, the gift list, track files,
-// rich text, and the settings, both the shipped file and a player's overrides. The first byte of an input picks the
-// reader, and the rest is its text. A reader may refuse a text with the errors that it promises, or fall back; anything
-// else stops the run with the input that caused it.
+// rich text, the settings, both the shipped file and a player's overrides, and the other shipped documents of any
+// shape, which may only stop the game. The first byte of an input picks the reader, and the rest is its text. A reader
+// may refuse a text with the errors that it promises, or fall back; anything else stops the run with the input that
+// caused it.
 //
 //     build/fuzz/bin/readers_fuzz tests/fuzz/corpus -max_total_time=60
 
@@ -17,6 +18,7 @@
 #include "core/packing/zip_base64_utils.h"
 #include "core/settings.h"
 #include "core/texts/text_presets.h"
+#include "data/config/paths.h"
 #include "data/config/sub_game_config.h"
 #include "data/documents/shipped_documents.h"
 #include "data/profile/profile_json.h"
@@ -195,7 +197,16 @@ void ReadShippedFile(std::string_view text) {
     switch (text.empty() ? '\0' : text.front()) {
         case 'T':
             return refusing([](std::string_view json) {
-                Corvane::Excel2Json::Export::AllTables::Build(json)->RequireWhatTheGameReads();
+                using Corvane::Excel2Json::Export::AllTables;
+                // Building tables points the links of every row at them: the other readers follow the shipped ones.
+                static const std::string shipped = Engine::Content::ReadText(Paths::tables_json);
+                try {
+                    AllTables::Build(json)->RequireWhatTheGameReads();
+                } catch (...) {
+                    AllTables::Build(shipped);
+                    throw;
+                }
+                AllTables::Build(shipped);
             });
         case 'L':
             return refusing(
