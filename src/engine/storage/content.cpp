@@ -111,6 +111,7 @@ void CheckLabels(const std::vector<std::string>& needed) {
             throw Damaged(PathOf(kLabelsKey), fmt::format("the entry \"{}\" is missing", label));
     }
     std::vector<std::string> all;
+    all.reserve(known.size());
     for (const auto& [label, entries] : known) all.push_back(label);
     RequireInstalled(all);
 }

@@ -33,6 +33,7 @@ void RequireWhatThePilotReads(const JsonReader& document) {
     std::vector<std::string> names;
     const std::vector<JsonReader> limbs = document["limbs"].Required().Items();
     if (limbs.empty()) document["limbs"].Mismatch("the pilot's limbs");
+    names.reserve(limbs.size());
     for (const JsonReader& limb : limbs) names.push_back(limb["name"].Required().String());
     const auto requireLimb = [&](const JsonReader& name) {
         if (std::ranges::find(names, name.Required().String()) == names.end()) name.Fail("there is no such limb");
