@@ -71,10 +71,27 @@ TEST_F(ApplicationTest, ASignalWhileALibrarysHandlerStandsStillEndsTheLoop) {
     EXPECT_EQ(drawn, 0);
 }
 
+// A fatal message is shown in the game's own window: in the run's window, which turns into it, or where no run is
+// left, in a window of its own. Out of sight, as here, it cannot wait for an answer, and goes on at once.
+TEST_F(ApplicationTest, AFatalMessageIsShownInTheGamesOwnWindow) {
+    ShowError("Brassmoor", "The game cannot start.");
+    EXPECT_TRUE(log.Has("The message above is shown in the game's window until the player closes it"));
+    EXPECT_TRUE(Display::IsOpen());
+
+    StopEngine();
+    ShowError("Brassmoor", "The game cannot go on.");
+    EXPECT_EQ(log.Count("The message above is shown in the game's window"), 2);
+}
+
 // Where no window can carry a fatal message, as with no screen, the log says so after the message, which it has.
 TEST_F(ApplicationTest, AMessageThatNoWindowCanShowIsLeftToTheLog) {
+    StopEngine();
     for (const char* screen : {"DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(screen);
+    const std::string driver = std::getenv("SDL_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", "none-such", 1);
     ShowError("Brassmoor", "The game cannot start.");
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    EXPECT_TRUE(log.Has("The message above cannot be shown in the game's own window: There is no screen"));
     EXPECT_TRUE(log.Has("The message above could not be shown in a window"));
 }
 
