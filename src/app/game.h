@@ -9,8 +9,9 @@ struct LaunchOptions {
     std::filesystem::path settingsFile;
 };
 
-/// Checks the shipped settings and applies the overrides of `options`, all before the window and the saves, so that a
-/// setting that the game could not use stops it before it touches anything. Throws `Log::Fatal`, which names the file
+/// Checks the shipped settings and applies the overrides of `options`, then checks the other shipped files, all before
+/// the window and the saves, so that a setting or a file that the game could not use stops it before it touches
+/// anything. Throws `Log::Fatal`, which names the file
 /// and the entry at fault.
 void ApplySettings(const LaunchOptions& options);
 

@@ -1,8 +1,9 @@
 // Feeds the readers of everything that comes from outside the program's code, or from a save that a damaged disk or a
 // hand-edited file could change: the profile, the economy's saves, the ghost, reward texts, the gift list, track files,
-// rich text, and the settings, both the shipped file and a player's overrides. The first byte of an input picks the
-// reader, and the rest is its text. A reader may refuse a text with the errors that it promises, or fall back; anything
-// else stops the run with the input that caused it.
+// rich text, the settings, both the shipped file and a player's overrides, and the other shipped documents of any
+// shape, which may only stop the game. The first byte of an input picks the reader, and the rest is its text. A reader
+// may refuse a text with the errors that it promises, or fall back; anything else stops the run with the input that
+// caused it.
 //
 //     build/fuzz/bin/readers_fuzz tests/fuzz/corpus -max_total_time=60
 
@@ -16,12 +17,16 @@
 
 #include "core/packing/zip_base64_utils.h"
 #include "core/settings.h"
+#include "core/texts/text_presets.h"
+#include "data/config/paths.h"
+#include "data/config/sub_game_config.h"
 #include "data/documents/shipped_documents.h"
 #include "data/profile/profile_json.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/rewards/composite_resource.h"
 #include "data/service/local_service.h"
+#include "data/tables/all_tables.h"
 #include "data/tables/table_helper.h"
 #include "economy/advert_offers/ad_sale_save_data.h"
 #include "economy/agendas/agenda_save_data.h"
@@ -31,6 +36,7 @@
 #include "engine/base/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/storage/content.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
@@ -182,6 +188,35 @@ void ReadSettings(std::string_view text, Settings::Coverage coverage) {
     });
 }
 
+/// A shipped file of one kind, picked by the text's first byte, or the shipped settings for any other first byte. A
+/// shipped file of the wrong shape may only stop the game, naming the file.
+void ReadShippedFile(std::string_view text) {
+    const auto refusing = [&](auto read) {
+        Refusing<Engine::Log::Fatal>([&] { Engine::Content::Reading("shipped", [&] { read(text.substr(1)); }); });
+    };
+    switch (text.empty() ? '\0' : text.front()) {
+        case 'T':
+            return refusing([](std::string_view json) {
+                using Corvane::Excel2Json::Export::AllTables;
+                // Building tables points the links of every row at them: the other readers follow the shipped ones.
+                static const std::string shipped = Engine::Content::ReadText(Paths::tables_json);
+                try {
+                    AllTables::Build(json)->RequireWhatTheGameReads();
+                } catch (...) {
+                    AllTables::Build(shipped);
+                    throw;
+                }
+                AllTables::Build(shipped);
+            });
+        case 'L':
+            return refusing(
+                [](std::string_view json) { Presets::TextPresets::RequireEveryAskedTag(std::string(json)); });
+        case 'G': return refusing([](std::string_view json) { (void)Backend::SubGameConfig::Parse(json); });
+        case 'P': return refusing([](std::string_view json) { (void)Backend::ProfileJson::Read(json, "profile"); });
+        default: return ReadSettings(text, Settings::Coverage::Every);
+    }
+}
+
 struct Reader {
     const char* name;
     void (*read)(std::string_view);
@@ -203,7 +238,8 @@ const std::map<char, Reader>& Readers() {
         {'t', {"track", ReadTrack}},
         {'x', {"rich text", ReadRichText}},
         {'o', {"settings", [](std::string_view text) { ReadSettings(text, Settings::Coverage::Some); }}},
-        {'c', {"shipped settings", [](std::string_view text) { ReadSettings(text, Settings::Coverage::Every); }}},
+        // T tables, L a language's texts, G the game configuration, P the first profile; else the settings.
+        {'c', {"shipped files", ReadShippedFile}},
     };
     return *readers;
 }

@@ -222,10 +222,16 @@ TEST_F(StartUpOnline, WaitsForTheTimeServerAndTriesAgain) {
     EXPECT_TRUE(AwaitUntil([&] { return State() == WAITING_RUN; }, 30));
 }
 
+/// A folder stands in a file's place.
+constexpr char kFolder[] = "";
+
 struct Damage {
     /// Below the content folder.
     std::string file;
+    /// Or `kFolder`.
     std::string text;
+    /// What the message says of the file, after its name.
+    std::string says = "cannot be used";
 };
 
 /// The game started on a copy of its shipped files, one of which is damaged.
@@ -234,7 +240,13 @@ protected:
     void SetUp() override {
         options.contentFolder = shipped.Path() / "content";
         std::filesystem::copy(ContentFolder(), options.contentFolder, std::filesystem::copy_options::recursive);
-        Files::WriteAtomically(options.contentFolder / GetParam().file, GetParam().text);
+        const std::filesystem::path damaged = options.contentFolder / GetParam().file;
+        if (GetParam().text == kFolder) {
+            std::filesystem::remove(damaged);
+            std::filesystem::create_directory(damaged);
+        } else {
+            Files::WriteAtomically(damaged, GetParam().text);
+        }
         RestartEngine();
         // Some files are read as the game starts, outside any frame: the program tells of those as a frame would.
         try {
@@ -253,24 +265,62 @@ TEST_P(StartUpOnADamagedFile, StopsWithOneMessageThatNamesTheFileAndTheMend) {
     log.ExpectError(file + " cannot be used");
     ASSERT_TRUE(RunUntil([&] { return log.Has(file); }, 30));
     EXPECT_EQ(log.Count("The game's files are damaged"), 1);
-    EXPECT_THAT(Log::TakeFatal(),
-                testing::Optional(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("Installing the game"))));
+    EXPECT_THAT(Log::TakeFatal(), testing::Optional(testing::AllOf(testing::HasSubstr(file + " cannot be used"),
+                                                                   testing::HasSubstr(GetParam().says),
+                                                                   testing::HasSubstr("Installing the game"))));
+    // Every shipped file is read before the saves are opened.
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder.Path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, StartUpOnADamagedFile,
-                         testing::Values(Damage{"labels.json", "{"}, Damage{"labels.json", R"({"cdn": 1})"},
-                                         Damage{"settings.json", "{"}, Damage{"TableTool/allInOne.json", "{"},
-                                         Damage{"Config/game_config.json", "{"}, Damage{"Config/English.json", "{"},
-                                         Damage{"Assets/GameData/AAResources/DataStorage/AllParts.json", "{}"},
-                                         Damage{"Config/profile.json", "{"}, Damage{"tracks/l1_m1.json", "{"},
-                                         Damage{"planets/terra.json", "{}"}, Damage{"camera.json", "{}"},
-                                         Damage{"pilot.json", "{"}, Damage{"sound/clips.json", "{}"}),
-                         [](const testing::TestParamInfo<Damage>& damage) {
-                             std::string name = std::to_string(damage.index) + "_" + damage.param.file;
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, StartUpOnADamagedFile,
+    testing::Values(
+        // Cut short, or not JSON at all.
+        Damage{"labels.json", "{"}, Damage{"settings.json", "{"}, Damage{"TableTool/allInOne.json", "{"},
+        Damage{"Config/game_config.json", "{"}, Damage{"Config/English.json", "{"}, Damage{"Config/profile.json", "{"},
+        Damage{"tracks/l1_m1.json", "{"}, Damage{"pilot.json", "{"},
+        // JSON of another shape.
+        Damage{"labels.json", R"({"cdn": 1})"}, Damage{"labels.json", "{}", R"(the entry "cdn" is missing)"},
+        Damage{"TableTool/allInOne.json", "{}", R"(the entry "exchangeProduct.Data" holds no row)"},
+        Damage{"TableTool/allInOne.json", "[]", "must hold an object"},
+        Damage{"TableTool/allInOne.json", R"({"agenda": {"Data": [{"Id": "one"}]}})",
+               R"(the entry "agenda.Data[0].Id" holds "one"; it must hold a whole number)"},
+        Damage{"Config/English.json", "{}", R"(the entry "current_language" is missing)"},
+        Damage{"Config/English.json", "[]", "not an object"},
+        Damage{"Config/ChineseSimplified.json", R"({"ok": 1})", R"(the entry "ok" is not a text)"},
+        Damage{"Config/game_config.json", "[]"}, Damage{"Config/profile.json", "[]"},
+        Damage{"Assets/GameData/AAResources/DataStorage/AllParts.json", "{}", R"(the entry "Items" is missing)"},
+        Damage{"Assets/GameData/AAResources/DataStorage/AllMissions.json", "[]"},
+        Damage{"tracks/l1_m1.json", "[]", "must hold an object"}, Damage{"planets/terra.json", "{}"},
+        Damage{"camera.json", "{}"}, Damage{"pilot.json", "{}", R"(the entry "art" is missing)"},
+        Damage{"pilot.json", R"({"art": "pilot", "limbInertia": "heavy"})",
+               R"(the entry "limbInertia" holds "heavy"; it must hold a number)"},
+        Damage{"hazards.json", "{}", R"(the entry "fluids" is missing)"},
+        Damage{"ui_effects.json", "{}", R"(the entry "particlesByAmount" is missing)"},
+        Damage{"ui_effects.json", R"({"particlesByAmount": [[0, 0]], "effects": []})",
+               "has no effect of the type RaceStatKeycard"},
+        Damage{"sound/clips.json", "{}", R"(the entry "sounds" is missing)"},
+        Damage{"parts/part_cave_lamp.json", "[]", "must hold an object"},
+        Damage{"parts/part_cave_lamp.json", R"({"art": "parts/cave_lamp"})", R"(the entry "kinds" is missing)"},
+        // A folder in the file's place.
+        Damage{"labels.json", kFolder, "Is a directory"}, Damage{"settings.json", kFolder, "it is a folder"},
+        Damage{"TableTool/allInOne.json", kFolder, "Is a directory"},
+        Damage{"Config/English.json", kFolder, "Is a directory"},
+        Damage{"Config/ChineseSimplified.json", kFolder, "Is a directory"},
+        Damage{"Config/game_config.json", kFolder, "Is a directory"},
+        Damage{"Config/profile.json", kFolder, "Is a directory"},
+        Damage{"Assets/GameData/AAResources/DataStorage/AllLocations.json", kFolder, "Is a directory"},
+        Damage{"tracks/l1_m1.json", kFolder, "Is a directory"}, Damage{"pilot.json", kFolder, "Is a directory"},
+        Damage{"hazards.json", kFolder, "Is a directory"}, Damage{"ui_effects.json", kFolder, "Is a directory"},
+        Damage{"sound/clips.json", kFolder, "Is a directory"},
+        Damage{"parts/part_cave_lamp.json", kFolder, "Is a directory"},
+        Damage{"sound/effects/base_click.ogg", kFolder, "it is not a file"},
+        Damage{"shaders/grey.glsl", kFolder, "Is a directory"}),
+    [](const testing::TestParamInfo<Damage>& damage) {
+        std::string name = std::to_string(damage.index) + "_" + damage.param.file;
+        std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 TEST_F(EngineTest, TheDownloaderNamesSizesAndReportsMissingContent) {
     AADownloader& downloader = AADownloader::CreateInstance({"no_such_label"});

@@ -162,6 +162,7 @@ TEST(Launch, ToTheFirstRace) {
     // race's start. The first launch warms the disk and the caches; the median of the later ones is the figure.
     Samples launches;
     Samples undrawn;
+    Samples beforeSaves;
     for (int attempt = 0; attempt < Counted(7, 3); ++attempt) {
         // The later ones alternate with launches that open no window, which tell the drawing's share.
         const bool drawn = attempt % 2 == 1 || attempt == 0;
@@ -172,6 +173,10 @@ TEST(Launch, ToTheFirstRace) {
                                      .bakedFolder = BakedFolder(),
                                      .dataFolder = saves.Path(),
                                      .seed = 1});
+            // As the program does: the settings and the shipped files, before the saves.
+            const auto read = Clock::now();
+            Brassmoor::ApplySettings({});
+            if (attempt > 0) beforeSaves.Add(Milliseconds(Clock::now() - read));
             Engine::Preferences::Open();
             if (drawn) Engine::Display::Open("Brassmoor", false);
             Brassmoor::StartGame({});
@@ -201,6 +206,8 @@ TEST(Launch, ToTheFirstRace) {
     Report("Launch to WAITING_RUN in the first mission, warm disk", fmt::format("{0:.2f} s", launches.Median()),
            "1.5 s");
     Report("  the same without a window", fmt::format("{0:.2f} s", undrawn.Median()), "-");
+    Report("  of which the settings and the shipped files, read before the saves",
+           fmt::format("{0:.0f} ms", beforeSaves.Median()), "-");
 }
 
 // What the rasteriser alone costs: four full-screen blended layers and 1,000 sprites, drawn without the game. It says

@@ -37,10 +37,22 @@ Dictionary Parse(const std::string& json) {
     return texts;
 }
 
+void RequireEveryAskedTag(const Dictionary& texts, const std::vector<std::string>& alsoAsked = {}) {
+    for (const auto* tags : {&AskedTags(), &alsoAsked}) {
+        for (const std::string& tag : *tags) {
+            if (!texts.contains(tag)) throw std::runtime_error("the entry \"" + tag + "\" is missing");
+        }
+    }
+}
+
 Dictionary ReadLanguage(const std::string& language) {
     const std::string name = "Config/" + language;
     const std::string text = Content::ReadText(name);
-    return Content::Reading(Content::PathOf(name), [&] { return Parse(text); });
+    return Content::Reading(Content::PathOf(name), [&] {
+        Dictionary texts = Parse(text);
+        RequireEveryAskedTag(texts);
+        return texts;
+    });
 }
 
 const std::string* Find(const Dictionary& texts, std::string_view tag) {
@@ -60,6 +72,31 @@ const std::vector<std::string> RaceFinishTips = NumberedTags("MISSION_COMPLETE_T
 const std::vector<std::string> PilotDownTips = NumberedTags("PILOT_DOWN_TIP_", 4);
 const std::vector<std::string> FuelEmptyTips = NumberedTags("FUEL_EMPTY_TIP_", 3);
 const std::vector<std::string> MissingCargoTips = NumberedTags("MISSING_CARGO_TIP_", 2);
+
+const std::vector<std::string>& AskedTags() {
+    // Tags that are built from a catalogue's ids, such as "location_name_" and a planet's, are not among them.
+    static const std::vector<std::string> tags = [] {
+        std::vector<std::string> all;
+        for (const InGameText text : EnumValues<InGameText>()) all.push_back(ToLower(EnumName(text)));
+        for (const auto* tips : {&RaceFinishTips, &PilotDownTips, &FuelEmptyTips, &MissingCargoTips}) {
+            for (const std::string& tip : *tips) all.push_back(ToLower(tip));
+        }
+        for (const RaceEndReason reason : EnumValues<RaceEndReason>()) {
+            all.push_back(ToLower(CoreToolkit::ShortTypeName(typeid(RaceEndReason)) + "_" + EnumName(reason)));
+        }
+        for (const char* free :
+             {"agenda_reset_countdown", "item_name_part_pack_speed", "location_name_indevelop", "saving_failed",
+              "window_unsaved_header", "window_unsaved_descr", "window_unsaved_still_descr", "window_unsaved_quit"}) {
+            all.emplace_back(free);
+        }
+        return all;
+    }();
+    return tags;
+}
+
+void RequireEveryAskedTag(const std::string& json, const std::vector<std::string>& alsoAsked) {
+    RequireEveryAskedTag(Parse(json), alsoAsked);
+}
 
 void LoadLanguage(const std::string& language) {
     PerRun<Dictionaries>() = {ReadLanguage(language), ReadLanguage(kDefaultLanguage)};

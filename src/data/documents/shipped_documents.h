@@ -28,4 +28,9 @@ void ApplyGameConfig();
 /// All of the above at once, for callers without a loading screen.
 void LoadAll();
 
+/// Reads every document above, each language's texts, the design tables and the first player's profile, as the
+/// game would, without the preferences store: a start calls it before it opens the saves. It leaves the catalogue
+/// filled. Throws `Log::Fatal`, naming the file and the entry, for one that the game cannot use.
+void CheckAll();
+
 }  // namespace Quarn::Data::ShippedDocuments

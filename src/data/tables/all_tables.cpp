@@ -1,6 +1,7 @@
 #include "data/tables/all_tables.h"
 
 #include "data/config/paths.h"
+#include "engine/base/format.h"
 #include "engine/base/json_reader.h"
 #include "engine/base/strings.h"
 #include "engine/runtime.h"
@@ -147,7 +148,54 @@ void ReadTable(const JsonReader& source, Table<Row>& table) {
     table.ReadKeys(source);
 }
 
+/// Throws when a link of the row at `place` in `table` names no row of its target table.
+template <class Row, class Follow>
+void RequireLinks(const Table<Row>& table, const char* column, Follow follow) {
+    for (std::size_t place = 0; place < table.Data.size(); ++place) {
+        try {
+            follow(table.Data[place]);
+        } catch (const std::out_of_range& error) {
+            throw std::runtime_error(
+                Format("the entry \"{0}.Data[{1}].{2}\" names no row: {3}", table.Name(), place, column, error.what()));
+        }
+    }
+}
+
 }  // namespace
+
+void AllTables::RequireWhatTheGameReads() const {
+    const AllTables& all = *this;
+    const auto requireRows = [](const ITable& table, std::size_t count) {
+        if (count == 0) throw std::runtime_error("the entry \"" + table.Name() + ".Data\" holds no row");
+    };
+    const auto each = [&](const auto&... tables) { (requireRows(tables, tables.Data.size()), ...); };
+    // The gift codes are the only table that may be empty: a build may have none to give.
+    each(all.exchangeProduct, all.exchangeType, all.iapProduct, all.iapType, all.adgendaReward, all.adgendaRewardItem,
+         all.adConfig, all.partPack, all.agenda, all.taskType, all.dailySales, all.dailySaleItem, all.dailyRewardType,
+         all.dailyCost, all.rarityType, all.currencyType, all.sound);
+
+    RequireLinks(all.exchangeProduct, "ExchangeType", [](const auto& row) { row.ExchangeTypeRow(); });
+    RequireLinks(all.iapProduct, "IapType", [](const auto& row) { row.IapTypeRow(); });
+    RequireLinks(all.adgendaReward, "Medals", [](const auto& row) { row.GiftRows(); });
+    RequireLinks(all.agenda, "TaskType", [](const auto& row) { row.TaskTypeRow(); });
+    RequireLinks(all.dailySaleItem, "ReawrdType", [](const auto& row) { row.ReawrdTypeRow(); });
+    RequireLinks(all.dailySales, "SaleItem", [](const auto& row) {
+        row.SaleItemRow();
+        row.CostRow();
+    });
+    RequireLinks(all.dailyCost, "CostType", [](const auto& row) {
+        row.ResCostTypeRow();
+        row.CommonCostTypeRow();
+        row.RareCostTypeRow();
+        row.EpicCostTypeRow();
+    });
+    // The offers that the shop and the star road find by name.
+    for (const char* product : {"星级通行证", "首充礼包", "新手限时折扣礼包", "新手限时折扣礼包-原价", "原型礼包"}) {
+        if (!all.iapProduct.Has(kNameColumn, std::string(product))) {
+            throw std::runtime_error(Format("the entry \"iapProduct\" has no row named \"{0}\"", product));
+        }
+    }
+}
 
 std::shared_ptr<const AllTables> AllTables::Build(std::string_view json) {
     const JsonReader document = JsonReader::Parse(json, Quarn::Paths::tables_json).IgnoringCase();

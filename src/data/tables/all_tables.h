@@ -18,6 +18,9 @@ public:
     /// Reads the document and makes it the one in which links are looked up. A table without "IntKeys" and
     /// "StringKeys" is indexed here. Throws `Engine::DocumentError`.
     static std::shared_ptr<const AllTables> Build(std::string_view json);
+    /// Throws, naming the entry, unless the shipped tables hold what the game reads beyond their rows' kinds: rows in
+    /// each table that it draws from, a row for each link, and the offers that it finds by name.
+    void RequireWhatTheGameReads() const;
 
     Table<TableExchangeProduct> exchangeProduct{"exchangeProduct"};
     Table<TableExchangeType> exchangeType{"exchangeType"};

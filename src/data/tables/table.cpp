@@ -26,17 +26,26 @@ std::size_t ITable::IndexOf(const std::string& column, const TableKey& key) cons
 void ITable::ReadKeys(const JsonReader& table) {
     const JsonReader intKeys = table["IntKeys"];
     const JsonReader stringKeys = table["StringKeys"];
-    if (!intKeys.IsPresent() && !stringKeys.IsPresent()) return IndexRows(table["Data"].Items());
+    const std::vector<JsonReader> rows = table["Data"].Items();
+    if (!intKeys.IsPresent() && !stringKeys.IsPresent()) return IndexRows(rows);
+    // The export tool's places are trusted, but one past the rows would be found later, far from the table.
+    const auto place = [&](const JsonReader& row) {
+        const int at = row.Int();
+        if (at < 0 || static_cast<std::size_t>(at) >= rows.size()) {
+            row.Mismatch("the place of one of its " + std::to_string(rows.size()) + " rows");
+        }
+        return static_cast<std::size_t>(at);
+    };
 
     for (const auto& [column, index] : intKeys.Members()) {
         for (const auto& [key, row] : index.Members()) {
             const std::optional<int> number = ParseInt(key);
             if (!number) row.Fail("the key is not a whole number");
-            _keys[column][*number] = static_cast<std::size_t>(row.Int());
+            _keys[column][*number] = place(row);
         }
     }
     for (const auto& [column, index] : stringKeys.Members()) {
-        for (const auto& [key, row] : index.Members()) _keys[column][key] = static_cast<std::size_t>(row.Int());
+        for (const auto& [key, row] : index.Members()) _keys[column][key] = place(row);
     }
 }
 

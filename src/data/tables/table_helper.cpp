@@ -33,8 +33,10 @@ void Build() {
     if (config.LoadMode != LoadMode::Resource)
         throw std::logic_error("Addressable模式下请调用异步方法：BuildAsync()主动构建");
     const std::string text = Content::ReadText(Quarn::Paths::tables_json);
-    Content::Reading(Content::PathOf(Quarn::Paths::tables_json),
-                     [&] { CreateAllTable(text, config.FileType == JsonFileType::Base64); });
+    Content::Reading(Content::PathOf(Quarn::Paths::tables_json), [&] {
+        CreateAllTable(text, config.FileType == JsonFileType::Base64);
+        PerRun<Loaded>().tables->RequireWhatTheGameReads();
+    });
 }
 
 Operation BuildAsync() {

@@ -104,7 +104,7 @@ JsonReader JsonReader::Child(const Json* value, std::string path) const {
 JsonReader JsonReader::operator[](std::string_view key) const {
     const Json* found = nullptr;
     if (IsPresent()) {
-        if (!_value->is_object()) Fail("expected an object");
+        if (!_value->is_object()) Mismatch("an object");
         for (const auto& [name, member] : _value->get_ref<const Json::object_t&>()) {
             if (name == key || (_ignoreCase && !found && ToLower(name) == ToLower(key))) found = &member;
         }
@@ -121,7 +121,7 @@ JsonReader JsonReader::IgnoringCase() const {
 std::vector<JsonReader> JsonReader::Items() const {
     std::vector<JsonReader> items;
     if (!IsPresent()) return items;
-    if (!_value->is_array()) Fail("expected an array");
+    if (!_value->is_array()) Mismatch("a list");
     for (const Json& item : *_value) items.push_back(Child(&item, _path + "[" + std::to_string(items.size()) + "]"));
     return items;
 }
@@ -129,7 +129,7 @@ std::vector<JsonReader> JsonReader::Items() const {
 std::vector<std::pair<std::string, JsonReader>> JsonReader::Members() const {
     std::vector<std::pair<std::string, JsonReader>> members;
     if (!IsPresent()) return members;
-    if (!_value->is_object()) Fail("expected an object");
+    if (!_value->is_object()) Mismatch("an object");
     for (const auto& [name, member] : _value->get_ref<const Json::object_t&>()) {
         members.emplace_back(name, Child(&member, _path.empty() ? name : _path + "." + name));
     }
@@ -145,13 +145,13 @@ bool JsonReader::IsString() const {
 }
 
 JsonReader JsonReader::Required() const {
-    if (!IsPresent()) Fail("is missing");
+    if (!IsPresent()) FailAsEntry("is missing");
     return *this;
 }
 
 bool JsonReader::Bool(bool fallback) const {
     if (!_value) return fallback;
-    if (!_value->is_boolean()) Fail("expected true or false");
+    if (!_value->is_boolean()) Mismatch("true or false");
     return _value->get<bool>();
 }
 
@@ -161,7 +161,7 @@ int JsonReader::Int(int fallback) const {
 
 int JsonReader::IntBetween(int least, int most, int fallback) const {
     if (!_value) return fallback;
-    if (!_value->is_number()) Fail("expected a whole number");
+    if (!_value->is_number()) Mismatch("a whole number");
     // Read whole as what it is, so that a number too large for a double's 53 bits is not taken for another. The
     // document keeps what lies beyond the signed range as unsigned.
     if (_value->is_number_unsigned() &&
@@ -174,37 +174,37 @@ int JsonReader::IntBetween(int least, int most, int fallback) const {
         return static_cast<int>(number);
     }
     const auto number = _value->get<double>();
-    if (number != std::trunc(number)) Fail("expected a whole number");
+    if (number != std::trunc(number)) Mismatch("a whole number");
     if (!(number >= least && number <= most)) Beyond(least, most);
     return static_cast<int>(number);
 }
 
 void JsonReader::Beyond(int least, int most) const {
-    Fail(fmt::format("expected a whole number from {} to {}", least, most));
+    Mismatch(fmt::format("a whole number from {} to {}", least, most));
 }
 
 std::int64_t JsonReader::Int64(std::int64_t fallback) const {
     if (!_value) return fallback;
-    if (!_value->is_number_integer()) Fail("expected a whole number");
+    if (!_value->is_number_integer()) Mismatch("a whole number");
     // The document keeps what lies beyond the signed range as unsigned, which would wrap round to a negative.
     if (_value->is_number_unsigned() && _value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
-        Fail("expected a whole number of 8 bytes");
+        Mismatch("a whole number of 8 bytes");
     }
     return _value->get<std::int64_t>();
 }
 
 float JsonReader::Float(float fallback) const {
     if (!_value) return fallback;
-    if (!_value->is_number()) Fail("expected a number");
+    if (!_value->is_number()) Mismatch("a number");
     // Narrowing a double beyond the float's range is undefined.
     const auto number = _value->get<double>();
-    if (!(std::abs(number) <= std::numeric_limits<float>::max())) Fail("expected a number of a float's range");
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) Mismatch("a number of a float's range");
     return static_cast<float>(number);
 }
 
 std::string JsonReader::String(std::string fallback) const {
     if (!IsPresent()) return fallback;
-    if (!IsString()) Fail("expected a text");
+    if (!IsString()) Mismatch("a text");
     return _value->get<std::string>();
 }
 
@@ -231,14 +231,14 @@ std::vector<std::string> JsonReader::Strings() const {
 Vec2 JsonReader::Vector(Vec2 fallback) const {
     if (!IsPresent()) return fallback;
     const std::vector<float> numbers = Floats();
-    if (numbers.size() != 2) Fail("expected [x, y]");
+    if (numbers.size() != 2) Mismatch("[x, y]");
     return {numbers[0], numbers[1]};
 }
 
 Color JsonReader::Colour(Color fallback) const {
     if (!IsPresent()) return fallback;
     const std::optional<Color> colour = Color::Parse(String());
-    if (!colour) Fail("expected a colour such as \"#ffd873\"");
+    if (!colour) Mismatch("a colour such as \"#ffd873\"");
     return *colour;
 }
 
@@ -249,11 +249,25 @@ int JsonReader::EnumValue(const std::vector<Detail::Enumerator>& members, int fa
         if (ToLower(member.name) == ToLower(String())) return member.value;
         names.push_back(member.name);
     }
-    Fail("\"" + String() + "\" is none of " + Join(names, ", "));
+    Mismatch("one of " + Join(names, ", "));
 }
 
 void JsonReader::Fail(std::string_view problem) const {
     throw DocumentError(_document->name + ": " + (_path.empty() ? "" : _path + ": ") + std::string(problem));
+}
+
+void JsonReader::FailAsEntry(std::string_view predicate) const {
+    // The whole document has no entry's name.
+    const std::string place = _path.empty() ? "it" : "the entry \"" + _path + "\"";
+    throw DocumentError(_document->name + ": " + place + " " + std::string(predicate));
+}
+
+void JsonReader::Mismatch(std::string_view wanted) const {
+    // A long value would bury the point; its start is enough to find it.
+    constexpr std::size_t kLongest = 40;
+    std::string shown = _value ? _value->dump() : "nothing";
+    if (shown.size() > kLongest) shown = WellFormed(shown.substr(0, kLongest)) + "...";
+    FailAsEntry(fmt::format("holds {}; it must hold {}", shown, wanted));
 }
 
 }  // namespace Engine

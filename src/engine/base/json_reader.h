@@ -35,8 +35,8 @@ Json ParseDocument(std::string_view text, const std::string& documentName,
 ///     for (const JsonReader& part : parts["Items"].Items()) masses.push_back(part["mass"].Required().Int());
 ///
 /// A place may be absent, and then reads as the fallback. A value of the wrong kind throws a `DocumentError` such as
-/// `parts: Items[3].mass: expected a whole number`. Null counts as absent, except where a plain number, truth value or
-/// enumeration is read. Every reader keeps its document alive.
+/// `parts: the entry "Items[3].mass" holds "heavy"; it must hold a whole number`. Null counts as absent, except where a
+/// plain number, truth value or enumeration is read. Every reader keeps its document alive.
 class JsonReader {
 public:
     /// Throws for text that is not JSON, and for an object that has the same key twice.
@@ -86,14 +86,18 @@ public:
         return static_cast<E>(EnumValue(Detail::Enumerators<E>(), static_cast<int>(fallback)));
     }
 
-    /// Throws a `DocumentError` about this place.
+    /// Throws a `DocumentError` about this place: `planets/terra.json: layers[2]: there is no such layer`.
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Throws for a value of another kind than `wanted`: `... the entry "mass" holds "heavy"; it must hold a number`.
+    [[noreturn]] void Mismatch(std::string_view wanted) const;
 
 private:
     JsonReader() = default;
     JsonReader Child(const Json* value, std::string path) const;
     int EnumValue(const std::vector<Detail::Enumerator>& members, int fallback) const;
     [[noreturn]] void Beyond(int least, int most) const;
+    /// `pilot: the entry "limbs" ` followed by the predicate, such as "is missing".
+    [[noreturn]] void FailAsEntry(std::string_view predicate) const;
 
     struct Document;
     std::shared_ptr<const Document> _document;

@@ -92,7 +92,8 @@ bool Exists(std::string_view key, std::string_view extension) {
 
 std::string ReadText(std::string_view key, std::string_view extension) {
     const std::filesystem::path file = PathOf(key, extension);
-    std::optional<std::string> text = Files::Read(file);
+    // A folder, a pipe or a file that may not be read in its place is damage of the installation, as a cut file is.
+    std::optional<std::string> text = Reading(file, [&] { return Files::Read(file); });
     if (!text) throw Missing(file);
     return std::move(*text);
 }
@@ -100,6 +101,19 @@ std::string ReadText(std::string_view key, std::string_view extension) {
 Json ReadJson(std::string_view key) {
     const std::string text = ReadText(key);
     return Reading(PathOf(key), [&] { return Json::parse(text); });
+}
+
+void CheckLabels(const std::vector<std::string>& needed) {
+    const auto known = ReadLabels();
+    // Here the list is taken as it ships: one that lacks a label the game asks for is damaged.
+    for (const std::string& label : needed) {
+        if (!known.contains(label))
+            throw Damaged(PathOf(kLabelsKey), fmt::format("the entry \"{}\" is missing", label));
+    }
+    std::vector<std::string> all;
+    all.reserve(known.size());
+    for (const auto& [label, entries] : known) all.push_back(label);
+    RequireInstalled(all);
 }
 
 Operation Initialize() {

@@ -50,6 +50,9 @@ Json ReadJson(std::string_view key);
 
 /// Fails when the list of labels cannot be read.
 Operation Initialize();
+/// Throws `Log::Fatal` at once for a list of labels that is not there, cannot be read, lacks one of `needed`, or names
+/// what is not installed.
+void CheckLabels(const std::vector<std::string>& needed);
 /// `onSize` gets the bytes still to fetch, just before the operation ends. All content is installed with the game, so
 /// that is 0, and what is missing fails the operation instead.
 Operation RequestDownloadSize(std::vector<std::string> labels, std::function<void(std::int64_t)> onSize);

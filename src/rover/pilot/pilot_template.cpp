@@ -1,5 +1,7 @@
 #include "rover/pilot/pilot_template.h"
 
+#include <algorithm>
+
 #include "core/presets/layer_presets.h"
 #include "engine/base/json_reader.h"
 #include "engine/draw/sprite_renderer.h"
@@ -22,9 +24,62 @@ namespace {
 /// A spring is tied on this far from its limb, so that it pulls nearly level whichever way the limb leans.
 constexpr Vec2 kSpringReach{-1, 0};
 
+/// Throws, naming the entry, for a document that lacks what the pilot is built from: the figure and the ragdoll are
+/// built in the garage and the race, long after the start, where a fault would leave a rover without its driver.
+void RequireWhatThePilotReads(const JsonReader& document) {
+    document["art"].Required().String();
+    document["limbMass"].Float();
+    document["limbInertia"].Required().Float();
+    std::vector<std::string> names;
+    const std::vector<JsonReader> limbs = document["limbs"].Required().Items();
+    if (limbs.empty()) document["limbs"].Mismatch("the pilot's limbs");
+    names.reserve(limbs.size());
+    for (const JsonReader& limb : limbs) names.push_back(limb["name"].Required().String());
+    const auto requireLimb = [&](const JsonReader& name) {
+        if (std::ranges::find(names, name.Required().String()) == names.end()) name.Fail("there is no such limb");
+    };
+    for (const JsonReader& limb : limbs) {
+        limb["element"].Required().Enum<SkinPartElement>();
+        limb["order"].Int();
+        for (const char* pose : {"seated", "standing"}) {
+            limb[pose]["at"].Vector();
+            limb[pose]["angle"].Float();
+        }
+        const JsonReader collider = limb["collider"].Required();
+        collider["at"].Vector();
+        if (!collider["box"].IsPresent() && !collider["circle"].IsPresent()) collider["polygon"].Required().Items();
+        collider["box"].Vector();
+        collider["circle"].Float();
+        if (limb["parent"].IsPresent()) {
+            requireLimb(limb["parent"]);
+            limb["limits"].Vector();
+        }
+    }
+    for (const JsonReader& hold : document["holds"].Required().Items()) {
+        requireLimb(hold["limb"]);
+        hold["at"].Vector();
+    }
+    for (const JsonReader& spring : document["springs"].Required().Items()) {
+        requireLimb(spring["limb"]);
+        if (spring["to"].IsPresent()) requireLimb(spring["to"]);
+        spring["at"].Vector();
+        spring["frequency"].Required().Float();
+        spring["damping"].Required().Float();
+    }
+    const JsonReader settings = document["settings"].Required();
+    for (const char* tuning : {"headTorque", "rudderGasSpeed", "catapultForce", "catapultTorque"}) {
+        settings[tuning].Float();
+    }
+    settings["catapultDirection"].Vector();
+}
+
 struct PilotDocument {
     std::string text = Content::ReadText("pilot");
-    JsonReader reader = Content::Reading(Content::PathOf("pilot"), [this] { return JsonReader::Parse(text, "pilot"); });
+    JsonReader reader = Content::Reading(Content::PathOf("pilot"), [this] {
+        JsonReader document = JsonReader::Parse(text, "pilot");
+        RequireWhatThePilotReads(document);
+        return document;
+    });
 };
 
 const JsonReader& Document() {
@@ -83,6 +138,10 @@ void StrapIn(PilotController& controller, Body& cockpit) {
 }
 
 }  // namespace
+
+void CheckPilotDocument() {
+    Document();
+}
 
 std::vector<PilotLimb> PilotLimbs(PilotPose pose) {
     std::vector<PilotLimb> limbs;

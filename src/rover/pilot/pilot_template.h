@@ -32,6 +32,9 @@ struct PilotLimb {
     float angle;
 };
 
+/// Reads the shipped pilot.json, if no call has yet, and throws `Log::Fatal`, naming the file and the entry, for one
+/// that lacks what the pilot is built from.
+void CheckPilotDocument();
 std::vector<PilotLimb> PilotLimbs(PilotPose pose);
 
 /// Gives `pilot`, the place of the hips, a child with a sprite for each limb, and a `PilotSkinner`.

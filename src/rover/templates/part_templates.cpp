@@ -1,5 +1,6 @@
 #include "rover/templates/part_templates.h"
 
+#include <filesystem>
 #include <map>
 
 #include "data/catalogue/rover_part_data_item.h"
@@ -37,15 +38,30 @@ const Object* FindOrBuild(const RoverPartDataItem& record, PartTemplate::Use use
     return kept = part.Root();
 }
 
+/// The garage, the ghost and the race build a part from its file when they first show it, long after the start: a
+/// file of another shape is refused as it is read.
+void RequireWhatAPartIsBuiltFrom(const JsonReader& document) {
+    document["art"].Required().String();
+    document["order"].Int();
+    document["kinds"].Required().Strings();
+    for (const JsonReader& node : document["nodes"].Required().Items()) node["name"].Required().String();
+    for (const char* section : {"garage", "race", "ghost"}) document[section].Required().Members();
+}
+
 }  // namespace
 
 std::optional<JsonReader> Document(const RoverPartDataItem& part) {
     const std::string& key = part.Templates();
     auto& documents = PerRun<Library>().documents;
     if (!documents.contains(key)) {
-        if (key.empty() || !Content::Exists(key)) return std::nullopt;
+        // A part without a file has no look; a folder in the file's place is damage, which reading it tells.
+        if (key.empty() || !std::filesystem::exists(Content::PathOf(key))) return std::nullopt;
         const std::string text = Content::ReadText(key);
-        documents.emplace(key, Content::Reading(Content::PathOf(key), [&] { return JsonReader::Parse(text, key); }));
+        documents.emplace(key, Content::Reading(Content::PathOf(key), [&] {
+                              JsonReader document = JsonReader::Parse(text, key);
+                              RequireWhatAPartIsBuiltFrom(document);
+                              return document;
+                          }));
     }
     return documents.at(key);
 }

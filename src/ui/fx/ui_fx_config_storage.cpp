@@ -28,7 +28,7 @@ Ease ReadFlyEase(const JsonReader& name) {
     for (const auto& [known, ease] : kEases) {
         if (known == name.String("Linear")) return ease;
     }
-    name.Fail("expected Linear, InQuad, InCubic or InBack");
+    name.Mismatch("Linear, InQuad, InCubic or InBack");
 }
 
 UIFxSequenceConfig ReadConfig(const JsonReader& entry) {
@@ -60,10 +60,19 @@ struct ShippedStorage : UIFxConfigStorage {
         Content::Reading(Content::PathOf(kDocument), [&] {
             const JsonReader document = JsonReader::Parse(text, kDocument);
             std::vector<Vec2> points;
-            for (const JsonReader& point : document["particlesByAmount"].Items()) points.push_back(point.Vector());
+            for (const JsonReader& point : document["particlesByAmount"].Required().Items()) {
+                points.push_back(point.Vector());
+            }
+            if (points.empty()) document["particlesByAmount"].Mismatch("points of a curve");
             EmitCountConverterCurve = Curve::Linear(points);
-            for (const JsonReader& entry : document["effects"].Items()) {
+            for (const JsonReader& entry : document["effects"].Required().Items()) {
                 Configs.push_back({entry["type"].Required().Enum<Type>(), ReadConfig(entry)});
+            }
+            // Each kind of reward flies to its slot by its own effect, which a screen asks for long after the start.
+            for (const Type type : EnumValues<Type>()) {
+                if (std::ranges::find(Configs, type, &UIFxConfigPrefab::Type) == Configs.end()) {
+                    throw std::runtime_error("the entry \"effects\" has no effect of the type " + EnumName(type));
+                }
             }
         });
     }

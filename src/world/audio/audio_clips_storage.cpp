@@ -1,6 +1,7 @@
 #include "world/audio/audio_clips_storage.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/json_reader.h"
 #include "engine/base/log.h"
@@ -21,8 +22,18 @@ Curve ReadCurve(const JsonReader& points) {
     return Curve::Linear(keys);
 }
 
+/// A sound is decoded only when it first plays: a file that is not there, or a folder in its place, is found as the
+/// list is read instead, and stops the game as any shipped file does.
+std::string ShippedSound(const JsonReader& key) {
+    std::string sound = key.Required().String();
+    const std::filesystem::path file = Content::PathOf(sound, ".ogg");
+    if (!std::filesystem::exists(file)) throw Content::Missing(file);
+    if (!std::filesystem::is_regular_file(file)) throw Content::Damaged(file, "it is not a file");
+    return sound;
+}
+
 EngineLayer ReadLayer(const JsonReader& engine, const char* clip, const char* volume, const char* pitch) {
-    return {ClipSlot(engine[clip].Required().String()), ReadCurve(engine[volume]), ReadCurve(engine[pitch])};
+    return {ClipSlot(ShippedSound(engine[clip])), ReadCurve(engine[volume]), ReadCurve(engine[pitch])};
 }
 
 }  // namespace
@@ -50,9 +61,9 @@ AudioClipsStorage AudioClipsStorage::Load(const std::string& key) {
             if (!id) entry.Fail("there is no such sound");
             const float gain = entry["volume"].Float(1);
             std::vector<ClipSlot> clips;
-            for (const std::string& clip : entry["clips"].Strings()) clips.emplace_back(clip, gain);
+            for (const JsonReader& clip : entry["clips"].Items()) clips.emplace_back(ShippedSound(clip), gain);
             if (clips.empty()) {
-                storage.AddSingle(*id, ClipSlot(entry["clip"].String(), gain));
+                storage.AddSingle(*id, ClipSlot(ShippedSound(entry["clip"]), gain));
             } else {
                 const int place = static_cast<int>(storage._serializedMultyValues.size());
                 storage._serializedKeys.push_back({*id, AudioListIDs::Multi, place});

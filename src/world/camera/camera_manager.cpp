@@ -146,6 +146,23 @@ void CameraManager::ToggleMainCamera() {
     }
 }
 
+void CameraManager::CheckDocument() {
+    const std::string text = Content::ReadText(kDocument);
+    Content::Reading(Content::PathOf(kDocument), [&] {
+        const auto document = JsonReader::Parse(text, kDocument);
+        for (const char* framing : {"race", "finish", "pilot", "garage"}) {
+            const JsonReader entry = document[framing].Required();
+            entry["size"].Float();
+            entry["screenPosition"].Vector();
+            entry["damping"].Vector();
+        }
+        document["maxRoverSpeed"].Required().Float();
+        document["shakeReach"].Float();
+        for (const JsonReader& point : document["sizeBySpeed"].Required().Items()) point.Vector();
+        for (const char* side : {"pastFinish", "left", "bottom", "top"}) document["bounds"].Required()[side].Float();
+    });
+}
+
 void CameraManager::OnAttach() {
     _brain = Owner().AddChild("MainCamera").Add<CameraBlender>();
     _mainCamera = _brain->Owner().Get<Camera>();

@@ -26,6 +26,9 @@ enum class GameCameras { None, RoverConstructor, RoverInventory, Race, RaceFinis
 class CameraManager : public CoreToolkit::MBSingleton<CameraManager> {
 public:
     /// Raised when an explosion starts to shake the picture, for the race screen to flash. It lasts the whole run.
+    /// Reads the shipped camera.json as the cameras will, and throws `Log::Fatal`, naming the file and the entry, for
+    /// one that lacks what they read.
+    static void CheckDocument();
     static Engine::Event<>& ExplosionFlash();
     static bool IsDisableExplosionEffect();
     static void SetIsDisableExplosionEffect(bool disabled);

@@ -60,7 +60,7 @@ ReplayStream Decode(std::string_view text) {
                         .Stream = record["stream"].String(),
                         .PosX = record["posX"].Int(),
                         .PosY = record["posY"].Int()};
-    if (stream.FixedDeltaTime <= 0) record["fixed_delta_time"].Fail("expected a positive number");
+    if (stream.FixedDeltaTime <= 0) record["fixed_delta_time"].Mismatch("a positive number");
     for (const auto& [name, id] : record["skin"].Members()) {
         const auto slot = ParseEnum<SkinPartClothes>(name);
         if (!slot || !Data::SkinsManager::Instance().Find(id.String())) id.Fail("there is no such skin");

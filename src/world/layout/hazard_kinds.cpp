@@ -51,12 +51,41 @@ constexpr float kHandleRadius = 0.22f;
 constexpr float kHandleMass = 0.02f;
 constexpr float kLampHeight = 2.6f;
 
+FluidObject::Settings ReadFluid(const JsonReader& fluid, float width, float height);
+
+/// Throws, naming the entry, for tuning that a hazard reads and the document lacks or holds of another kind. The
+/// hazards are built as a track is, long after the start; the tracks' own entries are checked then.
+void RequireWhatTheHazardsRead(const JsonReader& document) {
+    const std::vector<std::pair<std::string, JsonReader>> fluids = document["fluids"].Required().Members();
+    // A pool without a "fluid" is a swamp.
+    document["fluids"]["swamp"].Required();
+    for (const auto& [name, fluid] : fluids) {
+        ReadFluid(fluid, 1, 1);
+        fluid["picture"].Required().String();
+        fluid["deep"].Required().Colour();
+        fluid["spray"].Colour();
+        fluid["bubbles"].Colour();
+        fluid["glow"].Colour();
+        for (const char* number : {"opacity", "density", "drag"}) fluid[number].Float();
+    }
+    document["bridge"].Required()["shakeTime"].Float();
+    for (const char* number : {"shakeTime", "dropAfter", "delay", "stoneMass"}) {
+        document["rockFall"].Required()[number].Float();
+    }
+    for (const char* number : {"duration", "distance"}) document["floatingStone"].Required()[number].Float();
+    document["lamp"].Required()["colour"].Required().Colour();
+    document["lamp"]["radius"].Float();
+}
+
 const JsonReader& Hazards() {
     auto& document = PerRun<std::optional<JsonReader>>();
     if (!document) {
         const std::string text = Content::ReadText("hazards");
-        document =
-            Content::Reading(Content::PathOf("hazards"), [&] { return JsonReader::Parse(text, "hazards.json"); });
+        document = Content::Reading(Content::PathOf("hazards"), [&] {
+            JsonReader read = JsonReader::Parse(text, "hazards.json");
+            RequireWhatTheHazardsRead(read);
+            return read;
+        });
     }
     return *document;
 }
@@ -240,7 +269,7 @@ void AddPool(TrackBuilder& track, const JsonReader& entry) {
     if (!fluid.IsPresent()) entry["fluid"].Fail("there is no fluid \"" + kind + "\"");
     const float left = track.XOf(entry);
     const float width = entry["width"].Required().Float();
-    if (width <= 0) entry["width"].Fail("expected more than 0");
+    if (width <= 0) entry["width"].Mismatch("more than 0");
     const auto rim = track.GroundAt(left);
     const auto level = entry["level"].OptionalFloat();
     if (!rim && !level) entry.Fail("stands over a pit, so it needs a \"level\"");
@@ -332,7 +361,7 @@ void AddBridge(TrackBuilder& track, const JsonReader& entry) {
 void AddRockFall(TrackBuilder& track, const JsonReader& entry) {
     const float left = track.XOf(entry);
     const float width = entry["width"].Float(kRockFallWidth);
-    if (width <= 0) entry["width"].Fail("expected more than 0");
+    if (width <= 0) entry["width"].Mismatch("more than 0");
     const float middle = left + width / 2;
     const auto floor = track.GroundAt(middle);
     if (!floor) entry.Fail("stands over a pit");
@@ -376,7 +405,7 @@ void AddRockFall(TrackBuilder& track, const JsonReader& entry) {
 
 void AddFloatingStone(TrackBuilder& track, const JsonReader& entry) {
     const int look = entry["look"].Int(1);
-    if (look < 1 || look > 3) entry["look"].Fail("expected 1, 2 or 3");
+    if (look < 1 || look > 3) entry["look"].Mismatch("1, 2 or 3");
     Object& stone = track.AddFixed("FloatingStone", track.PlaceOf(entry, 2.5f));
     stone.SetLayer(LayerPresets::TrackDecor);
     stone.SetLocalScale(entry["scale"].Float(1));
@@ -447,6 +476,10 @@ void AddLamp(TrackBuilder& track, const JsonReader& entry) {
         .Owner()
         .SetLocalPosition(Vec2(0, kLampHeight));
     track.KeepClear(place.x - 0.5f, place.x + 0.5f);
+}
+
+void CheckHazardsDocument() {
+    Hazards();
 }
 
 }  // namespace Quarn::Track

@@ -14,7 +14,7 @@ int ReadSpray(const JsonReader& entry) {
                                                    {"dirt", LayerPresets::TerrainDirt},
                                                    {"dust", LayerPresets::TerrainDust}};
     const auto layer = layers.find(entry.String());
-    if (layer == layers.end()) entry.Fail("expected grass, dirt or dust");
+    if (layer == layers.end()) entry.Mismatch("grass, dirt or dust");
     return layer->second;
 }
 
@@ -26,7 +26,7 @@ Decoration ReadDecoration(const PlanetLook& planet, const JsonReader& entry) {
                           .leans = entry["leans"].Bool()};
     decoration.steepest = entry["steepest"].Float(decoration.leans ? 35 : 14);
     if (entry["glow"].IsPresent()) decoration.glow = entry["glow"].Colour();
-    if (decoration.every < 1) entry["every"].Fail("expected a metre or more");
+    if (decoration.every < 1) entry["every"].Mismatch("a metre or more");
     for (const std::string& surface : decoration.on) planet.SurfaceNamed(surface, entry["on"]);
     return decoration;
 }

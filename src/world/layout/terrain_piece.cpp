@@ -32,7 +32,7 @@ TerrainPoint Between(const TerrainPoint& from, const TerrainPoint& to, float x) 
 TerrainPiece::TerrainPiece(const JsonReader& entry, const PlanetLook& planet)
     : _cliff(&planet.SurfaceNamed(kCliffSurface, entry)) {
     const auto key = std::ranges::find_if(kKindKeys, [&](const auto& kind) { return entry[kind.first].IsPresent(); });
-    if (key == std::end(kKindKeys)) entry.Fail("expected a ground, a ceiling or an island");
+    if (key == std::end(kKindKeys)) entry.Mismatch("a ground, a ceiling or an island");
     _kind = key->second;
     const JsonReader surface = entry[key->first];
     const JsonReader path = entry["path"];

@@ -31,7 +31,7 @@ constexpr int kForegroundOrder = 50;
 
 float ReadScale(const JsonReader& entry) {
     const float scale = entry["scale"].Float(1);
-    if (scale <= 0) entry["scale"].Fail("expected more than 0");
+    if (scale <= 0) entry["scale"].Mismatch("more than 0");
     return scale;
 }
 

@@ -125,8 +125,8 @@ void AddIceWall(TrackBuilder& track, const JsonReader& entry) {
     const RoverTrackObstacle::Settings settings{
         .maxHealth = entry["health"].Float(kWallHealth),
         .collisionMagnitudeDamageCoeff = entry["brittleness"].Float(kWallBrittleness)};
-    if (settings.maxHealth <= 0) entry["health"].Fail("expected more than 0");
-    if (settings.collisionMagnitudeDamageCoeff < 0) entry["brittleness"].Fail("expected 0 or more");
+    if (settings.maxHealth <= 0) entry["health"].Mismatch("more than 0");
+    if (settings.collisionMagnitudeDamageCoeff < 0) entry["brittleness"].Mismatch("0 or more");
     track.Lists().ObstaclesList.emplace_back(wall.Add<RoverTrackObstacle>(picture, collider, shards, settings));
     track.KeepClear(place.x - 1.5f, place.x + 1.5f);
 }

@@ -1,7 +1,14 @@
 #include "core/texts/text_presets.h"
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "core/texts/translate.h"
+#include "engine/base/strings.h"
 #include "support/engine_test.h"
+#include "support/folders.h"
 
 using namespace Quarn;
 using namespace Quarn::Presets::TextPresets;
@@ -49,6 +56,33 @@ TEST_F(TextPresetsTest, TranslatesAFixedTextButNeverTakesALabelForATag) {
     EXPECT_EQ(Translate("买{0}个", 3), "Buy 3");
     EXPECT_EQ(Translate("卖"), "卖");
     EXPECT_EQ(Translate("coins"), "coins");
+}
+
+// Each language is checked at start-up for the asked tags, so a tag that the code names but the list lacks could be
+// shipped without a text, and shown to the player as "-#tag#-".
+TEST_F(TextPresetsTest, EveryTagThatTheCodeNamesIsAmongTheAskedOnes) {
+    const auto slurp = [](const std::filesystem::path& file) {
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
+    };
+    const std::regex named(R"re(Get(?:Default)?Localization\(\s*"([^"]+)"\s*[,)])re");
+    std::vector<std::string> tags;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Testing::ContentFolder().parent_path() / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string text = slurp(entry.path());
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), named); match != std::sregex_iterator();
+             ++match) {
+            tags.push_back(Engine::ToLower((*match)[1].str()));
+            EXPECT_THAT(AskedTags(), testing::Contains(tags.back())) << "named in " << entry.path().filename();
+        }
+    }
+    EXPECT_THAT(tags, testing::Contains("agenda_reset_countdown")) << "the search finds the tags";
+
+    EXPECT_NO_THROW(RequireEveryAskedTag(slurp(Testing::ContentFolder() / "Config/English.json")));
+    EXPECT_THAT([] { RequireEveryAskedTag(R"({"ok": "Fine"})"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(R"(the entry "current_language")")));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(ShippedDocumentsTest, AMalformedDocumentStopsTheStartAndIsNamedWithItsEnt
 
 TEST_F(ShippedDocumentsTest, OneFailedCollectionHoldsTheStartUpBack) {
     Spoil(Paths::AllMissions, R"("Items")", R"("Missions")");
-    log.ExpectError("AllMissions: Items");
+    log.ExpectError(R"(AllMissions: the entry "Items")");
     const std::vector<Operation> loads = ShippedDocuments::LoadCollections([] { ADD_FAILURE(); });
     RunFrames(3);
     EXPECT_EQ(std::ranges::count(loads, false, &Operation::Succeeded), 1);

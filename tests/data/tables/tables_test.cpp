@@ -53,7 +53,7 @@ TEST_F(TablesTest, TrustsTheIndexesThatADocumentBrings) {
 TEST_F(TablesTest, NamesTheCellThatCannotBeUsed) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"agenda": {"Data": [{"Id": 1}, {"Id": 1}]}})", "allInOne: agenda.Data[1].id"},
-        {R"({"agenda": {"Data": [{"Id": 1, "Medals": "many"}]}})", "allInOne: agenda.Data[0].Medals"}};
+        {R"({"agenda": {"Data": [{"Id": 1, "Medals": "many"}]}})", R"(allInOne: the entry "agenda.Data[0].Medals")"}};
     for (const auto& [json, place] : cases) {
         EXPECT_THAT([&] { AllTables::Build(json); },
                     testing::ThrowsMessage<Engine::DocumentError>(testing::HasSubstr(place)));

@@ -170,7 +170,7 @@ TEST_F(PainterTest, GlyphFieldsTakeUpdatesBeforeAndAfterTheirFirstDraw) {
     EXPECT_EQ(Display::DrawCalls(), 1);
 }
 
-TEST_F(PainterTest, ShadersReadOwnValuesThenGlobalOnesAndFaultyOnesAreReportedOnce) {
+TEST_F(PainterTest, ShadersReadOwnValuesThenGlobalOnesAndAFaultyOneStopsTheGameOnce) {
     const Testing::TemporaryFolder content;
     std::filesystem::create_directory(content.Path() / "shaders");
     std::ofstream(content.Path() / "shaders/mix.glsl") << R"(
@@ -191,9 +191,13 @@ TEST_F(PainterTest, ShadersReadOwnValuesThenGlobalOnesAndFaultyOnesAreReportedOn
     target.CopyFrom(Plain(kRed).Page(), original);
     EXPECT_THAT(target.Read().At({1, 1}), LooksLike(kGreen));
 
+    // A shader ships with the game, so one that does not compile is damage of the installation, and stops it.
     log.ExpectError("does not compile");
     for (int i = 0; i < 2; ++i) target.CopyFrom({}, Material("broken"));
     EXPECT_EQ(log.Count("does not compile"), 1);
+    EXPECT_THAT(Engine::Log::TakeFatal(),
+                testing::Optional(testing::AllOf(testing::HasSubstr("shaders/broken.glsl cannot be used"),
+                                                 testing::HasSubstr("it does not compile"))));
 }
 
 TEST_F(PainterTest, OverlaysDrawInOrderAndOneThatThrowsSpoilsNoOther) {

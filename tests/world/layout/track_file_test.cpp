@@ -62,7 +62,8 @@ TEST_F(TrackFileTest, AMistakeNamesItsEntry) {
     const std::string pit = flat + "," + Ground("20 0, 30 0");
     const std::pair<std::string, const char*> cases[] = {
         {R"({"planet": "moon", "finish": 9})", "bad: planet: there is no such planet"},
-        {R"({"planet": "terra", "finish": 1e39})", "bad: finish: expected a number of a float's range"},
+        {R"({"planet": "terra", "finish": 1e39})",
+         R"(bad: the entry "finish" holds 1e+39; it must hold a number of a float's range)"},
         {R"({"planet": "terra", "finish": 1e7, "terrain": [)" + flat + "]}", "finish: must lie within 10000 m"},
         {Document(""), "terrain: has no ground"},
         {Document(Ground("0 0, 10")), "terrain[0].path: \"10\" is not a point"},
@@ -96,8 +97,9 @@ TEST_F(TrackFileTest, AMistakeNamesItsEntry) {
         {Document(flat, R"({"kind": "energy", "x": 5, "y": 1e30})"), "objects[0].y: would lie at y = 1e+30, outside"},
         {Document(flat, R"({"kind": "rock", "x": 5, "up": -1e30})"), "objects[0].up: would lie at y = -1e+30"},
         {Document(flat, R"({"kind": "coins", "x": 5, "count": 9223372036854775807})"),
-         "objects[0].count: expected a whole number from 1 to 100"},
-        {Document(flat, R"({"kind": "coins", "x": 5, "count": 0})"), "count: expected a whole number from 1 to 100"},
+         "\"objects[0].count\" holds 9223372036854775807; it must hold a whole number from 1 to 100"},
+        {Document(flat, R"({"kind": "coins", "x": 5, "count": 0})"),
+         "count\" holds 0; it must hold a whole number from 1 to 100"},
         {Document(flat, R"({"kind": "coins", "x": 5, "count": 5, "arc": 1e30})"),
          "objects[0].arc: takes coin 2 to y = 7.5"},
         {Document(flat, R"({"kind": "coins", "x": 5, "y": 3, "count": 5, "rise": -1e4})"), "rise: takes coin 2 to y ="},

@@ -4,6 +4,7 @@
 
 #include "engine/draw/backend/texture_data.h"
 #include "engine/runtime.h"
+#include "engine/storage/content.h"
 #include "engine/storage/files.h"
 
 namespace Engine {
@@ -74,11 +75,16 @@ void main() {
 }
 )";
 
+std::filesystem::path ShaderPath(const std::string& shader) {
+    return Runtime::Current().Options().contentFolder / "shaders" / (shader + ".glsl");
+}
+
 std::string ReadShade(const std::string& shader) {
     if (shader.empty()) return kPlainShade;
-    const auto path = Runtime::Current().Options().contentFolder / "shaders" / (shader + ".glsl");
-    const std::optional<std::string> text = Files::Read(path);
-    if (!text) throw std::runtime_error("Missing shader " + path.string());
+    const auto path = ShaderPath(shader);
+    // A shader ships with the game: without it, or with one cut short, a look would be drawn as nothing.
+    const std::optional<std::string> text = Content::Reading(path, [&] { return Files::Read(path); });
+    if (!text) throw Content::Missing(path);
     return *text;
 }
 
@@ -120,7 +126,8 @@ Program::Program(const Kind& kind) {
     glLinkProgram(_name);
     GLint linked = GL_FALSE;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
-    if (!linked) throw std::runtime_error("The shader \"" + kind.shader + "\" does not compile: " + remarks);
+    if (!linked && kind.shader.empty()) throw std::runtime_error("The plain shader does not compile: " + remarks);
+    if (!linked) throw Content::Damaged(ShaderPath(kind.shader), "it does not compile: " + remarks);
     FindUniforms();
 }
 
