@@ -705,6 +705,34 @@ TEST_F(RaceScreenTest, TheCargoPanelListsEachPackageAndTheBombsFuse) {
     EXPECT_EQ(Screen().Owner().GetAllInChildren<RPEHealthUI>().size(), 2u);
 }
 
+// Past its time the bomb eats its own health for a while; the fuse then says so, in place of a "0s" that stands still.
+TEST_F(RaceScreenTest, ABombWhoseTimeIsUpSaysItIsGoingOffUntilItBreaks) {
+    LayFlat("");
+    Race();
+    Build(BasicRoverWith({{"cargo", "pp_bomb", {-1.5f, -1}}}));
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    auto& bomb = Part("cargo");
+    const double fuse = BlackBox().CargoBombs().front()->Timer().Value().count();
+    BlackBox().StartBombTimerIfExists();
+    RunFor(fuse - 0.5);
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), "0s") << "its last second";
+    RunFor(1);
+    ASSERT_EQ(bomb.Health().Value(), bomb.MaxHealth()) << "the first point goes after a while";
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), "Going off!");
+    Screenshot("race_bomb_going_off");
+    for (const auto& [language, words] : {std::pair{"ChineseSimplified", "正在引爆！"}, {"English", "Going off!"}}) {
+        Presets::TextPresets::LoadLanguage(language);
+        Manager().SetScreen(UiScreens::None);
+        RunFor(0.5);
+        Manager().SetScreen(UiScreens::Race);
+        RunFor(0.6);
+        EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), words);
+        ExpectTextsFit();
+    }
+}
+
 TEST_F(RaceScreenTest, ABarMovedToAnotherPartCountsToThatPartAndForgetsTheFirst) {
     LayFlat("");
     Race();
