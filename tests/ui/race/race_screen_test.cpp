@@ -832,6 +832,16 @@ TEST_F(RaceScreenTest, TheRoverStuckOrEmptyOpensItsProposal) {
     rover.OnRoverStuck.Raise(true);
     RunFor(0.5);
     EXPECT_FALSE(shows("RestartProposal"));
+    // The repair's labels take the lower screen while the rover is mended; the offer waits behind them, untouchable.
+    Game().SetGameState(REPAIRING);
+    RunFor(0.5);
+    EXPECT_FALSE(shows("FuelEmptyProposal"));
+    EXPECT_FALSE(CanTap("RaceScreen/FuelEmptyProposal/Button"));
+    Game().SetGameState(REPAIRED);
+    Game().SetGameState(GAME_RUNING);
+    RunFor(0.5);
+    EXPECT_TRUE(shows("FuelEmptyProposal"));
+    EXPECT_TRUE(CanTap("RaceScreen/FuelEmptyProposal/Button"));
     rover.OnFuelEmpty.Raise(false);
     RunFor(0.5);
     EXPECT_FALSE(shows("FuelEmptyProposal"));
