@@ -53,9 +53,9 @@ Tween UiDefaultWindowAnimation::BuildOpenAnimation() {
                         .Append(Tweens::Scale(ContainerToAnimate->Owner(), 1.0f, OpenAnimationTime));
     if (UseOpenFade) {
         opening = opening.Join(KeptSequence(OnFinishOpen)
-                         .AppendInterval(PrependOpenDelay)
-                         .Insert(0, Tweens::Fade(*WindowCanvas, 1, OpenAnimationTime))
-                         .SetEase(easing(OpenCustomEaseCurveBackground)));
+                                   .AppendInterval(PrependOpenDelay)
+                                   .Insert(0, Tweens::Fade(*WindowCanvas, 1, OpenAnimationTime))
+                                   .SetEase(easing(OpenCustomEaseCurveBackground)));
     }
     return opening.SetEase(easing(OpenCustomEaseCurve));
 }
