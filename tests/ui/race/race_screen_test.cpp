@@ -375,6 +375,33 @@ TEST_F(RaceScreenTest, APointerShowsWhatIsCloseAheadButOutOfSight) {
     ReleaseKey(Key::D);
 }
 
+// A pickup and a checkpoint close together ahead, at about one height: their arrows stack on the right edge, each
+// readable, and stay in their band.
+TEST_F(RaceScreenTest, PointersAtOneHeightStackInsteadOfCoveringEachOther) {
+    for (const char* up : {"0", "0.5", "1"}) {
+        SCOPED_TRACE(std::string("the pickup ") + up + " m up");
+        StartOnScreen(std::string(R"({"kind": "energy", "x": 50, "up": )") + up +
+                      R"(}, {"kind": "checkpoint", "x": 56})");
+        const auto shown = [&](const char* pointer) {
+            return IsVisible(std::string("RaceScreen/") + pointer + "/Arrow");
+        };
+        PressKey(Key::D);
+        ASSERT_TRUE(RunUntil([&] { return shown("RefuelPointer") && shown("CheckpointPointer"); }, 30));
+        ReleaseKey(Key::D);
+        RunFor(0.4);
+        Screenshot(std::string("race_pointers_stacked_") + up);
+        const Rect energy = RectOf(Find("RaceScreen/RefuelPointer/Arrow")).WorldBounds();
+        const Rect checkpoint = RectOf(Find("RaceScreen/CheckpointPointer/Arrow")).WorldBounds();
+        EXPECT_FALSE(energy.Overlaps(checkpoint))
+            << energy.min.y << ".." << energy.max.y << " and " << checkpoint.min.y << ".." << checkpoint.max.y;
+        const Rect zone = RectOf(Find("RaceScreen/PointerZone")).WorldBounds();
+        for (const Rect& arrow : {energy, checkpoint}) {
+            EXPECT_GE(arrow.min.y, zone.min.y - 1);
+            EXPECT_LE(arrow.max.y, zone.max.y + 1);
+        }
+    }
+}
+
 TEST_F(RaceScreenTest, TheFinishPointerShowsFromTheStart) {
     StartOnScreen();
     EXPECT_TRUE(IsVisible("RaceScreen/FinishPointer/Arrow"));
