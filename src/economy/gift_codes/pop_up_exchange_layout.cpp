@@ -25,6 +25,9 @@ void PopUpExchange::Build(PopUpExchange& window) {
     window.BtnClose = dialog.close;
     window._title = dialog.title;
     window._backdrop = dialog.backdrop;
+    // It stands alone, as the other pop-ups of the settings do: the settings window is wider, and its close button
+    // showed beside this one's edge.
+    window.HideViewBelow = true;
 
     Image& field = AddInset(dialog.body, "Field", At::Top(1100, 110, -110, 0));
     AddIcon(field, "Icon", At::Left(80, 80, 20, 0), "gift_code");

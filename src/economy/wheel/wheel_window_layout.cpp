@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "economy/bells/bell_pack_manager.h"
 #include "economy/wheel/wheel_window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/masks.h"
@@ -92,18 +93,23 @@ void WheelWindow::Build(WheelWindow& window) {
     window._rouletteArm->SetHandle(&handle);
     slot.Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::RouletteArm);
 
-    // The price of a spin and the ways to get bells.
+    // The price of a spin above, the ways to get bells below: each under its own words, so that the price does not
+    // read as what the free pack gives.
     Image& side = AddPanel(page, "Side", At::Right(600, 780, -40, -10));
-    window._textCost = AddPill(side, "Cost", At::Top(300, 96, 0, -60));
-    AddText(side, "Bells", At::Top(560, 80, 0, -190), kHeading.In(kBrass), InGameText::XMAS_BELL);
+    AddText(side, "SpinCost", At::Top(540, 64, 0, -44), kCaption, InGameText::XMAS_ROULETTE_SPIN_COST);
+    window._textCost = AddPill(side, "Cost", At::Top(300, 96, 0, -116));
+    AddText(side, "Bells", At::Top(560, 80, 0, -262), kHeading.In(kBrass), InGameText::XMAS_ROULETTE_GET_BELLS);
 
-    UiRect& get = AddBox(side, "GetBells", At::Top(520, 300, 0, -290));
+    UiRect& get = AddBox(side, "GetBells", At::Top(520, 230, 0, -350));
     window._getBellObj = get.Owner();
     window._getBellBtn = AddButton(get, "Get", At::Top(520, 130), Hue::Blue);
+    // What a free or advert pack gives, on the left as on the crystal button; the way to get it on the right.
+    AddText(window._getBellBtn->Background(), "Gift", At::Fill(30, 10, 270, 10), kLabel,
+            Words("+" + std::to_string(BellPackManager::GetBellReward) + "<sprite=4>"));
     window._textFree =
-        AddText(window._getBellBtn->Background(), "Free", At::Fill(30, 10, 30, 10), kLabel, InGameText::FREE).Owner();
+        AddText(window._getBellBtn->Background(), "Free", At::Fill(250, 10, 30, 10), kLabel, InGameText::FREE).Owner();
     window._textAd =
-        AddText(window._getBellBtn->Background(), "Advert", At::Fill(30, 10, 30, 10), kLabel, InGameText::WATCH_ADS)
+        AddText(window._getBellBtn->Background(), "Advert", At::Fill(250, 10, 30, 10), kLabel, InGameText::WATCH_ADS)
             .Owner();
     UiRect& countdown = AddBox(get, "Countdown", At::Top(520, 80, 0, -150));
     window._cdTime = countdown.Owner();

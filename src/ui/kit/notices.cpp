@@ -4,11 +4,11 @@ namespace Quarn::UI::Kit {
 
 using namespace Engine;
 
-NotificationMark& AddBadge(Under parent, float x, float y) {
+NotificationMark& AddBadge(Under parent, float x, float y, const std::string& circle) {
     UiRect& corner = AddBox(parent, "Badge", At::TopRight(56, 56, x + 14, y + 14).Pivoted());
     Text& flagText = AddText(AddImage(corner, "Flag", At::Right(132, 52, 6), "flag_red"), "Text",
                              At::Fill(12, 4, 24, 4), kSmall.Sized(28));
-    Text& counter = AddText(AddImage(corner, "Circle", At::Centre(60, 56), "badge_red"), "Text", At::Fill(6), kSmall);
+    Text& counter = AddText(AddImage(corner, "Circle", At::Centre(60, 56), circle), "Text", At::Fill(6), kSmall);
     auto& mark = corner.Owner().Add<NotificationMark>(flagText, counter);
     mark.Hide();
     return mark;

@@ -169,6 +169,35 @@ TEST_F(ShopWindowTest, EverySupplyBoxStandsOnItsFloor) {
     }
 }
 
+// The count of boxes that the keycards pay for stays clear of the box's name and inside its card, with every planet's
+// box on show, at each shape of screen and in each language.
+TEST_F(ShopWindowTest, ASupplyBoxsCountKeepsClearOfItsNameAndInsideItsCard) {
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        RebuildInterface(language);
+        Progress().UnlockMissions({"l2_m1", "l3_m1", "l4_m1", "l5_m1"});
+        SetBalance(CurrencyTypes::KEYCARDS, 210);
+        ShopWindow& shop = OpenShop();
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+            Resize(width, height);
+            RunFrames(2);
+            for (const auto& item : shop.PartPacks().Items()) {
+                SCOPED_TRACE(language + " " + std::to_string(width) + " " + item->GetTable().Name);
+                ASSERT_TRUE(item->RedTips->IsActive());
+                const Engine::Text& name = *item->TxtHeader;
+                const Engine::Rect& lines = name.Lines().Bounds();
+                const Engine::Rect words{name.Owner().TransformPoint(lines.min),
+                                         name.Owner().TransformPoint(lines.max)};
+                const Engine::Rect badge = item->RedTips->Get<Engine::UiRect>()->WorldBounds();
+                const Engine::Rect card = item->ImgBg->Box().WorldBounds();
+                EXPECT_FALSE(words.Overlaps(badge)) << name.GetText();
+                EXPECT_TRUE(card.Contains(badge.min) && card.Contains(badge.max));
+            }
+        }
+        Manager().CloseAllWindows();
+        Settle();
+    }
+}
+
 TEST_F(ShopWindowTest, CoinAndKeycardPacksAskToConfirmTheirExchange) {
     ShopWindow& shop = OpenShop();
     ScrollTo(shop.Keycards());

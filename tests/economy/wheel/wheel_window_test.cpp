@@ -124,6 +124,21 @@ TEST_F(WheelWindowTest, TheBellButtonsOfferTheDaysPackThenAdvertsWithAMinutesCou
     EXPECT_TRUE(IsOpen(UiWindows::Shop));
 }
 
+// The panel says which number is a spin's price and which is what a bell pack gives: the price stands under its own
+// words, and the pack's button shows its bells.
+TEST_F(WheelWindowTest, ThePanelTellsASpinsPriceFromWhatAPackGives) {
+    OpenWheel();
+    EXPECT_EQ(TextOf("Wheel/SpinCost"), "One spin");
+    EXPECT_EQ(TextOf("Wheel/Cost"), "30<sprite=4 color=#FFFFFF>");
+    const Engine::Rect words = Find<Engine::UiRect>("Wheel/SpinCost").WorldBounds();
+    const Engine::Rect price = Find<Engine::UiRect>("Wheel/Cost").WorldBounds();
+    EXPECT_GE(words.min.y, price.max.y - 1) << "the words stand over the price";
+    EXPECT_LT(words.min.y - price.max.y, 30) << "and close to it";
+    EXPECT_EQ(TextOf("Wheel/Bells"), "Get bells");
+    EXPECT_EQ(TextOf("Wheel/Get/Gift"), "+" + std::to_string(BellPackManager::GetBellReward) + "<sprite=4>");
+    EXPECT_TRUE(IsVisible("Wheel/Get/Free"));
+}
+
 // The top panel keeps the same counters, in the same places, from the wheel to the bell pop-up that opens over it.
 TEST_F(WheelWindowTest, TheTopPanelShowsTheSameCountersUnderTheBellPopUp) {
     const auto counters = [this] {

@@ -179,7 +179,9 @@ PartPackSaleItemUI& PartPackSaleItemUI::Create(Under parent, std::string name, c
     item.IconChest = chest;
     item.BtnBuy = AddItemButton(*item.ImgBg, at.sizeDelta.x, Hue::Go);
     item.TxtPrice = item.BtnBuy->Label();
-    Image& tips = AddImage(*item.ImgBg, "RedTips", At::TopRight(64, 64, 10, 10), "badge_red");
+    // The count of boxes the keycards pay for sits on the picture's corner, inside the card: on the card's own corner
+    // it covered the end of a long name and stood out against the panel's edge.
+    Image& tips = AddImage(well, "RedTips", At::TopRight(60, 60, 10, 10), "badge_red");
     item.TxtCount = AddText(tips, "Count", At::Fill(8), kSmall);
     item.RedTips = tips.Owner();
 

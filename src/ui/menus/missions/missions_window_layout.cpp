@@ -21,6 +21,13 @@ constexpr Vec2 kTabSize{472, 150};
 constexpr Vec2 kRowSize{620, 150};
 constexpr float kTitleHeight = 200;
 constexpr float kStarSide = 52;
+/// How far a badge's flag reaches right of the point that `AddBadge` is given, and how far its top stands above it.
+constexpr float kFlagReach = 20;
+constexpr float kFlagRise = 12;
+/// Between a mission's flag and its plate's upper edge.
+constexpr float kFlagInset = 8;
+/// Between a mission's flag and its Play button.
+constexpr float kFlagGap = 12;
 
 /// The box that a list places, and inside it the body that appears; returns the body.
 UiRect& AddListItem(Object& root, Ref<AnimationItemListAppear>& animation) {
@@ -88,13 +95,15 @@ PlanetMissionUI& PlanetMissionUI::Create(Under parent, std::string name, Vec2 si
         AddText(plate, "Locked", At::Left(words, 60, disc + 40, 0), kLabel.Left().In(kMuted), InGameText::LOCKED);
     row._lightBorder = AddImage(plate, "Current", At::Fill(2), "rounded_outline", kTeal);
 
-    // The new mission's flag straddles the plate's upper edge above the Play button, which sits a little lower to
-    // leave the flag's lower half clear.
     const float go = size.y - 54;
     PushButton& button = AddRoundButton(plate, "Go", At::Right(go, go, -22, -10), Hue::Go, "play");
     row._goButton = button;
-    row._tooltipAnchor = AddBox(plate, "TipAnchor", At::Top(0, 0));
-    row._notificationMark = AddBadge(plate, -4, 8);
+    // The words of a locked row rise from its lower edge, over the locked rows that follow it: from its upper edge
+    // they lay over the flag of the new mission before it.
+    row._tooltipAnchor = AddBox(plate, "TipAnchor", At::Bottom(0, 0));
+    // The new mission's flag hangs inside the plate's upper edge, left of the Play button: straddling the edge it
+    // stood out past the plate.
+    row._notificationMark = AddBadge(plate, -(go + 22 + kFlagGap + kFlagReach), -(kFlagInset + kFlagRise));
     return row;
 }
 

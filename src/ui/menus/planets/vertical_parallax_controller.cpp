@@ -176,7 +176,9 @@ void VerticalParallaxController::ApplySwipe() {
     for (const Ref<VerticalParallaxLayer>& layer : _layers) {
         if (Renderer* sky = layer->Sky()) {
             sky->SetAlpha(layer.Get() == &current ? 1 : layer.Get() == &next ? _currentCoef : 0);
-            sky->SetSortingOrder(layer.Get() == &next ? kComingSkyOrder : 0);
+            const int order = layer.Get() == &next ? kComingSkyOrder : 0;
+            sky->SetSortingOrder(order);
+            layer->SetHeavensOver(order);
             // The sky keeps the whole screen whatever the scale of its layer.
             const Vec3 scale = layer->Owner().LocalScale();
             const Vec3 at = layer->Owner().LocalPosition();

@@ -110,10 +110,18 @@ void VerticalParallaxLayer::SetSortingLayer(const std::string& layer) {
     for (const Ref<Renderer>& renderer : _renderers) {
         if (renderer) renderer->SetSortingLayer(layer);
     }
-    // The planet in front passes the viewer, but its suns and moons stay far off, behind the planets in the distance.
-    if (layer != kHideLayer) return;
+    // The planet in front passes the viewer, or comes to it, but its suns and moons stay far off, behind the planet in
+    // the distance. Far behind itself, the planet is one ball, and they stand on it.
+    if (layer != kHideLayer && layer != kForegroundLayer) return;
     for (const Ref<Renderer>& renderer : _heavens) {
         if (renderer) renderer->SetSortingLayer(kSkyLayer);
+    }
+}
+
+void VerticalParallaxLayer::SetHeavensOver(int skyOrder) {
+    int order = skyOrder;
+    for (const Ref<Renderer>& renderer : _heavens) {
+        if (renderer) renderer->SetSortingOrder(++order);
     }
 }
 

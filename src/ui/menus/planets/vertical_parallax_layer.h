@@ -69,6 +69,9 @@ public:
     /// The layer's sky, which stays where it is while the landscape moves; the controller fades it.
     Engine::Renderer* Sky() const { return _sky.Get(); }
     void SetSky(Engine::Renderer* sky) { _sky = sky; }
+    /// While the planet is in front, passing or coming, its suns and moons are drawn with the skies, just over the
+    /// sky's own order: far off, behind the planet in the distance, yet over their own sky.
+    void SetHeavensOver(int skyOrder);
     const std::string& SortingLayer() const { return _sortingLayer; }
     /// The float of every renderer's material, as the last state set it.
     float MaterialFloat(const std::string& name) const;

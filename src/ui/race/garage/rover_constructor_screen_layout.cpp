@@ -98,7 +98,9 @@ void RoverConstructorScreen::BuildMainState(UiRect& root) {
     _uiButtonWheel = AddTile(menu, "WheelButton", tile, "prize_wheel", InGameText::XMAS_ROULETTE);
     _uiButtonMoreGame = AddTile(menu, "MoreGamesButton", tile, "more_games", {});
     _shopNotificationMark = AddBadge(_mainToShopButton);
-    _agendaNoticationMark = AddBadge(_agendasButton);
+    // The week's tasks still to do are counted on brass: the red of a claim is kept for the flag that says a task or
+    // a gift is waiting, so that the count does not read as rewards to take.
+    _agendaNoticationMark = AddBadge(_agendasButton, 0, 0, "badge_level");
     _shopBubbleTip = AddTip(_mainToShopButton, TipAnchor::Left);
     TxtShopTimer = AddPill(_mainToShopButton, "OfferTimer", At::Top(210, 52, 0, kTimerOverlap - kTileSide), "clock");
     ShopTimerTips = TxtShopTimer->Owner().Parent()->Add<CanvasGroup>();

@@ -38,6 +38,12 @@ void PopUpRefuelEnergy::Build(PopUpRefuelEnergy& window) {
     window.TxtCost = window.BtnCost->Label();
     window._uiButtonApply = window.BtnCost;
     window._uiTextApply = window.TxtCost;
+
+    // No band over the top of the race screen, and one counter, in the corner where the race shows its coins: the
+    // crystals that the offer costs. The menus' band of four counters covered the race's distance and mission, and a
+    // second counter beside the coins still reached the mission on a 4:3 screen.
+    window._topPanelState.ShowBackground = false;
+    window._topPanelState.CurrenciesToShow = std::vector{CurrencyTypes::CRYSTALS};
 }
 
 }  // namespace Quarn::UI

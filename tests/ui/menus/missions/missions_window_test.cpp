@@ -223,6 +223,42 @@ TEST_F(MissionsWindowTest, ANewMissionsFlagLeavesItsPlayButtonClear) {
     EXPECT_GT(flags, 0) << "a new mission shows its flag";
 }
 
+// The new mission's flag stays on its plate, and the words of a locked row, from their first frame to the top of
+// their rise, keep off it: the row beside the new mission and the one below it leave them least room.
+TEST_F(MissionsWindowTest, TheNewFlagStaysOnItsPlateAndALockedRowsWordsKeepOffIt) {
+    WinMission("l1_m1");
+    WinMission("l1_m2");
+    Progress().UnlockMissions({"l1_m3"});
+    const auto bounds = [](Engine::Object& object) { return Engine::RectOf(object).WorldBounds(); };
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        RebuildInterface(language);
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+            SCOPED_TRACE(language + " " + std::to_string(width));
+            Resize(width, height);
+            OpenMissions();
+            Settle();
+            Engine::Object& flag = Find(Row(2) + "/Flag");
+            const Engine::Rect plate = bounds(Find(Row(2) + "/Plate"));
+            const Engine::Rect shown = bounds(flag);
+            EXPECT_TRUE(plate.Contains(shown.min) && plate.Contains(shown.max)) << "the flag stays on its plate";
+            for (const int locked : {3, 4}) {
+                Tap(Row(locked) + "/Go");
+                for (const double wait : {0.15, 1.4}) {
+                    RunFor(wait);
+                    const auto& words = Find<Engine::Text>("UI/Tooltip/Text");
+                    const Engine::Rect& lines = words.Lines().Bounds();
+                    const Engine::Rect drawn{words.Owner().TransformPoint(lines.min),
+                                             words.Owner().TransformPoint(lines.max)};
+                    EXPECT_FALSE(drawn.Overlaps(shown)) << "mission " << locked << " after " << wait << " s";
+                }
+                Manager().CloseTooltip();
+            }
+            Manager().CloseAllWindows();
+            Settle();
+        }
+    }
+}
+
 TEST_F(MissionsWindowTest, LooksRight) {
     WinMission("l1_m1");
     WinMission("l1_m2", 9000);

@@ -385,6 +385,36 @@ TEST_F(PlanetSelectorTest, TheSunsAndMoonsOfThePlanetInFrontLieBehindTheDistantP
     Screenshot("planet_selector_heavens");
 }
 
+// Halfway through a swipe the coming planet's suns and moons are just as far off: the planet that rises in the
+// distance is drawn over them, and they over the coming planet's own sky.
+TEST_F(PlanetSelectorTest, TheSunsAndMoonsOfTheComingPlanetLieBehindThePlanetRisingInTheDistance) {
+    ShowAndUnlock(Planets());
+    Selector().OnBeginDrag({});
+    for (int step = 0; step < 12; ++step) {
+        RunFrames(1);
+        Selector().OnDrag(PointerEvent{.delta = {0, -20}});
+    }
+    RunFrames(1);
+    const auto keysOf = [](const Engine::Renderer& renderer) {
+        std::vector<Engine::SortKey> keys;
+        renderer.AppendSortKeys(keys);
+        return keys;
+    };
+    const VerticalParallaxLayer& coming = *Selector().CurrentLayer()->Next;
+    const VerticalParallaxLayer& rising = *Selector().CurrentLayer()->Prev->Prev;
+    ASSERT_GT(Selector().CurrentCoef(), 0.2f);
+    ASSERT_LT(Selector().CurrentCoef(), 0.8f);
+    const std::vector<Engine::Renderer*> heavens = coming.Owner().Find("Heavens")->GetAllInChildren<Engine::Renderer>();
+    ASSERT_FALSE(heavens.empty());
+    const Engine::Renderer& risingGlobe = *rising.Owner().Find("Globe")->Get<Engine::Renderer>();
+    for (const Engine::Renderer* body : heavens) {
+        EXPECT_LT(keysOf(*coming.Sky()), keysOf(*body)) << body->Owner().Name();
+        EXPECT_LT(keysOf(*body), keysOf(risingGlobe)) << body->Owner().Name();
+    }
+    Screenshot("planet_selector_heavens_coming");
+    Selector().OnEndDrag({});
+}
+
 TEST_F(PlanetSelectorTest, InitNeedsThePlanetOfTheCurrentMission) {
     EXPECT_THROW(Selector().Init({}), std::invalid_argument);
     EXPECT_THROW(Selector().Init({Planets()[1], Planets()[2]}), std::invalid_argument);

@@ -4,6 +4,7 @@
 #include "data/prefs/player_prefs.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_profile.h"
+#include "economy/gift_codes/pop_up_exchange.h"
 #include "engine/device/device.h"
 #include "sdk/analytics/zozavo_rirar.h"
 #include "sdk/channels/class_registry.h"
@@ -39,7 +40,10 @@ protected:
         Game().SetGameState(IN_MAIN_MENU);
         states.clear();
     }
-    void AddViews(UIManager& manager) override { AddMenusUiWindows(manager); }
+    void AddViews(UIManager& manager) override {
+        AddMenusUiWindows(manager);
+        manager.AddWindow<PopUpExchange>(UiWindows::PopUpExchange);
+    }
 
     static GameModes::GameModeManager& Game() { return *GameModes::GameModeManager::Instance(); }
     static Data::UserProfile& Profile() { return Data::CoreData::BasicUserProfile(); }
@@ -219,8 +223,8 @@ TEST_F(SettingsWindowsTest, AWindowOpenedOverTheSettingsClosesThem) {
         const char* button;
         UiWindows opens;
     };
-    for (const Case& c :
-         {Case{"Choose", UiWindows::PopUpSelectLanguage}, Case{"Consent", UiWindows::WithdrawConsent}}) {
+    for (const Case& c : {Case{"Choose", UiWindows::PopUpSelectLanguage}, Case{"Consent", UiWindows::WithdrawConsent},
+                          Case{"Exchange", UiWindows::PopUpExchange}}) {
         SCOPED_TRACE(c.button);
         Open(UiWindows::Settings);
         Tap("Settings/" + std::string(c.button));

@@ -3,6 +3,7 @@
 #include "data/progress/user_progress.h"
 #include "data/progress_test.h"
 #include "data/service/local_service.h"
+#include "economy/agendas/agendas_manager.h"
 #include "engine/ui/canvas.h"
 #include "flow/tutorial/tutorial_clickable_element.h"
 #include "flow/tutorial/tutorial_step_context.h"
@@ -366,6 +367,36 @@ TEST_F(GarageScreenTest, LooksRightWithTheGridAndWithTheParts) {
             RunFor(0.6);
         }
     }
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// The agenda button counts the week's tasks still to do on a circle of its own, and keeps the red flag for a task
+// whose reward is waiting: a count of tasks on the red of a claim read as rewards to take.
+TEST_F(GarageScreenTest, TheAgendaBadgeCountsTasksToDoApartFromWhatWaitsToBeClaimed) {
+    for (const char* mission : {"l1_m1", "l1_m2", "l1_m3", "l1_m4", "l1_m5"}) WinMission(mission);
+    Agenda::AgendasManager& agendas = Agenda::AgendasManager::Instance();
+    agendas.MarkOpen();
+    OpenGarage();
+    int toDo = 0;
+    ASSERT_EQ(agendas.GetNotifierType(toDo), Agenda::AgendaNotifierType::HasTask);
+    Screenshot("garage_agenda_to_do");
+    EXPECT_TRUE(IsVisible("AgendasButton/Badge/Circle"));
+    EXPECT_FALSE(IsVisible("AgendasButton/Badge/Flag"));
+    EXPECT_EQ(TextOf("AgendasButton/Badge/Circle"), std::to_string(toDo));
+    EXPECT_NE(Find<Image>("AgendasButton/Badge/Circle").GetSprite().Name(), "ui/kit/badge_red")
+        << "not the red of a claim";
+
+    agendas.CompleteAgenda(agendas.SaveData().Agendas[0]);
+    RunFrames(2);
+    EXPECT_TRUE(IsVisible("AgendasButton/Badge/Flag"));
+    EXPECT_FALSE(IsVisible("AgendasButton/Badge/Circle"));
+    EXPECT_EQ(Find<Image>("AgendasButton/Badge/Flag").GetSprite().Name(), "ui/kit/flag_red");
+    Screenshot("garage_agenda_claim");
 }
 
 }  // namespace

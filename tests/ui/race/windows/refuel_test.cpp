@@ -1,8 +1,10 @@
+#include "core/texts/text_presets.h"
 #include "data/service/local_service.h"
 #include "engine/scene/object.h"
 #include "rover/race/rover_black_box.h"
 #include "sdk/start_sdk.h"
 #include "ui/kit/kit.h"
+#include "ui/race/race_screen_test.h"
 #include "ui/race/windows/pop_up_refuel_energy.h"
 #include "ui/race/windows/race_window_test.h"
 #include "ui/race/windows/restart_proposal_ui.h"
@@ -120,6 +122,50 @@ TEST_F(RefuelTest, TheEndOfTheRaceClosesItUnpaid) {
 
 TEST_F(RefuelTest, LooksRight) {
     ExpectLooksRight(UiWindows::PopRefuelEnergy, std::make_shared<PopUpRefuelEnergy::PopUpRefuelEnergyConfig>([] {}));
+}
+
+/// The offer over the real race screen.
+class RefuelOverTheRaceTest : public RaceScreenTest {
+protected:
+    void ShowOffer(const std::string& language) {
+        RebuildInterface(language);
+        Manager().AddWindow<PopUpRefuelEnergy>(UiWindows::PopRefuelEnergy);
+        Manager().SetScreen(UiScreens::Race);
+        Manager().OpenWindow(UiWindows::PopRefuelEnergy,
+                             std::make_shared<PopUpRefuelEnergy::PopUpRefuelEnergyConfig>([] {}));
+        RunFor(0.6);
+    }
+};
+
+// The race's distance and mission stay in sight above the offer: the top panel shows no band of its own over them, and
+// its counters keep clear of both.
+TEST_F(RefuelOverTheRaceTest, TheTopPanelLeavesTheRacesDistanceAndMissionInSight) {
+    StartOnScreen();
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        ShowOffer(language);
+        ASSERT_TRUE(Manager().GetWindowByType(UiWindows::PopRefuelEnergy)->IsActive());
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+            SCOPED_TRACE(language + " " + std::to_string(width));
+            Resize(width, height);
+            RunFrames(2);
+            Screenshot("refuel_over_race_" + language + "_" + std::to_string(width));
+            bool sawCrystals = false;
+            for (const char* name : {"RaceScreen/Progress/Mileage", "RaceScreen/Progress/Mission"}) {
+                const auto& text = Find<Engine::Text>(name);
+                const Engine::Rect& lines = text.Lines().Bounds();
+                const Engine::Rect words{text.Owner().TransformPoint(lines.min),
+                                         text.Owner().TransformPoint(lines.max)};
+                for (const Engine::Graphic* graphic : Find("UI/TopPanel").GetAllInChildren<Engine::Graphic>()) {
+                    if (!IsVisible(*graphic)) continue;
+                    sawCrystals |= graphic->Owner().Path().find("Currencies") != std::string::npos;
+                    EXPECT_FALSE(graphic->Box().WorldBounds().Overlaps(words))
+                        << graphic->Owner().Path() << " over " << name;
+                }
+            }
+            EXPECT_TRUE(sawCrystals) << "the counters show";
+            EXPECT_TRUE(ShowsText("10")) << "with the crystals that pay for the offer";
+        }
+    }
 }
 
 /// The race screen's panel for a rover that cannot go on.
