@@ -4,6 +4,7 @@
 #include "core/port.h"
 #include "core/presets/sorting_presets.h"
 #include "core/settings.h"
+#include "core/texts/text_presets.h"
 #include "core/texts/translate.h"
 #include "data/documents/shipped_documents.h"
 #include "data/service/local_service.h"
@@ -18,7 +19,9 @@
 #include "flow/loading/scene_names.h"
 #include "flow/wiring.h"
 #include "sdk/lumo_sdk.h"
+#include "sdk/toast/toast_gui.h"
 #include "sdk/wiring.h"
+#include "ui/popups/pop_up_unsaved_progress.h"
 #include "ui/race/wiring.h"
 #include "ui/wiring.h"
 #include "world/wiring.h"
@@ -38,10 +41,15 @@ void TellAboutSaves(std::string_view text) {
     Lumo::LumoSdk::Instance().ShowToast(Translate(text), false, kSavesNoticeSeconds);
 }
 
-/// Tells the player when their progress stops reaching the disk. The store says so once for each spell of failures.
+/// Tells the player when their progress stops reaching the disk, and why, as the log does. The store says so once for
+/// each spell of failures.
 struct SavingFailedNotice {
-    Engine::Subscription failed = Engine::Preferences::SavingFailed().Subscribe(
-        [] { TellAboutSaves("无法保存：磁盘已满或不可写入。进度暂时保留。"); });
+    Engine::Subscription failed =
+        Engine::Preferences::SavingFailed().Subscribe([](Engine::Preferences::SaveFailure failure) {
+            const std::string text =
+                Presets::TextPresets::GetLocalization("saving_failed", UI::SaveFailureText(failure));
+            Lumo::LumoSdk::Instance().ShowToast(text, false, kSavesNoticeSeconds);
+        });
 };
 
 /// Tells the player why their progress went back, once the profile is loaded: by then both the store and the profile
@@ -68,6 +76,14 @@ struct DamagedPeriodNotice {
         TellAboutSaves(fromBackup ? kBackupTookItsPlace : "损坏的活动存档已另存，没有可用的备份，本期重新开始。");
     });
 };
+
+/// A quit that would lose progress which could not be saved waits for the player's answer. The window that asks says
+/// all that the saving toast said and more, and stands where the toast would cover it, so the toast makes way.
+bool MayQuit() {
+    if (UI::PopUpUnsavedProgress::MayQuit()) return true;
+    if (Lumo::ToastGUI::HasInstance()) Lumo::ToastGUI::Instance().Stop();
+    return false;
+}
 
 void WirePorts() {
     WireSdk();
@@ -98,6 +114,7 @@ void StartGame(const LaunchOptions&) {
     // of decoding.
     for (const char* folder : {"ui", "parts"}) Engine::Sprite::Prefetch(folder);
     Engine::PerRun<SavingFailedNotice>();
+    Engine::Runtime::Current().SetQuitGuard(&MayQuit);
     Engine::PerRun<DamagedSavesNotice>();
     Engine::PerRun<DamagedPeriodNotice>();
     Engine::Scenes::Load(SceneNames::kSplash, Engine::Scenes::LoadMode::Alone);

@@ -10,6 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/fonts.h"
 
 namespace {
 
@@ -68,7 +69,16 @@ fs::path FindShippedFiles() {
                              installed.string());
 }
 
-void Play(const CommandLine& line) {
+/// Tells the player why the game cannot go on, and gives the status for it.
+int Fail(const std::exception& error) {
+    // A fault that a callback met is in the log already.
+    if (!dynamic_cast<const Application::Stopped*>(&error)) Log::Error(error.what());
+    ShowError(kNameAndVersion, error.what());
+    return EXIT_FAILURE;
+}
+
+/// Success only when the game ends with all of the player's progress saved.
+int Play(const CommandLine& line) {
     const fs::path shipped = FindShippedFiles();
     std::optional<Application> application;
     // Ends first, so that a second signal cannot kill the game while it saves.
@@ -78,13 +88,27 @@ void Play(const CommandLine& line) {
         .dataFolder = line.dataFolder.empty() ? Files::UserDataFolder("brassmoor") : fs::absolute(line.dataFolder),
         .seed = std::random_device()(),
     });
-    Brassmoor::ApplySettings(line.launch);
-    // Before the window, so that a second game on the same saves is refused without one.
-    Preferences::Open();
-    application.emplace(line.window);
-    Brassmoor::StartGame(line.launch);
-    Log::Info(std::string(kNameAndVersion) + " is running");
-    application->Run();
+    try {
+        Brassmoor::ApplySettings(line.launch);
+        // Beside the saves, so that a player who started the game from the desktop, and never saw its terminal, has
+        // what it said there. The settings come first, as a start that they stop touches nothing in the folder.
+        Log::KeepIn(runtime.Options().dataFolder / "logs", "brassmoor");
+        // Before the saves, so that a game that could not show a word stops before it changes anything in them.
+        PerRun<Fonts>();
+        // Before the window, so that a second game on the same saves is refused without one.
+        Preferences::Open();
+        application.emplace(line.window);
+        Brassmoor::StartGame(line.launch);
+        Log::Info(std::string(kNameAndVersion) + " is running");
+        application->Run();
+        // The store names in the log what it could not save as it closes; the status says so too.
+        Preferences::Flush();
+        return Preferences::IsSaved() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        // While the run lives, so that the window which the player already has, where there is one, turns into the
+        // message.
+        return Fail(error);
+    }
 }
 
 // The libraries that the game stands on take tens of milliseconds to set themselves up before main, long enough for
@@ -99,12 +123,7 @@ int main(int argc, char** argv) try {
     CLI::App parser("Build a rover, and drive it across alien planets.", "brassmoor");
     DescribeFlags(parser, line);
     CLI11_PARSE(parser, argc, argv);
-    Play(line);
-} catch (const Application::Stopped& fault) {
-    ShowError(kNameAndVersion, fault.what());
-    return EXIT_FAILURE;
+    return Play(line);
 } catch (const std::exception& error) {
-    Log::Error(error.what());
-    ShowError(kNameAndVersion, error.what());
-    return EXIT_FAILURE;
+    return Fail(error);
 }

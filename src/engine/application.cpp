@@ -4,6 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <thread>
 
 #include <SDL_events.h>
@@ -12,10 +15,15 @@
 #include <pthread.h>
 
 #include "engine/base/log.h"
+#include "engine/device/device.h"
 #include "engine/draw/backend/window_events.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/sprite.h"
+#include "engine/fatal_window.h"
 #include "engine/runtime.h"
 #include "engine/scene/time.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/fonts.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +99,21 @@ void TakeEndSignals() {
     HoldEndSignals(false);
 }
 
+/// A signal to end leaves no one to ask, so the saves that could not be written, as while another program holds them
+/// for a moment, get a few seconds to be written; the store names what it still could not write as it closes.
+void SaveBeforeEnding() {
+    constexpr auto kPatience = std::chrono::seconds(5);
+    constexpr auto kPause = std::chrono::milliseconds(200);
+    Preferences::Flush();
+    if (Preferences::IsSaved()) return;
+    Log::Warning(fmt::format("The game was asked to end with progress that could not be saved; it tries again for {} s",
+                             kPatience.count()));
+    for (const auto end = Clock::now() + kPatience; !Preferences::IsSaved() && Clock::now() < end;) {
+        std::this_thread::sleep_for(kPause);
+        Preferences::Flush();
+    }
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -163,12 +186,101 @@ void Application::Run() {
         due = std::max(due + period, Clock::now() - period);
         std::this_thread::sleep_until(due);
     }
+    if (signalled) SaveBeforeEnding();
 }
+
+namespace {
+
+/// A fatal message's own window is smaller than the game's, as a notice is.
+constexpr Pixels kFatalWindowSize{960, 540};
+
+bool IsAnswer(const SDL_Event& event, const FatalWindow& window) {
+    switch (event.type) {
+        case SDL_QUIT: return true;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            // The window system counts rows from the top, the screen from the bottom.
+            const Vec2 point(static_cast<float>(event.button.x),
+                             Display::Size().y - static_cast<float>(event.button.y));
+            return event.button.button == SDL_BUTTON_LEFT && window.ButtonArea(Display::Size()).Contains(point);
+        }
+        default: return false;
+    }
+}
+
+/// False, with the reason in the log, when the game's own window cannot carry the message: without a screen, or
+/// without the fonts to write it in.
+bool ShowInOwnWindow(const std::string& title, const std::string& message) try {
+    // The window that the run has, if any, turns into the message; a fault from before the run, or after it, needs one
+    // of its own.
+    std::optional<Runtime> bare;
+    if (!Runtime::Exists()) bare.emplace();
+    const FatalWindow window(message, Device::SystemLanguage());
+    if (!Display::IsOpen()) {
+        Display::SetSize(kFatalWindowSize);
+        Display::Open(title, false);
+    }
+    const Subscription drawing = Display::AddOverlay(std::numeric_limits<int>::max(),
+                                                     [&](Painter& painter) { window.Draw(painter, Display::Size()); });
+    Display::Render();
+    Log::Info("The message above is shown in the game's window until the player closes it");
+    // A window out of sight, as tests draw into, can have no answer to wait for.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) return true;
+    for (SDL_Event event; !signalled;) {
+        if (SDL_WaitEventTimeout(&event, 250) == 0) continue;
+        if (IsAnswer(event, window)) return true;
+        if (event.type == SDL_WINDOWEVENT) {
+            // The game's own answers to a new size may fail as well, now that it cannot go on.
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Log::Guard([&] { HandleWindowEvent(event.window); });
+            Display::Render();
+        }
+    }
+    // An end signal ends the game here as anywhere else.
+    return true;
+} catch (const std::exception& error) {
+    // A missing font is often the fault itself, which the log has just said.
+    const std::string reason = error.what() == message ? " for that reason" : std::string(": ") + error.what();
+    Log::Warning("The message above cannot be shown in the game's own window" + reason);
+    return false;
+}
+
+/// The system's box sets a message as one line, which a long one takes far beyond the screen.
+std::string Wrapped(const std::string& message) {
+    constexpr std::size_t kLine = 72;
+    std::string wrapped = message;
+    std::size_t lineStart = 0;
+    for (std::size_t space = wrapped.find(' '); space != std::string::npos; space = wrapped.find(' ', space + 1)) {
+        const std::size_t next = wrapped.find(' ', space + 1);
+        if ((next == std::string::npos ? wrapped.size() : next) - lineStart > kLine) {
+            wrapped[space] = '\n';
+            lineStart = space + 1;
+        }
+    }
+    return wrapped;
+}
+
+}  // namespace
 
 void ShowError(const std::string& title, const std::string& message) {
     // The box may be another program, which must not start with the signals held back.
     HoldEndSignals(false);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
+    if (ShowInOwnWindow(title, message)) return;
+    // The box may be a program that writes with the system's fonts: where the configuration in force has none, as
+    // one made for the game alone, it would show nothing but empty boxes, so it is given the system's own.
+    if (!Fonts::SystemHasAny()) {
+        unsetenv("FONTCONFIG_FILE");
+        unsetenv("FONTCONFIG_PATH");
+    }
+    // The box may be a program that answers as though it were shown when it had no screen to show it on.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        Log::Warning("The message above could not be shown in a window: there is no screen");
+        return;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(), nullptr) == 0) return;
     Log::Warning(std::string("The message above could not be shown in a window: ") + SDL_GetError());
 }
 

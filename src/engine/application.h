@@ -34,7 +34,9 @@ public:
     ~Application();
 
     /// Runs frames at `Time::TargetFrameRate` until the window is closed, a signal comes or the game asks to quit.
-    /// Throws `Stopped` at the end of a frame in which a callback met a `Log::Fatal`.
+    /// Closing the window asks, as the game does, so the quit guard may hold it back. After a signal, saves that could
+    /// not be written are tried again for a few seconds. Throws `Stopped` at the end of a frame in which a callback met
+    /// a `Log::Fatal`.
     void Run();
 
     /// A `Log::Fatal` that the log has already.

@@ -78,8 +78,16 @@ public:
 
     /// Tells the components when the window loses or regains the focus.
     void SetFocused(bool focused);
-    /// Asks the main loop to end after this frame.
-    void RequestQuit() { _quitRequested = true; }
+    /// Asks the main loop to end after this frame, unless the quit guard holds it back.
+    void RequestQuit() {
+        if (!_mayQuit || _mayQuit()) _quitRequested = true;
+    }
+    /// Ends the main loop after this frame, whatever the guard would say: the player has heard what it had to say, and
+    /// chose to quit all the same.
+    void QuitAnyway() { _quitRequested = true; }
+    /// Answers each `RequestQuit`: false holds the quit back, as while the player must first hear that their progress
+    /// would be lost. The guard does the telling. A signal to end is no request, and passes it by.
+    void SetQuitGuard(std::function<bool()> mayQuit) { _mayQuit = std::move(mayQuit); }
     bool IsQuitRequested() const { return _quitRequested; }
     /// True from the components' `OnQuit` on.
     bool IsQuitting() const { return _quitting; }
@@ -98,6 +106,7 @@ private:
     std::vector<void*> _slots;
     std::vector<std::pair<std::size_t, std::shared_ptr<void>>> _values;
     bool _focused = true;
+    std::function<bool()> _mayQuit;
     bool _quitRequested = false;
     bool _quitting = false;
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 
 #include "engine/storage/descriptor.h"
 #include "support/folders.h"
+#include "support/store_holder.h"
 
 namespace {
 
@@ -97,6 +99,116 @@ int WaitFor(pid_t process, std::chrono::milliseconds patience) {
     return -1;
 }
 
+/// The game started on `dataFolder` with `environment` before its name, such as a font configuration, without a
+/// display or a sound card, until it stops by itself.
+Outcome PlayOn(const fs::path& dataFolder, const std::string& environment = "") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null " +
+                                environment + " timeout 30 '" GAME_PROGRAM "' --data-dir '" + dataFolder.string() +
+                                "' 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> chunk;
+    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        outcome.output.append(chunk.data(), count);
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return outcome;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+/// A font configuration that lists only the fonts in `folders`.
+fs::path FontConfiguration(const fs::path& folder, const std::string& name, const std::vector<fs::path>& folders) {
+    const fs::path file = folder / (name + ".conf");
+    std::ofstream conf(file);
+    conf << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+    for (const fs::path& fonts : folders) conf << "<dir>" << fonts.string() << "</dir>\n";
+    conf << "<cachedir>" << (folder / (name + "-cache")).string() << "</cachedir>\n</fontconfig>\n";
+    return file;
+}
+
+/// The folder of the font that the system gives for `pattern`.
+fs::path FolderOfFont(const std::string& pattern) {
+    FILE* pipe = popen(("fc-match -f '%{file}' '" + pattern + "'").c_str(), "r");
+    std::array<char, 4096> path{};
+    const std::size_t count = pipe ? std::fread(path.data(), 1, path.size() - 1, pipe) : 0;
+    if (pipe) pclose(pipe);
+    return fs::path(std::string(path.data(), count)).parent_path();
+}
+
+// Without the game's own faces, whether the system has no font at all or only some of them, the start stops before it
+// changes the saves, and its one message names the font and the package that installs it, in the terminal and in
+// the start's log beside the saves.
+TEST(Main, AStartWithoutTheGamesFontsStopsNamingTheFontAndItsPackage) {
+    const Testing::TemporaryFolder folder;
+    const fs::path latin = FolderOfFont("Sora:semibold");
+    ASSERT_FALSE(latin.empty());
+    for (const auto& [name, fonts, missing] : std::vector<std::tuple<std::string, std::vector<fs::path>, std::string>>{
+             {"none",
+              {},
+              "The font Sora is not installed, and the game cannot show its words without it. Installing "
+              "the package fonts-sora mends this."},
+             // The system would hand the Chinese texts to the Latin face, which has none of their characters.
+             {"latin-only",
+              {latin},
+              "The font WenQuanYi Micro Hei is not installed, and the game cannot show its words "
+              "without it. Installing the package fonts-wqy-microhei mends this."},
+         }) {
+        const fs::path saves = folder.Path() / name;
+        const Outcome outcome =
+            PlayOn(saves, "FONTCONFIG_FILE='" + FontConfiguration(folder.Path(), name, fonts).string() + "'");
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(" error: " + missing)) << name;
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Exception"))) << name;
+        EXPECT_THAT(ReadAll(saves / "logs" / "brassmoor.log"), HasSubstr(" error: " + missing)) << name;
+        ASSERT_TRUE(fs::exists(saves));
+        for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
+            EXPECT_EQ(entry.path().filename(), "logs") << name;
+        }
+    }
+}
+
+// Each start writes what it logs into a file beside the saves, which a player who never saw the terminal can send;
+// the starts before keep theirs, up to the last five, and older ones go.
+TEST(Main, EachStartKeepsItsLogBesideTheSavesAndTheLastFewStartsTheirs) {
+    const Testing::TemporaryFolder folder;
+    const fs::path saves = folder.Path() / "saves";
+    const fs::path logs = saves / "logs";
+    const fs::path started = folder.Path() / "started";
+    const pid_t game = Start(saves, started);
+    ASSERT_GT(game, 0);
+    for (auto end = std::chrono::steady_clock::now() + 30s;
+         std::chrono::steady_clock::now() < end && ReadAll(started).find(" is running") == std::string::npos;) {
+        std::this_thread::sleep_for(20ms);
+    }
+    // A start that comes while it runs, here stopped at once by a missing font, leaves its file as it is.
+    const std::string noFonts = "FONTCONFIG_FILE='" + FontConfiguration(folder.Path(), "none", {}).string() + "'";
+    const Outcome meanwhile = PlayOn(saves, noFonts);
+    EXPECT_THAT(meanwhile.output, HasSubstr("as another game is writing its own there"));
+    kill(game, SIGTERM);
+    ASSERT_EQ(WaitFor(game, 30s), 0);
+    // All that it printed, from its first line on, and no more.
+    EXPECT_THAT(ReadAll(started), HasSubstr(" is running"));
+    EXPECT_EQ(ReadAll(logs / "brassmoor.log"), ReadAll(started));
+    EXPECT_FALSE(fs::exists(logs / "brassmoor.1.log"));
+
+    // Later starts push it back one place each, until it is one too many.
+    for (int later = 1; later <= 5; ++later) {
+        EXPECT_EQ(PlayOn(saves, noFonts).status, 1);
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(logs)) files.push_back(entry.path().filename());
+        EXPECT_EQ(files.size(), std::min(later + 1, 5)) << later;
+        EXPECT_THAT(ReadAll(logs / "brassmoor.log"), HasSubstr("The font Sora is not installed"));
+        const fs::path first = logs / ("brassmoor." + std::to_string(later) + ".log");
+        EXPECT_EQ(fs::exists(first) ? ReadAll(first) : "", later < 5 ? ReadAll(started) : "") << later;
+    }
+}
+
 // From the moment the game's own code runs until the garage is up, a SIGTERM or SIGINT ends the game as it does in
 // play: status 0, a clean log, and nothing beside the saves. None may be lost to the libraries' set-up, which would
 // leave the game running.
@@ -121,10 +233,48 @@ TEST(Main, AnEndSignalAtAnyMomentOfTheStartEndsTheGameCleanly) {
         EXPECT_THAT(logged.str(), testing::Not(HasSubstr(" error: "))) << moment;
         if (!fs::exists(saves)) continue;
         for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
-            EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("lock", "preferences.db", "device_id"))
+            EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("lock", "preferences.db", "device_id", "logs"))
                 << moment;
         }
     }
+}
+
+// A signal that ends the game while another program holds its saves: the game tries again for a few seconds, and
+// then says at error level what it could not save, and ends with a status that says so.
+TEST(Main, AnEndSignalOverSavesThatCannotBeWrittenNamesWhatIsLost) {
+    const Testing::TemporaryFolder folder;
+    const fs::path saves = folder.Path() / "saves";
+    const fs::path log = folder.Path() / "log";
+    const auto readLog = [&] {
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        return logged.str();
+    };
+    const auto playUntilRunning = [&] {
+        const pid_t game = Start(saves, log);
+        for (int i = 0; i < 3000 && readLog().find(" is running") == std::string::npos; ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return game;
+    };
+    // The first start makes the saves.
+    pid_t game = playUntilRunning();
+    ASSERT_GT(game, 0);
+    kill(game, SIGTERM);
+    ASSERT_EQ(WaitFor(game, 30s), 0) << readLog();
+
+    const Testing::StoreHolder other(saves / "preferences.db");
+    game = playUntilRunning();
+    ASSERT_GT(game, 0);
+    std::this_thread::sleep_for(1s);
+    kill(game, SIGTERM);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WaitFor(game, 30s), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 5s);
+    const std::string logged = readLog();
+    EXPECT_THAT(logged, HasSubstr("saving failed: the saves are in use by another program"));
+    EXPECT_THAT(logged, HasSubstr("it tries again for 5 s"));
+    EXPECT_THAT(logged, HasSubstr(" error: Preferences: the game ends without saving "));
 }
 
 // A start that waits for ever before the game runs, here on a screen that never answers, is still ended by a

@@ -13,6 +13,6 @@ NAMED_ENUM(UiWindows, Planets, Shop, PilotInfo, PilotStats, Pause, Repair, Conti
            PlanetInfo, SingleItemOffer, OffersProposal, PopUpBuyChestSpecial, PopUpStarterPack, RestoreProfileWindow,
            UpdateRewardWindow, PopUpHint, PopUpApplyBuyDaily, PopUpApplyBuyWeekly, RewardWindow = 40,
            PopUpApplyBuyStarPass, PopUpSporterPack = 45, PopUpExchange, PopUpFirstPack, PopUpNewPeoplePack,
-           PopUpProtoPack, PopRefuelEnergy, Wheel, PopUpNotEnoughBell, PopUpBellPack);
+           PopUpProtoPack, PopRefuelEnergy, Wheel, PopUpNotEnoughBell, PopUpBellPack, PopUpUnsavedProgress);
 
 }  // namespace Quarn::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -8,7 +9,7 @@
 
 #include "engine/reactive/subscription.h"
 
-/// Plain lines on stderr. Any thread may write.
+/// Plain lines on stderr, and in a file once `KeepIn` names one. Any thread may write.
 namespace Engine::Log {
 
 enum class Level { Debug, Info, Warning, Error };
@@ -29,6 +30,14 @@ inline void Error(std::string_view line) {
 
 /// Lines below `level` are not printed. The default is `Info`.
 void SetPrintLevel(Level level);
+/// From now on also writes the printed lines to `folder/<name>.log`, which begins with those of this run printed so
+/// far. The files of the last few runs before are kept beside it, the one before as `<name>.1.log` and so on, so that a
+/// player can send what went wrong a start or two ago; older ones are removed. Where the file cannot be made the log
+/// says why, and goes on in the terminal alone. Returns the file, or nothing then.
+std::optional<std::filesystem::path> KeepIn(const std::filesystem::path& folder, const std::string& name);
+/// How many runs' files `KeepIn` keeps, its own among them.
+inline constexpr int kKeptRuns = 5;
+
 /// Hears every line, printed or not, on the thread that wrote it.
 [[nodiscard]] Subscription Listen(std::function<void(Level, const std::string&)> listener);
 

@@ -21,8 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Failures {
-    Event<> saving;
+    Event<SaveFailure> saving;
 };
+
+/// Names no more than this many of the keys that a quit leaves unsaved: a flush holds a few, a whole store hundreds.
+constexpr std::size_t kUnsavedKeysNamed = 8;
 
 /// The values in memory, what of them is not on disk yet, and the files behind them.
 class Store {
@@ -51,9 +54,24 @@ public:
                                                  _folder.string(), error.what()));
         }
     }
-    ~Store() { Flush(); }
+    /// A last flush. What it cannot write is lost with the run, so the log names it, whoever was told before.
+    ~Store() {
+        Flush();
+        if (IsSaved()) return;
+        std::string keys;
+        std::size_t named = 0;
+        for (auto key = _unsaved.begin(); key != _unsaved.end() && named < kUnsavedKeysNamed; ++key, ++named) {
+            keys += (named == 0 ? "" : ", ") + *key;
+        }
+        if (named < _unsaved.size()) keys += fmt::format(" and {} more", _unsaved.size() - named);
+        Log::Error(fmt::format("Preferences: the game ends without saving {} change{} in {}, as {}: {}. They are lost.",
+                               _unsaved.size(), _unsaved.size() == 1 ? "" : "s", StorePath().string(),
+                               Describe(_failure.value_or(SaveFailure::Other)), keys));
+    }
 
     const PreferenceValues& Values() const { return _values; }
+    bool IsSaved() const { return !_file || _unsaved.empty(); }
+    std::optional<SaveFailure> WhyUnsaved() const { return IsSaved() ? std::nullopt : _failure; }
     Found HowFound() const { return _found; }
 
     /// No value deletes the key.
@@ -73,17 +91,20 @@ public:
         try {
             if (!_unsaved.empty()) _file->Write(_unsaved, _values);
             _unsaved.clear();
-            if (std::exchange(_failing, false)) Log::Info("Preferences: saving works again");
+            if (std::exchange(_failure, std::nullopt)) Log::Info("Preferences: saving works again");
         } catch (const std::exception& error) {
-            // Said once for each spell of failures, as a full disk would otherwise fill the log at every flush.
-            if (std::exchange(_failing, true)) {
+            const auto* refused = dynamic_cast<const PreferenceFile::Refused*>(&error);
+            const SaveFailure why = refused ? refused->why : SaveFailure::Other;
+            // Said once for each spell of failures, as a full disk would otherwise fill the log at every flush; but
+            // a new reason is news, as when the other program lets go and the disk turns out full.
+            if (std::exchange(_failure, why) == why) {
                 Log::Debug(fmt::format("Preferences: saving failed again: {}", error.what()));
             } else {
                 Log::Error(
-                    fmt::format("Preferences: saving failed: {}. The changes are kept, and saved when it "
+                    fmt::format("Preferences: saving failed: {} ({}). The changes are kept, and saved when it "
                                 "works again.",
-                                error.what()));
-                PerRun<Failures>().saving.Raise();
+                                Describe(why), error.what()));
+                PerRun<Failures>().saving.Raise(why);
             }
             return;
         }
@@ -292,7 +313,8 @@ private:
     int _openScopes = 0;
     bool _flushHeld = false;
     bool _backupWanted = false;
-    bool _failing = false;
+    /// Why the last flush failed, until one works again.
+    std::optional<SaveFailure> _failure;
     bool _backupFailing = false;
     /// What was wrong with the store, while it is being replaced.
     std::string _damage;
@@ -316,8 +338,26 @@ Found HowFound() {
     return PerRun<Store>().HowFound();
 }
 
-const Event<>& SavingFailed() {
+std::string_view Describe(SaveFailure failure) {
+    switch (failure) {
+        case SaveFailure::InUse: return "the saves are in use by another program";
+        case SaveFailure::DiskFull: return "the disk is full";
+        case SaveFailure::ReadOnly: return "the disk is read-only";
+        case SaveFailure::Other: break;
+    }
+    return "the disk cannot be written to";
+}
+
+const Event<SaveFailure>& SavingFailed() {
     return PerRun<Failures>().saving;
+}
+
+bool IsSaved() {
+    return PerRun<Store>().IsSaved();
+}
+
+std::optional<SaveFailure> WhyUnsaved() {
+    return PerRun<Store>().WhyUnsaved();
 }
 
 int GetInt(std::string_view key, int fallback) {

@@ -31,10 +31,21 @@ bool Has(std::string_view key);
 void Delete(std::string_view key);
 void DeleteAll();
 
+/// Why the store could not be written, in the terms that the player can act on: close the program that holds it, free
+/// some room, or make the folder writable.
+enum class SaveFailure { InUse, DiskFull, ReadOnly, Other };
+/// In the log's words: "the disk is full".
+std::string_view Describe(SaveFailure failure);
+
 /// Writes all changes, whole or not at all. A failure is logged, and the next flush tries again.
 void Flush();
-/// Raised when a flush fails after one that worked, as when the disk has filled up: the moment to tell the player.
-const Event<>& SavingFailed();
+/// True when nothing waits to be written, as after a flush that worked; always, for a store kept in memory.
+bool IsSaved();
+/// Why the last flush failed, while what it could not write still waits; nothing once that is written.
+std::optional<SaveFailure> WhyUnsaved();
+/// Raised when a flush fails after one that worked, as when the disk has filled up, and again when the reason changes:
+/// the moment to tell the player.
+const Event<SaveFailure>& SavingFailed();
 
 /// Makes one operation one flush: those asked for while it lives happen together when the outermost scope ends. When
 /// an exception leaves it, all that was set or deleted inside it is undone. Never keep one across frames.

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
+#include "engine/base/log.h"
 #include "engine/text/distance_field.h"
 
 namespace Engine {
@@ -21,8 +24,16 @@ constexpr int kPageSize = 1024;
 constexpr int kSubpixels = 64;
 static_assert(Fonts::kFieldReach == static_cast<float>(kMargin) / kEmPixels);
 
-constexpr std::array kLatinFonts{"Sora:semibold", "Sora:extrabold"};
-constexpr const char* kChineseFont = "WenQuanYi Micro Hei:lang=zh-cn";
+/// A typeface that the game asks the system for, and the Debian package that installs it.
+struct Wanted {
+    const char* pattern;
+    const char* family;
+    const char* package;
+};
+
+constexpr std::array kLatinFonts{Wanted{"Sora:semibold", "Sora", "fonts-sora"},
+                                 Wanted{"Sora:extrabold", "Sora", "fonts-sora"}};
+constexpr Wanted kChineseFont{"WenQuanYi Micro Hei:lang=zh-cn", "WenQuanYi Micro Hei", "fonts-wqy-microhei"};
 /// The Chinese face has one light weight, so its strokes are widened to sit beside the Latin ones.
 constexpr std::array<FT_Pos, 2> kChineseWidening{45, 78};
 
@@ -33,8 +44,18 @@ struct Releaser {
 using Pattern = std::unique_ptr<FcPattern, Releaser<FcPatternDestroy>>;
 using Face = std::unique_ptr<FT_FaceRec, Releaser<FT_Done_Face>>;
 
-Face OpenFace(FT_Library library, FcConfig* config, const char* name) {
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)));
+bool IsFamily(const FcPattern& found, std::string_view family) {
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(&found, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+        if (family == reinterpret_cast<const char*>(name)) return true;
+    }
+    return false;
+}
+
+/// Without its own faces the game could not write a word, or would write in whatever the system found closest, so a
+/// missing one stops it, as a missing file does, with the package that mends it.
+Face OpenFace(FT_Library library, FcConfig* config, const Wanted& font) {
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(font.pattern)));
     FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;
@@ -43,16 +64,31 @@ Face OpenFace(FT_Library library, FcConfig* config, const char* name) {
     FcChar8* file = nullptr;
     int index = 0;
     FT_Face face = nullptr;
-    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch ||
+    if (!found || !IsFamily(*found, font.family) ||
+        FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch ||
         FcPatternGetInteger(found.get(), FC_INDEX, 0, &index) != FcResultMatch ||
         FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) {
-        throw std::runtime_error(std::string("No font was found for ") + name);
+        throw Log::Fatal(std::string("The font ") + font.family +
+                         " is not installed, and the game cannot show its "
+                         "words without it. Installing the package " +
+                         font.package + " mends this.");
     }
     FT_Set_Pixel_Sizes(face, 0, kEmPixels);
     return Face(face);
 }
 
+FcConfig* SystemFonts() {
+    // Reading the system's font list is slow, and it does not change between runs.
+    static FcConfig* const config = FcInitLoadConfigAndFonts();
+    return config;
+}
+
 }  // namespace
+
+bool Fonts::SystemHasAny() {
+    const FcFontSet* fonts = SystemFonts() ? FcConfigGetFonts(SystemFonts(), FcSetSystem) : nullptr;
+    return fonts && fonts->nfont > 0;
+}
 
 struct Fonts::Faces {
     /// Null when the character cannot be loaded.
@@ -77,8 +113,8 @@ Fonts::Fonts() : _faces(std::make_unique<Faces>()) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
     _faces->library.reset(library);
-    // Reading the system's font list is slow, and it does not change between runs.
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
+    FcConfig* const config = SystemFonts();
+    if (!config) throw Log::Fatal("The system's list of fonts cannot be read, and the game cannot show its words.");
     for (std::size_t i = 0; i < kLatinFonts.size(); ++i) _faces->latin[i] = OpenFace(library, config, kLatinFonts[i]);
     _faces->chinese = OpenFace(library, config, kChineseFont);
 }

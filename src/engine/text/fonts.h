@@ -24,9 +24,12 @@ public:
         Rect area;
     };
 
-    /// Throws when the system has no font at all.
+    /// Throws `Log::Fatal`, naming the font and its package, when one of the game's typefaces is not installed.
     Fonts();
     ~Fonts();
+
+    /// Whether the system's font configuration lists any font at all, the game's or not.
+    static bool SystemHasAny();
 
     float Advance(char32_t character, FontWeight weight);
     /// Draws it into the atlas on first use. The page is empty for a character without ink.

@@ -15,7 +15,8 @@ bool IsChinese(char32_t character) {
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (after == ' ' || kNeverBeginLine.find(after) != kNeverBeginLine.npos) return false;
     if (kNeverEndLine.find(before) != kNeverEndLine.npos) return false;
-    return before == ' ' || IsChinese(before) || IsChinese(after) || (before == '-' && after > '9');
+    // After a hyphen or the slash of a path, as in a message that names a file; but not inside a number such as 3/5.
+    return before == ' ' || IsChinese(before) || IsChinese(after) || ((before == '-' || before == '/') && after > '9');
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ public:
     /// For `duration` real seconds, in place of the one that is showing. Returns its id, which counts from 1.
     int ShowToast(std::string content, float duration);
 
+    /// Ends the toast that is showing, as when a window comes up that says the same in full.
+    void Stop() { _playing = false; }
     bool IsPlaying() const { return _playing; }
     /// The id of the last toast shown; a toast shown again in the words of the one showing has a new one.
     int LastId() const { return _popUpId; }

@@ -14,6 +14,8 @@ inline constexpr float kTopPanelHeight = 128;
 namespace CanvasOrder {
 inline constexpr int kInterface = 0;
 inline constexpr int kTooltip = 310;
+/// A question that must be answered whatever lesson dims the screen, as when a quit would lose progress.
+inline constexpr int kUrgent = 320;
 inline constexpr int kFader = 1000;
 }  // namespace CanvasOrder
 

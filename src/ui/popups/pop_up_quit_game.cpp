@@ -18,6 +18,8 @@ void PopUpQuitGame::InitTextFields() {
 }
 
 void PopUpQuitGame::OnApplyClick() {
+    // Out of the way of the window that holds back a quit which would lose progress.
+    Close();
     Runtime::Current().RequestQuit();
 }
 

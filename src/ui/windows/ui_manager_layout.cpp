@@ -5,6 +5,7 @@
 #include "ui/kit/kit.h"
 #include "ui/layout/resolution_change_checker.h"
 #include "ui/popups/pop_up_quit_game.h"
+#include "ui/popups/pop_up_unsaved_progress.h"
 #include "ui/text/inline_sprites.h"
 #include "ui/tips/tip_manager.h"
 #include "ui/tips/tooltip_ui.h"
@@ -36,7 +37,9 @@ constexpr UiWindows kDrawOrder[] = {
     UiWindows::UpdateRewardWindow, UiWindows::RewardApply, UiWindows::ChestReward, UiWindows::RewardWindow,
     UiWindows::SingleItemOffer,
     // Questions that come before everything else
-    UiWindows::RestoreProfileWindow, UiWindows::GDPR, UiWindows::PopUpUpdateGameFromStore, UiWindows::PopUpQuitGame};
+    UiWindows::RestoreProfileWindow, UiWindows::GDPR, UiWindows::PopUpUpdateGameFromStore, UiWindows::PopUpQuitGame,
+    // A quit that would lose progress is held back by this, which may come from any of the others.
+    UiWindows::PopUpUnsavedProgress};
 
 std::ptrdiff_t DrawRank(UiWindows id) {
     return std::ranges::find(kDrawOrder, id) - std::begin(kDrawOrder);
@@ -72,6 +75,7 @@ void UIManager::Build() {
     _blockScreenIcon->SetActive(false);
 
     AddWindow<PopUpQuitGame>(UiWindows::PopUpQuitGame);
+    AddWindow<PopUpUnsavedProgress>(UiWindows::PopUpUnsavedProgress);
 }
 
 Object& UIManager::AddWindowObject(UiWindows id) {

@@ -13,6 +13,7 @@
 #include "engine/storage/descriptor.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+#include "support/store_holder.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -170,7 +171,10 @@ TEST_F(PreferencesTest, AMissingStoreIsMadeAgainFromTheBackupAndSaid) {
 // asked for too. A failed backup leaves no draft to take up room. The player hears of it once for the whole spell.
 TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
     int told = 0;
-    Subscription heard = SavingFailed().Subscribe([&] { ++told; });
+    Subscription heard = SavingFailed().Subscribe([&](SaveFailure failure) {
+        ++told;
+        EXPECT_EQ(failure, SaveFailure::DiskFull);
+    });
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit fullDisk{100000, usual.rlim_max};
@@ -198,12 +202,51 @@ TEST_F(PreferencesTest, AFailedWriteIsToldOnceAndTriedAgainAtEachFlush) {
     EXPECT_EQ(GetString("profile").size(), 200002u);
 }
 
+// Another program holds the store, as a database browser left in the middle of a write: the player hears that reason,
+// not a full disk, and a flush once it lets go stores all. What a run still cannot write as it ends is lost with it,
+// so the log names it.
+TEST_F(PreferencesTest, AStoreHeldByAnotherProgramIsToldSoAndWhatTheEndLeavesUnsavedIsNamed) {
+    std::vector<SaveFailure> told;
+    Subscription heard = SavingFailed().Subscribe([&](SaveFailure failure) { told.push_back(failure); });
+    SetString("profile", "before");
+    Flush();
+    {
+        Testing::StoreHolder other(StoreFile());
+        SetString("profile", "held");
+        Flush();
+        Flush();
+        EXPECT_FALSE(IsSaved());
+        EXPECT_EQ(WhyUnsaved(), SaveFailure::InUse);
+        other.LetGo();
+        Flush();
+    }
+    log.ExpectError("saving failed: the saves are in use by another program (" + StoreFile().string() +
+                    ": database is locked)");
+    EXPECT_EQ(log.Count("saving failed:"), 1);
+    EXPECT_TRUE(IsSaved());
+    EXPECT_EQ(WhyUnsaved(), std::nullopt);
+
+    Testing::StoreHolder other(StoreFile());
+    SetString("profile", "lost");
+    SetInt("coins", 5);
+    Flush();
+    heard.End();
+    log.ExpectError("Preferences: the game ends without saving 2 changes in " + StoreFile().string() +
+                    ", as the saves are in use by another program: coins, profile. They are lost.");
+    StopEngine();
+    EXPECT_EQ(told, std::vector({SaveFailure::InUse, SaveFailure::InUse}));
+    other.LetGo();
+    RestartEngine();
+    EXPECT_EQ(GetString("profile"), "held");
+    EXPECT_FALSE(Has("coins"));
+}
+
 // A folder that the player made where the backup goes: the saves are stored, so no failed save is told; the log
 // says once, with the path and the system's reason, that the backup was not renewed, and nothing is left beside it.
 // Nor is the folder taken for a backup when the store is missing.
 TEST_F(PreferencesTest, ABackupThatCannotBeRenewedIsNoFailedSave) {
     int told = 0;
-    Subscription heard = SavingFailed().Subscribe([&] { ++told; });
+    Subscription heard = SavingFailed().Subscribe([&](SaveFailure) { ++told; });
     Open();
     const fs::path backup = dataFolder.Path() / "preferences.backup.db";
     fs::create_directories(backup);

@@ -47,6 +47,9 @@ TEST_F(TextLayoutTest, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctua
         {"探索五颗星球", width("探索五颗"), 2, "探索五颗"},
         {"探索星球。", width("探索星球"), 2, "探索星"},
         {"up\n\ndown", 1000, 3, "down"},
+        // A path that names a file breaks after its slashes, as a count of parts does not.
+        {"/home/player/games", width("/home/player/"), 2, "/home/player/"},
+        {"parts 3/5", width("parts 3/"), 2, "parts"},
     };
     for (const auto& c : cases) {
         const TextLayout layout(c.text, style, Box(c.room, 1000));

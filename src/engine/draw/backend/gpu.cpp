@@ -34,9 +34,14 @@ Gpu::Gpu() {
     // The main loop handles signals itself, and a test must still die of them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A later window of the process, such as the one that tells why the game stopped, goes to the same screen: left
+    // to choose again, the library may pass over the screen that served the first.
+    static std::string chosenDriver;
+    if (!chosenDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, chosenDriver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("There is no screen to open a window on: ") + SDL_GetError());
     }
+    chosenDriver = SDL_GetCurrentVideoDriver();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,5 +1,6 @@
 #include "engine/storage/backend/preference_file.h"
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -16,6 +17,19 @@ constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
 void RemoveJournals(const fs::path& file) {
     for (const char* suffix : kJournalSuffixes) fs::remove(file.string() + suffix);
+}
+
+/// What the player can do about it follows from what stood in the way. A file that may grow no larger is as good as a
+/// full disk to the player.
+Preferences::SaveFailure WhyRefused(int kind, int systemReason) {
+    using enum Preferences::SaveFailure;
+    if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED) return InUse;
+    if (kind == SQLITE_FULL || systemReason == ENOSPC || systemReason == EDQUOT || systemReason == EFBIG)
+        return DiskFull;
+    if (kind == SQLITE_READONLY || systemReason == EROFS || systemReason == EACCES || systemReason == EPERM) {
+        return ReadOnly;
+    }
+    return Other;
 }
 
 }  // namespace
@@ -137,6 +151,21 @@ void PreferenceFile::Execute(const char* sql) {
     Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr));
 }
 
+int PreferenceFile::SystemReason() const {
+    sqlite3* database = _database.get();
+    int reason = sqlite3_system_errno(database);
+    // SQLite keeps the system's reason for the last call only where the call itself failed; one that failed in a
+    // write of its log, as on a file that may grow no larger, is kept by the log's file.
+    if (reason == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &reason);
+    sqlite3_file* log = nullptr;
+    if (reason == 0 &&
+        sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)) == SQLITE_OK &&
+        log && log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &reason);
+    }
+    return reason;
+}
+
 int PreferenceFile::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
     std::string message = _file.string() + ": " + sqlite3_errmsg(_database.get());
@@ -144,12 +173,11 @@ int PreferenceFile::Check(int status) const {
     const int kind = status & 0xff;
     const bool systems =
         kind == SQLITE_IOERR || kind == SQLITE_FULL || kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY;
-    if (const int reason = sqlite3_system_errno(_database.get()); systems && reason != 0) {
-        message += std::string(" (") + std::strerror(reason) + ")";
-    }
+    const int reason = systems ? SystemReason() : 0;
+    if (reason != 0) message += std::string(" (") + std::strerror(reason) + ")";
     // The statements are fixed, so a plain error means that the file lacks the table or has an unknown format.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw Damaged(message);
-    throw std::runtime_error(message);
+    throw Refused(message, WhyRefused(kind, reason));
 }
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/preferences.h"
+
 struct sqlite3;
 
 namespace Engine {
@@ -16,9 +18,14 @@ namespace Engine {
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
-/// One SQLite file of keys and values. Failures throw `std::runtime_error`.
+/// One SQLite file of keys and values. Failures throw `Refused`, or `Damaged`, or `std::runtime_error` from the system.
 class PreferenceFile {
 public:
+    /// The disk, the user's rights or another program stand in the way, and `why` says which.
+    struct Refused : std::runtime_error {
+        Refused(const std::string& message, Preferences::SaveFailure why) : std::runtime_error(message), why(why) {}
+        Preferences::SaveFailure why;
+    };
     /// The file's bytes are at fault, as opposed to the disk or the user's rights.
     struct Damaged : std::runtime_error {
         using std::runtime_error::runtime_error;
@@ -43,6 +50,8 @@ private:
 
     void Execute(const char* sql);
     int Check(int status) const;
+    /// What the system said of the last failure of the file or its journal, or 0.
+    int SystemReason() const;
 
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;

@@ -28,6 +28,9 @@ constexpr float kFlagRise = 12;
 constexpr float kFlagInset = 8;
 /// Between a mission's flag and its Play button.
 constexpr float kFlagGap = 12;
+/// How far below its plate a locked row's words start: half their line and their rise, so that at the top of the rise
+/// they meet the plate's lower edge. Any higher, the line, wider than its row, lay over the Play button beside it.
+constexpr float kTipDrop = 30 + 18;
 
 /// The box that a list places, and inside it the body that appears; returns the body.
 UiRect& AddListItem(Object& root, Ref<AnimationItemListAppear>& animation) {
@@ -98,9 +101,9 @@ PlanetMissionUI& PlanetMissionUI::Create(Under parent, std::string name, Vec2 si
     const float go = size.y - 54;
     PushButton& button = AddRoundButton(plate, "Go", At::Right(go, go, -22, -10), Hue::Go, "play");
     row._goButton = button;
-    // The words of a locked row rise from its lower edge, over the locked rows that follow it: from its upper edge
-    // they lay over the flag of the new mission before it.
-    row._tooltipAnchor = AddBox(plate, "TipAnchor", At::Bottom(0, 0));
+    // The words of a locked row rise to its lower edge, over the locked rows that follow it: from its upper edge they
+    // lay over the flag of the new mission before it.
+    row._tooltipAnchor = AddBox(plate, "TipAnchor", At::Bottom(0, 0, 0, -kTipDrop));
     // The new mission's flag hangs inside the plate's upper edge, left of the Play button: straddling the edge it
     // stood out past the plate.
     row._notificationMark = AddBadge(plate, -(go + 22 + kFlagGap + kFlagReach), -(kFlagInset + kFlagRise));

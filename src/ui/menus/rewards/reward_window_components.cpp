@@ -159,6 +159,7 @@ void UIRewardWindowPartComponent::ResetAnimation() {
     if (_currencySlot) _currencySlot->CanvasGroup().SetAlpha(0);
     if (_partImageNewBackground) _partImageNewBackground->SetActive(false);
     if (_partImageNewContainer) _partImageNewContainer->SetActive(false);
+    if (_partUnlockedText) _partUnlockedText->Owner().SetActive(false);
 }
 
 Tween UIRewardWindowPartComponent::MainSequence(const PartCardUIAdapter& reward) {
@@ -192,6 +193,16 @@ Tween UIRewardWindowPartComponent::MainSequence(const PartCardUIAdapter& reward)
             TextFormatter::FormatPartCards(reward.AddedValue, rarity, CurrencyIconPosition::Right, 100), std::nullopt));
     }
 
+    // The cards that unlocked a new part reach no bar, so the amount leaves them out: this line names them, so that
+    // the two add up to what the reward gave.
+    const int unlocking = RoverPartsManager::Instance().GetLevelPrice(reward.ID, 0).Cards();
+    if (reward.IsNew && unlocking > 0 && _partUnlockedText) {
+        Ref<Text> unlocked = _partUnlockedText;
+        sequence.AppendCallback([unlocked, unlocking] {
+            unlocked->SetText(GetLocalization(InGameText::CARDS_UNLOCKED_PART, unlocking));
+            unlocked->Owner().SetActive(true);
+        });
+    }
     if (reward.IsNew && _partImageNewContainer && _partImageNewText && _partTransformNewShine) {
         Ref<Object> newContainer = _partImageNewContainer;
         sequence.AppendCallback([newContainer] { newContainer->SetActive(true); });

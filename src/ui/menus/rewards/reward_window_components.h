@@ -90,6 +90,8 @@ public:
     Engine::Ref<Engine::Object> _partImageNewBackground;
     Engine::Ref<Engine::Object> _partImageNewContainer;
     Engine::Ref<Engine::Text> _partImageNewText;
+    /// Under the amount of a new part: the cards that went to unlocking it, which the amount leaves out.
+    Engine::Ref<Engine::Text> _partUnlockedText;
     SequenceData<Engine::Vec3> _partImageNewTextSequenceData;
     Engine::Ref<Engine::UiRect> _partTransformNewShine;
     SequenceData<Engine::Vec2> _partImageNewShineSequenceData;

@@ -73,6 +73,8 @@ UIRewardWindowPartComponent& AddPart(UiRect& stage, float s) {
     UiRect& sparkle = AddIcon(fresh, "Sparkle", At::Centre(90 * s, 90 * s), "fx/sparkle").Box();
     component._partTransformNewShine = sparkle;
     component._partImageNewShineSequenceData = {{130 * s, -150 * s}, {-120 * s, 150 * s}, 0.35f, Ease::OutQuad};
+    component._partUnlockedText =
+        AddText(box, "Unlocked", At::Centre(900 * s, 56 * s, 0, -300 * s), kLabel.Sized(44 * s).In(kGo));
     if (s >= 1) {
         UiRect& bar = AddBox(box, "Progress", At::Bottom(620, 120, 0, 0));
         component._partsBarContainer = bar;

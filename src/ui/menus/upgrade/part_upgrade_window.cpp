@@ -409,7 +409,9 @@ Tween PartUpgradeWindow::LevelTextAnimation(int level) {
 }
 
 Tween PartUpgradeWindow::PartCountAnimation() {
+    // The line comes back, with the new count, as the bump begins.
     return Tween::Sequence(*this)
+        .OnStart([this] { UpdatePartCount(); })
         .AppendInterval(_countBump->MaxScaleTime())
         .AppendCallback([this] { UpdatePartCount(); })
         .Join(_countBump->DoSizeAnimation(Ease::InQuad, Ease::OutBack, 1))
@@ -460,6 +462,9 @@ void PartUpgradeWindow::PartUpgradeClick() {
     manager.OpenWindow(UiWindows::PartDoubling, doubling);
     WindowUI* window = manager.GetWindowByType(UiWindows::PartDoubling);
     if (!window) return;
+    // The count beneath still reads as before the upgrade, while the doubling window names the new one: it stays out
+    // of sight until its bump brings it back, so that no two counts on the screen disagree.
+    _partCountContainer->SetActive(false);
     WindowActiveSubscriber +=
         window->OnCloseStarted.SubscribeOnce([] { UIManager::Instance()->TopPanel().SetVisible(true); });
     WindowActiveSubscriber += window->OnCloseFinished.SubscribeOnce([this] {

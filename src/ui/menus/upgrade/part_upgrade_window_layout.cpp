@@ -102,7 +102,9 @@ void PartUpgradeWindow::AddShowcasePart(PartUpgradeWindow& window, UiRect& body)
 
     UiRect& cards = AddBox(left, "Cards", At::Bottom(kShowcaseWidth - 90, 52, 40, 28));
     window._cardSlider = CardSliderAnimationUI::Create(cards);
-    window._notEnoughCardsAnchor = AddBox(left, "CardsTip", At::Bottom(10, 10, 40, 100));
+    // The tip about missing cards rises onto the cards' bar that it speaks of; any higher, its plate would hide the
+    // level.
+    window._notEnoughCardsAnchor = AddBox(left, "CardsTip", At::Bottom(10, 10, 40, 20));
 }
 
 /// The copies, the property rows, and what the part gives the others.

@@ -4,16 +4,19 @@
 #include "core/texts/text_presets.h"
 #include "core/texts/translate.h"
 #include "data/catalogue/game_location_data_item.h"
+#include "data/catalogue/game_locations_manager.h"
 #include "data/catalogue/game_missions_manager.h"
 #include "data/config/game_config.h"
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
+#include "data/progress/user_mission.h"
 #include "data/progress/user_progress.h"
 #include "economy/agendas/agendas_manager.h"
 #include "economy/bells/bell_pack_manager.h"
 #include "economy/offers/game_notification.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/layout.h"
 #include "flow/tutorial/tutorial_pointers_controller.h"
 #include "rover/garage/rover_constructor.h"
 #include "sdk/lumo_sdk_extension.h"
@@ -26,6 +29,7 @@
 #include "ui/race/garage/task_list_container_ui.h"
 #include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/timers/float_extension.h"
+#include "ui/tips/tip_manager.h"
 #include "ui/tips/ui_tip_anchor_component.h"
 #include "ui/top_panel/top_panel.h"
 #include "ui/widgets/canvas_group_extension.h"
@@ -127,8 +131,38 @@ void RoverConstructorScreen::AnnounceOpening() {
                                       seat.y);
 
     if (!std::exchange(PerRun<ShopTip>().wasShown, true)) _shopBubbleTip->Show(Translate("新优惠来了！"));
+    PointToTheNextPlanet();
     LumoSdkExtension::DotEvent(LumoSdk::Instance(), ShushuEventName::ui_show, ShushuFieldName::main_ui);
     Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "主界面");
+}
+
+// The results' green button offers a planet's last mission again once it is won, since the next planet opens only
+// from a stage of the star road: here the garage says so, under the button that opens the road.
+void RoverConstructorScreen::PointToTheNextPlanet() {
+    if (_nextPlanetTip) _nextPlanetTip->Close(true);
+    _nextPlanetTip.reset();
+    const Data::UserProgress& progress = BasicUserProgress();
+    const Data::ProfileItems::UserMission* current = progress.CurrentMission();
+    const auto& locations = Data::GameLocationsManager::Instance();
+    if (!current || current->Stars == 0 || !locations.GetLocationByMissionID(current->ID)) return;
+    const auto& extra = locations.GetExtraDataByMissionID(current->ID);
+    const auto& missions = locations.GetLocationByMissionID(current->ID)->CompanyMissions();
+    if (!extra.HasNextLocation || missions.empty() || missions.back()->ID() != current->ID) return;
+    const auto& next = locations.GetGameItemByID(extra.NextLocationId);
+    if (progress.IsLocationUnlocked(next)) return;
+
+    UIManager& manager = *UIManager::Instance();
+    Object* road = manager.TopPanel().Owner().Find("StarRoadButton");
+    if (!road || !road->IsActive()) return;
+    // The top panel has only just taken the garage's state: its row must stand where it will be drawn.
+    Layout::Flush();
+    TipOptions options;
+    options.Owner = Owner();
+    options.ParentTransform = road;
+    options.TipAnchor = TipAnchor::UpLeft;
+    options.BodyText = GetLocalization(InGameText::NEXT_PLANET_ON_STAR_ROAD, next.StarsForOpen(),
+                                       GetLocalization(next.LocalizationName()));
+    _nextPlanetTip = manager.ShowTip(road->Position(), std::move(options));
 }
 
 void RoverConstructorScreen::InitTextFields() {
@@ -159,6 +193,8 @@ void RoverConstructorScreen::Close() {
     // The grid is gone while the screen still fades.
     Owner().Get<CanvasGroup>()->SetBlocksPointers(false);
     _uiHandController->HideAll();
+    if (_nextPlanetTip) _nextPlanetTip->Close(true);
+    _nextPlanetTip.reset();
     ViewUI::Close();
 }
 
@@ -192,6 +228,7 @@ ConstructorBackgroundWindow& RoverConstructorScreen::BackgroundWindow() {
 
 Routine RoverConstructorScreen::WaitUiRectsInit(bool isStartInit) {
     _gridCanvasScalerOverrider->Rescale();
+    FitGridUnderTopPanel();
     co_await EndOfFrame();
     RescaleConstructorCamera();
     if (isStartInit && IsActive() && UiAnimation()) UiAnimation()->StartOpenAnimation();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/base/ordered_map.h"
@@ -34,6 +35,7 @@ class ScrollPartMoverUI;
 class StrongScrollRect;
 class TaskListContainerUI;
 class UITipAnchorComponent;
+class UITipEntity;
 class UpgradeArrowAnimationUI;
 
 /// The garage: the player builds the rover here and starts the race, and every menu is reached from here. The grid and
@@ -81,6 +83,8 @@ private:
     static constexpr std::size_t kTabCount = 5;
 
     void BuildGrid();
+    /// Shrinks and lowers the grid where the gantry above it would reach under the top panel's counters.
+    void FitGridUnderTopPanel();
     void BuildMainState(Engine::UiRect& root);
     void BuildMissionStrip(Engine::UiRect& root);
     void BuildPartsState(Engine::UiRect& root);
@@ -93,6 +97,8 @@ private:
     void ShowMission();
     void Subscribe();
     void AnnounceOpening();
+    /// After the last mission of a planet, a tip under the star road's button says what opens the next planet.
+    void PointToTheNextPlanet();
     void OnPlayClick();
     void SetConstructorScreenState(ConstructorScreenStateType newState);
     Engine::Routine WaitUiRectsInit(bool isStartInit);
@@ -149,6 +155,7 @@ private:
     Engine::Ref<UITipAnchorComponent> _playBubbleTip;
     Engine::Ref<UITipAnchorComponent> _partsBubbleTip;
     Engine::Ref<UITipAnchorComponent> _shopBubbleTip;
+    std::shared_ptr<UITipEntity> _nextPlanetTip;
     Engine::Ref<Engine::CanvasGroup> ShopTimerTips;
     Engine::Ref<Engine::Text> TxtShopTimer;
     Engine::Ref<Engine::UiRect> CustomADSeat;

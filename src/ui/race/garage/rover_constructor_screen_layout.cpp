@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/texts/translate.h"
 #include "flow/tutorial/tutorial_pointers_controller.h"
 #include "flow/tutorial/tutorial_target.h"
@@ -25,6 +27,9 @@ constexpr float kMargin = 36;
 constexpr float kCell = 120;
 /// Midway between the parts list and the cargo.
 constexpr Vec2 kGridCentre{100, 10};
+/// How far the start's gantry reaches above the grid's top, and its deck below the grid's bottom, in grid heights.
+constexpr float kGantryAbove = 0.223f;
+constexpr float kDeckBelow = 0.105f;
 constexpr float kPartsPanelWidth = 478;
 constexpr float kBarHeight = 144;
 constexpr float kTileSide = 164;
@@ -84,6 +89,20 @@ void RoverConstructorScreen::BuildGrid() {
     _gridTouchArea = AddBox(*this, "Grid", At::Centre(size.x, size.y));
     _gridTouchArea->Owner().Add<Graphic>();
     _gridTouchArea->Owner().Add<GridPartMoverUI>();
+}
+
+// On a screen as wide as 16:9 or wider, the grid takes the canvas's whole height, and the gantry's beam and lamps would
+// stand under the counters of the top panel. There the grid shrinks about the foot of the deck, which stays where it
+// was, until the gantry's top clears the panel; on a narrower screen it is left as it is.
+void RoverConstructorScreen::FitGridUnderTopPanel() {
+    const Vec2 size = Vec2(RoverConstructor::kColumns, RoverConstructor::kRows) * kCell;
+    const float scale = _gridCanvasScalerOverrider->ScaleFactor();
+    const float half = size.y / 2;
+    const float foot = kGridCentre.y - half - kDeckBelow * size.y;
+    const float ceiling = (RectOf(*this).Height() / 2 - kTopPanelHeight) / scale;
+    const float fit = std::clamp((ceiling - foot) / (size.y * (1 + kGantryAbove + kDeckBelow)), 0.5f, 1.0f);
+    _uiImageGrid->SetSizeDelta(size * fit);
+    _uiImageGrid->SetAnchoredPosition({kGridCentre.x, foot + fit * (half + kDeckBelow * size.y)});
 }
 
 void RoverConstructorScreen::BuildMainState(UiRect& root) {

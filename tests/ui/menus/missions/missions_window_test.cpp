@@ -224,8 +224,9 @@ TEST_F(MissionsWindowTest, ANewMissionsFlagLeavesItsPlayButtonClear) {
 }
 
 // The new mission's flag stays on its plate, and the words of a locked row, from their first frame to the top of
-// their rise, keep off it: the row beside the new mission and the one below it leave them least room.
-TEST_F(MissionsWindowTest, TheNewFlagStaysOnItsPlateAndALockedRowsWordsKeepOffIt) {
+// their rise, keep off its flag and its Play button: the row beside the new mission and the one below it leave them
+// least room.
+TEST_F(MissionsWindowTest, TheNewFlagStaysOnItsPlateAndALockedRowsWordsKeepOffTheNewMission) {
     WinMission("l1_m1");
     WinMission("l1_m2");
     Progress().UnlockMissions({"l1_m3"});
@@ -240,6 +241,7 @@ TEST_F(MissionsWindowTest, TheNewFlagStaysOnItsPlateAndALockedRowsWordsKeepOffIt
             Engine::Object& flag = Find(Row(2) + "/Flag");
             const Engine::Rect plate = bounds(Find(Row(2) + "/Plate"));
             const Engine::Rect shown = bounds(flag);
+            const Engine::Rect play = bounds(Find(Row(2) + "/Go"));
             EXPECT_TRUE(plate.Contains(shown.min) && plate.Contains(shown.max)) << "the flag stays on its plate";
             for (const int locked : {3, 4}) {
                 Tap(Row(locked) + "/Go");
@@ -249,7 +251,8 @@ TEST_F(MissionsWindowTest, TheNewFlagStaysOnItsPlateAndALockedRowsWordsKeepOffIt
                     const Engine::Rect& lines = words.Lines().Bounds();
                     const Engine::Rect drawn{words.Owner().TransformPoint(lines.min),
                                              words.Owner().TransformPoint(lines.max)};
-                    EXPECT_FALSE(drawn.Overlaps(shown)) << "mission " << locked << " after " << wait << " s";
+                    EXPECT_FALSE(drawn.Overlaps(shown)) << "flag, mission " << locked << " after " << wait << " s";
+                    EXPECT_FALSE(drawn.Overlaps(play)) << "Play, mission " << locked << " after " << wait << " s";
                 }
                 Manager().CloseTooltip();
             }

@@ -237,7 +237,18 @@ TEST_F(RewardWindowTest, CardsOfAPartNotOwnedShowWhatTheyAddedAndWhatThePlayerNo
     RunFor(4);
     const int price = Data::RoverPartsManager::Instance().GetLevelPrice(kTurbine, 1).Cards();
     EXPECT_EQ(TextOf("RewardWindow/Item/Part/Progress/Cards"), Format("4/{0}", price));
+    // The card that unlocked the part is named beside the four that reached its bar: five, as the reward said.
     EXPECT_TRUE(ShowsText("+4"));
+    EXPECT_TRUE(ShowsText("+1 unlocked the part"));
+    Screenshot("reward_new_part_unlocked");
+}
+
+// For a part that is owned already, every card reaches the bar, and nothing speaks of unlocking.
+TEST_F(RewardWindowTest, CardsOfAnOwnedPartSayNothingOfUnlocking) {
+    Open(UiWindows::RewardWindow, APIExtension::ToRewardWindowConfig({GiveReward("c_terra_wheel_basic 5")}));
+    RunFor(4);
+    EXPECT_TRUE(ShowsText("+5"));
+    EXPECT_FALSE(IsVisible("RewardWindow/Item/Part/Unlocked"));
 }
 
 // The newcomer's gift: three currencies and the one card that unlocks a part, with cards of a part already owned. In

@@ -15,6 +15,8 @@
 #include "economy/shortage/pop_up_not_enough_resources.h"
 #include "engine/base/format.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "rover/garage/garage_template.h"
 #include "rover/garage/rover_model_element.h"
 #include "ui/kit/controls.h"
@@ -57,6 +59,12 @@ protected:
         return *Progress().GetRoverPartProgressByID(partId);
     }
     static int StoredCoins() { return Backend::LocalService::CreateOrGetCurrency(COINS).count; }
+    /// Where the letters of a text stand on the screen.
+    Rect ShownLines(const Target& target) {
+        const auto& text = Find<Text>(target);
+        const Rect& lines = text.Lines().Bounds();
+        return {text.Owner().TransformPoint(lines.min), text.Owner().TransformPoint(lines.max)};
+    }
     static float TopPanelAlpha() { return Manager().TopPanel().Owner().Get<CanvasGroup>()->Alpha(); }
 
     /// The rows that are shown, by property.
@@ -92,14 +100,17 @@ TEST_F(PartUpgradeWindowTest, UpgradingTheWheelPaysInBothBalancesAndCelebratesTh
     EXPECT_TRUE(IsOpen(UiWindows::PartDoubling));
     EXPECT_TRUE(IsOpen(UiWindows::PartProgression)) << "it waits beneath the doubling window";
     EXPECT_EQ(TopPanelAlpha(), 0);
-    // The copies are counted only once the doubling window has closed.
-    EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "2");
+    // The count beneath would still say 2 beside the doubling window's 3: it waits out of sight for its bump.
+    EXPECT_EQ(TextOf("PartDoubling/Copies"), "Copies  ×3");
+    EXPECT_FALSE(IsVisible("PartProgression/PartsCount/Count"));
 
     TapWhenReady("PartDoubling/Continue");
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
     EXPECT_EQ(TopPanelAlpha(), 1);
+    EXPECT_FALSE(IsVisible("PartProgression/PartsCount/Count"));
     RunFor(1.8);
+    EXPECT_TRUE(IsVisible("PartProgression/PartsCount/Count"));
     EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
     EXPECT_EQ(TextOf("PartProgression/Level/Text"), "Level 2");
 }
@@ -127,6 +138,11 @@ TEST_F(PartUpgradeWindowTest, TooFewCardsNamesTheMissingCardsAndPaysNothing) {
     Tap("PartProgression/Upgrade");
     EXPECT_TRUE(ShowsText("Cards still needed: " + std::to_string(missing)));
     EXPECT_FALSE(IsOpen(UiWindows::PopUpNotEnoughResources));
+    // The tip and its dark plate, risen to where they stay, leave the level in sight.
+    RunFor(1.4);
+    const Rect level = ShownLines("PartProgression/Level/Text");
+    EXPECT_FALSE(Find<UiRect>("Tooltip/Shadow").WorldBounds().Overlaps(level));
+    Screenshot("upgrade_cards_tip");
     EXPECT_EQ(Owned(kBigWheel).Level.Value(), 0);
     EXPECT_EQ(StoredCoins(), 500);
 }

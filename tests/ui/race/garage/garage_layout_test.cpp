@@ -32,11 +32,13 @@ protected:
         }
         return found;
     }
-    void ExpectClearOf(const std::string& control, std::initializer_list<const char*> pictures) {
+    void ExpectClearOf(const Target& control, std::initializer_list<const char*> pictures) {
         const Rect box = Find<UiRect>(control).WorldBounds();
         const auto sprites = OnScreen(pictures);
         ASSERT_FALSE(sprites.empty());
-        for (const auto& [name, rect] : sprites) EXPECT_FALSE(box.Overlaps(rect)) << control << " covers " << name;
+        for (const auto& [name, rect] : sprites) {
+            EXPECT_FALSE(box.Overlaps(rect)) << control.path << " covers " << name;
+        }
     }
 };
 
@@ -53,6 +55,23 @@ TEST_F(GarageLayoutTest, TheShopTimerAndTheHintButtonStandClearOfTheGantryAndThe
         ExpectClearOf("ShopButton/OfferTimer", {"track/gantry_tower", "track/gantry_lamp", "track/gantry_beam"});
         ExpectClearOf("HintButton", {"track/start_deck", "track/start_trim"});
         Screenshot("garage_layout_" + SizeName(width, height));
+    }
+}
+
+// The top panel's counters stand above the gantry, not on its beam or its lamps, at every shape of screen.
+TEST_F(GarageLayoutTest, TheCountersStandClearOfTheGantry) {
+    for (const auto& [width, height] : kScreens) {
+        SCOPED_TRACE(SizeName(width, height));
+        Resize(width, height);
+        OpenGarage();
+        int counters = 0;
+        for (Object* slot : Find("TopPanel/Currencies").Children()) {
+            if (!slot->IsActive()) continue;
+            ++counters;
+            ExpectClearOf(*slot, {"track/gantry_tower", "track/gantry_lamp", "track/gantry_beam"});
+        }
+        EXPECT_GE(counters, 3);
+        Screenshot("garage_counters_" + SizeName(width, height));
     }
 }
 

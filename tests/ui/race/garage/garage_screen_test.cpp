@@ -347,6 +347,34 @@ TEST_F(GarageScreenTest, ACardLiftedAboveAShadowIsSeenAndTakesTheTapThoughItsLis
     EXPECT_EQ(used, 1);
 }
 
+// Once a planet's last mission is won, the results offer it again, and the next planet opens only from the star road:
+// the garage says so under the road's button, which shows what can be taken there. Before that, and once the next
+// planet is open, it says nothing.
+TEST_F(GarageScreenTest, AfterAPlanetsLastMissionTheGarageLeadsToTheStarRoad) {
+    const std::string says = "Ochra opens on the Star Road at 24 stars";
+    for (int i = 1; i <= 7; ++i) WinMission("l1_m" + std::to_string(i));
+    Progress().ChangeCompanyMission("l1_m7");
+    OpenGarage();
+    RunFor(1);
+    EXPECT_FALSE(ShowsText(says)) << "the planet has a mission left";
+
+    WinMission("l1_m8");
+    Progress().ChangeCompanyMission("l1_m8");
+    RebuildInterface("English");
+    OpenGarage();
+    RunFor(1);
+    EXPECT_TRUE(ShowsText(says));
+    EXPECT_TRUE(IsVisible("TopPanel/StarRoadButton/Badge"));
+    Screenshot("garage_next_planet_tip");
+    ExpectTextsFitEveryScreen();
+
+    GiveReward("m_l2_m1");
+    RebuildInterface("English");
+    OpenGarage();
+    RunFor(1);
+    EXPECT_FALSE(ShowsText(says)) << "the next planet is open";
+}
+
 TEST_F(GarageScreenTest, LooksRightWithTheGridAndWithTheParts) {
     OwnPart(kBeam);
     for (const char* language : {"English", "ChineseSimplified"}) {
