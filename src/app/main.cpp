@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -88,6 +89,10 @@ int Play(const CommandLine& line) {
         .dataFolder = line.dataFolder.empty() ? Files::UserDataFolder("brassmoor") : fs::absolute(line.dataFolder),
         .seed = std::random_device()(),
     });
+    // A file that may grow no larger, as under a limit on the size of files, would otherwise end the game at once
+    // on the write, with the progress lost and nothing said; as it is, the write fails, and the store tells the
+    // player and keeps the progress, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     bool savesOpen = false;
     try {
         Brassmoor::ApplySettings(line.launch);

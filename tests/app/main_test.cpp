@@ -277,6 +277,45 @@ TEST(Main, AnEndSignalOverSavesThatCannotBeWrittenNamesWhatIsLost) {
     EXPECT_THAT(logged, HasSubstr(" error: Preferences: the game ends without saving "));
 }
 
+// Under a limit on the size of files, a write of the saves that would pass it fails as on a full disk, and the game
+// says so and why, in the log and on screen: here as it opens the saves, which it then leaves as they are. The system
+// would otherwise end the game at that write, with nothing said.
+TEST(Main, AWritePastALimitOnTheSizeOfFilesIsToldOf) {
+    const Testing::TemporaryFolder folder;
+    const fs::path saves = folder.Path() / "saves";
+    const fs::path log = folder.Path() / "log";
+    const auto readLog = [&] {
+        std::stringstream logged;
+        logged << std::ifstream(log).rdbuf();
+        return logged.str();
+    };
+    const auto awaitLogged = [&](std::string_view text) {
+        for (int i = 0; i < 3000 && readLog().find(text) == std::string::npos; ++i) std::this_thread::sleep_for(10ms);
+    };
+    pid_t game = Start(saves, log);
+    ASSERT_GT(game, 0);
+    awaitLogged(" is running");
+    kill(game, SIGTERM);
+    ASSERT_EQ(WaitFor(game, 30s), 0) << readLog();
+
+    // Three quarters of the store, in the 512-byte blocks of the shell's `ulimit`.
+    const std::uintmax_t limit = fs::file_size(saves / "preferences.db") * 3 / 4 / 512;
+    const std::string command = "ulimit -f " + std::to_string(limit) +
+                                " && exec env -u DISPLAY -u WAYLAND_DISPLAY ALSOFT_DRIVERS=null "
+                                "SDL_VIDEODRIVER=offscreen '" GAME_PROGRAM "' --data-dir '" +
+                                saves.string() + "'";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::array<char*, 4> arguments = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"),
+                                      const_cast<char*>(command.c_str()), nullptr};
+    game = -1;
+    ASSERT_EQ(posix_spawn(&game, "/bin/sh", &actions, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(WaitFor(game, 30s), EXIT_FAILURE) << readLog();
+    EXPECT_THAT(readLog(), HasSubstr("(File too large). They are left as they are."));
+}
+
 // A start that waits for ever before the game runs, here on a screen that never answers, is still ended by a
 // signal: by the first once the game has had its time to start, and at once by a second.
 TEST(Main, AnEndSignalEndsAStartThatWaitsForEver) {
