@@ -15,6 +15,7 @@
 #include "world/camera/camera_manager.h"
 #include "world/layout/hazard_kinds.h"
 #include "world/layout/planet_look.h"
+#include "world/layout/track_builder.h"
 
 namespace Brassmoor {
 
@@ -26,13 +27,18 @@ namespace {
 /// Each label that the splash may ask for, on one channel or another.
 const std::vector<std::string> kSplashLabels = {"cdn", "cdn_hint", "cdn_sound"};
 
-/// The tracks are built as a race loads; here they are only read, and one that is not an object of entries refused.
-/// What the entries hold is the track builder's to judge.
+/// A track is built as its race loads, long after the saves were opened; here each is read whole by the same builder
+/// and its rules, only without laying the ground, so that a track the race would refuse stops the start instead.
 void CheckTracks() {
     for (const auto& [id, mission] : Data::GameMissionsManager::Instance().GameDataItems()) {
-        const std::string key = "tracks/" + mission->PrefabName();
+        const std::string name = mission->PrefabName();
+        const std::string key = "tracks/" + name;
         const std::string text = Content::ReadText(key);
-        Content::Reading(Content::PathOf(key), [&] { JsonReader::Parse(text, key + ".json").Members(); });
+        Content::Reading(Content::PathOf(key), [&] {
+            const JsonReader document = JsonReader::Parse(text, key + ".json");
+            document.Members();
+            Track::TrackBuilder::Check(name, document);
+        });
     }
 }
 

@@ -234,6 +234,13 @@ struct Damage {
     std::string says = "cannot be used";
 };
 
+/// A sound track but for its second object.
+std::string TrackWith(const std::string& object) {
+    return R"({"planet": "terra", "finish": 220, "terrain": [{"ground": "grass", "path": "0 0, 300 0"}],
+        "objects": [{"kind": "energy", "x": 20}, )" +
+           object + "]}";
+}
+
 /// The game started on a copy of its shipped files, one of which is damaged.
 class StartUpOnADamagedFile : public Player, public testing::WithParamInterface<Damage> {
 protected:
@@ -292,6 +299,13 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Assets/GameData/AAResources/DataStorage/AllParts.json", "{}", R"(the entry "Items" is missing)"},
         Damage{"Assets/GameData/AAResources/DataStorage/AllMissions.json", "[]"},
         Damage{"tracks/l1_m1.json", "[]", "must hold an object"}, Damage{"planets/terra.json", "{}"},
+        // A later mission's track, whole at its top and wrong deep inside, as its race would find it.
+        Damage{"tracks/l4_m6.json", TrackWith(R"({"kind": "coins", "x": 40, "count": 5, "arc": 1e30})"),
+               "objects[1].arc: takes coin 2 to y ="},
+        Damage{"tracks/l5_m8.json", TrackWith(R"({"kind": "dragon", "x": 40})"), "objects[1].kind: there is no kind"},
+        Damage{"tracks/l3_m7.json",
+               R"({"planet": "terra", "finish": 220, "terrain": [{"ground": "grass", "path": "0 0, 1e30 0"}]})",
+               R"(terrain[0].path: "1e30 0" lies farther than 10000 m)"},
         Damage{"camera.json", "{}"}, Damage{"pilot.json", "{}", R"(the entry "art" is missing)"},
         Damage{"pilot.json", R"({"art": "pilot", "limbInertia": "heavy"})",
                R"(the entry "limbInertia" holds "heavy"; it must hold a number)"},

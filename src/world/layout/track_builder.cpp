@@ -55,7 +55,7 @@ std::uint64_t SeedOf(const std::string& name) {
 Object& TrackBuilder::Build(const std::string& name, const JsonReader& document) {
     Object& root = Object::CreateTemplate(name);
     try {
-        TrackBuilder builder(root, document);
+        TrackBuilder builder(root, document, true);
         return root;
     } catch (...) {
         root.DestroyNow();
@@ -63,7 +63,18 @@ Object& TrackBuilder::Build(const std::string& name, const JsonReader& document)
     }
 }
 
-TrackBuilder::TrackBuilder(Object& root, const JsonReader& document)
+void TrackBuilder::Check(const std::string& name, const JsonReader& document) {
+    Object& root = Object::CreateTemplate(name);
+    try {
+        TrackBuilder builder(root, document, false);
+    } catch (...) {
+        root.DestroyNow();
+        throw;
+    }
+    root.DestroyNow();
+}
+
+TrackBuilder::TrackBuilder(Object& root, const JsonReader& document, bool lay)
     : _root(root), _lists(root.Add<TrackObjectsController>()), _planet([&] {
           const JsonReader planet = document["planet"].Required();
           if (!Content::Exists("planets/" + planet.String())) planet.Fail("there is no such planet");
@@ -80,6 +91,9 @@ TrackBuilder::TrackBuilder(Object& root, const JsonReader& document)
     }
     AddPlatforms(finish);
     for (const JsonReader& entry : document["objects"].Items()) BuildTrackObject(*this, entry);
+    // What remains only draws the ground and what grows on it, and refuses nothing: a rule belongs above, where a
+    // check reads it too.
+    if (!lay) return;
 
     RandomSource random(SeedOf(root.Name()));
     Object& scenery = AddFixed("Scenery", {0, 0});

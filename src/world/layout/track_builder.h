@@ -11,6 +11,9 @@ class TrackBuilder {
 public:
     /// Throws a `DocumentError` that names the entry at fault, and then leaves nothing behind.
     static Engine::Object& Build(const std::string& name, const Engine::JsonReader& document);
+    /// Holds a track's document to every rule that `Build` holds it to, and throws as it would, but lays no ground
+    /// and scatters no scenery: the game reads every track so before it opens the saves.
+    static void Check(const std::string& name, const Engine::JsonReader& document);
 
     const PlanetLook& Planet() const { return _planet; }
     /// For an object to enter itself in the lists that it belongs to.
@@ -42,7 +45,7 @@ public:
     void KeepClear(float left, float right) { _clearings.emplace_back(left, right); }
 
 private:
-    TrackBuilder(Engine::Object& root, const Engine::JsonReader& document);
+    TrackBuilder(Engine::Object& root, const Engine::JsonReader& document, bool lay);
 
     void ReadTerrain(const Engine::JsonReader& terrain, float finish);
     void AddPitsAndFences(float finish);

@@ -112,6 +112,11 @@ TEST_F(TrackFileTest, AMistakeNamesItsEntry) {
             Quarn::Track::TrackBuilder::Build("bad", JsonReader::Parse(text, "bad"));
         };
         EXPECT_THAT(build, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message))) << document;
+        // The start reads every track so, and must refuse what a race would.
+        const auto check = [text = document] {
+            Quarn::Track::TrackBuilder::Check("bad", JsonReader::Parse(text, "bad"));
+        };
+        EXPECT_THAT(check, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message))) << document;
     }
 }
 
