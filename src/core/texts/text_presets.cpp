@@ -86,6 +86,9 @@ const std::vector<std::string> RaceFinishTips = NumberedTags("MISSION_COMPLETE_T
 const std::vector<std::string> PilotDownTips = NumberedTags("PILOT_DOWN_TIP_", 4);
 const std::vector<std::string> FuelEmptyTips = NumberedTags("FUEL_EMPTY_TIP_", 3);
 const std::vector<std::string> MissingCargoTips = NumberedTags("MISSING_CARGO_TIP_", 2);
+const std::vector<std::string> BrokenCargoTips = NumberedTags("BROKEN_CARGO_TIP_", 2);
+const std::vector<std::string> BombTips = NumberedTags("BOMB_TIP_", 2);
+const std::vector<std::string> StuckTips = NumberedTags("STUCK_TIP_", 2);
 
 const std::vector<std::string>& AskedTags() {
     // Tags that are built from a catalogue's ids, such as "location_name_" and a planet's, are not among them.

@@ -27,6 +27,10 @@ extern const std::vector<std::string> RaceFinishTips;
 extern const std::vector<std::string> PilotDownTips;
 extern const std::vector<std::string> FuelEmptyTips;
 extern const std::vector<std::string> MissingCargoTips;
+/// Finer lessons of a loss, by what ended it within its reason.
+extern const std::vector<std::string> BrokenCargoTips;
+extern const std::vector<std::string> BombTips;
+extern const std::vector<std::string> StuckTips;
 
 /// The language whose texts fill the gaps of the others.
 inline constexpr const char* kDefaultLanguage = "ChineseSimplified";

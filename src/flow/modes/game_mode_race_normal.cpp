@@ -395,7 +395,11 @@ GameModeRaceNormal::RaceEndConfig GameModeRaceNormal::GetRaceEndWindowConfig(Rac
     config->Mileage =
         endReason == RaceEndReason::Finish ? RoundToInt(mission.DataItem->Length()) : CeilToInt(FarthestPoint().x);
     if (const auto rover = RoverBlackBox::Instance()) {
-        for (const auto& package : rover->Packages()) config->PackageCondition += package->Health().Value();
+        // A package let loose keeps the health it had: lost is what the headline says, and damage only what it took.
+        for (const auto& package : rover->PackagesAsBuilt()) {
+            if (package) config->PackageCondition += package->Health().Value();
+        }
+        config->EndCause = rover->EndCause();
     }
     return config;
 }

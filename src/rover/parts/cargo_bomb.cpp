@@ -51,6 +51,7 @@ Routine RoverPartCargoBombSpecialPhysics::CountDown() {
 }
 
 Routine RoverPartCargoBombSpecialPhysics::DestroyPart() {
+    _isGoingOff.Set(RPE().Health().Value() > 0);
     float waited = 0;
     while (RPE().Health().Value() > 0) {
         waited += Time::Delta();
@@ -60,6 +61,7 @@ Routine RoverPartCargoBombSpecialPhysics::DestroyPart() {
         }
         co_await NextFrame();
     }
+    _isGoingOff.Set(false);
 }
 
 }  // namespace Quarn::Physics

@@ -16,6 +16,8 @@ public:
     void SetupProperties() override;
     /// The time left; whole seconds once it counts.
     const Engine::Observable<TimeSpan>& Timer() const { return _timer; }
+    /// From the end of the countdown until the part has broken: the time is up and the part is destroying itself.
+    const Engine::Observable<bool>& IsGoingOff() const { return _isGoingOff; }
     /// Only once.
     void StartTimer();
     /// Too late once the destruction has begun.
@@ -29,6 +31,7 @@ private:
 
     Engine::Ref<Engine::Object> _blink;
     Engine::Observable<TimeSpan> _timer;
+    Engine::Observable<bool> _isGoingOff{false};
     float _boomAfter = 0;
     bool _started = false;
     Engine::RoutineHandle _coBombTimer;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/kinds/race_end_cause.h"
 #include "core/kinds/race_end_reason.h"
 
 namespace Quarn {
 
 /// Asks for the race to fail in the next frame, which makes it safe to call in the middle of a physics step.
-void RequestRaceFail(RaceEndReason reason);
+///
+/// The first failure of a rover stands: what falls apart after it, as the parts that a broken cockpit lets go, is its
+/// consequence and not the cause that the results tell.
+void RequestRaceFail(RaceEndReason reason, RaceEndCause cause = RaceEndCause::Unknown);
 
 }  // namespace Quarn

@@ -64,8 +64,20 @@ void RoverBlackBox::AttachToCockpit(RoverPhysicsElement& cockpit) {
     _cockpit = cockpit;
 }
 
+bool RoverBlackBox::NoteFailure(RaceEndCause cause) {
+    if (_failure) return false;
+    _failure = cause;
+    return true;
+}
+
+RaceEndCause RoverBlackBox::EndCause() const {
+    if (_failure) return *_failure;
+    return _isRoverStuck ? RaceEndCause::Stuck : RaceEndCause::Unknown;
+}
+
 void RoverBlackBox::CollectPhysicsModels(List<RoverPhysicsElement> elements) {
     _roverPhysicsModel = std::move(elements);
+    _packagesAsBuilt = Packages();
     for (const RoverPhysicsElement* element : _roverPhysicsModel) {
         Collect(*element, _roverWheels);
         Collect(*element, _roverBattery);

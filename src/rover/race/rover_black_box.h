@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
@@ -58,6 +59,12 @@ public:
     /// These two keep the parts that were lost.
     const List<RoverPartWheelSpecialPhysics>& Wheels() const { return _roverWheels; }
     const List<RoverPartCargoBombSpecialPhysics>& CargoBombs() const { return _roverCargoBombs; }
+    /// Every package the rover set off with, also those cut off since; broken ones hold no health.
+    const List<RoverPhysicsElement>& PackagesAsBuilt() const { return _packagesAsBuilt; }
+    /// Records the first failure of this rover; false when one came before it.
+    bool NoteFailure(RaceEndCause cause);
+    /// The first failure's cause, or `Stuck` for a rover that stands stuck.
+    RaceEndCause EndCause() const;
     /// Every nitro bottle that was built, lost or not.
     const List<RoverPartNitroSpecialPhysics>& Nitro() const { return _roverNitro; }
     /// The bottles still on the rover that have power and are not spent.
@@ -161,6 +168,8 @@ private:
     List<RoverPartBatterySpecialPhysics> _roverBattery;
     List<RoverPartRepairKitSpecialPhysics> _roverRepairKit;
     List<RoverPartCargoBombSpecialPhysics> _roverCargoBombs;
+    List<RoverPhysicsElement> _packagesAsBuilt;
+    std::optional<RaceEndCause> _failure;
     List<RoverPartNitroSpecialPhysics> _roverNitro;
     Engine::OrderedMap<std::pair<RoverPartProperties, RoverPartCategories>, float> _propertyBonuses;
 

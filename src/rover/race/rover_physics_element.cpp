@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "rover/layer_helper.h"
+#include "rover/parts/cargo_bomb.h"
 #include "rover/parts/part_behaviour.h"
 #include "rover/ports.h"
 #include "rover/race/race_failure.h"
@@ -221,7 +222,8 @@ void RoverPhysicsElement::MakePartBroken() {
     }
     EnableSpareColliders();
     if (brokenPartsParent) FallApart();
-    FailIfPackage();
+    const auto* bomb = Owner().Get<RoverPartCargoBombSpecialPhysics>();
+    FailIfPackage(bomb && bomb->IsGoingOff().Value() ? RaceEndCause::BombWentOff : RaceEndCause::CargoBroken);
 }
 
 void RoverPhysicsElement::FallApart() {
@@ -295,7 +297,7 @@ void RoverPhysicsElement::MakePartDisabled(bool withEffects) {
     ElementState = ElementStates::Disabled;
     LayerHelper::ChangeLayerRecursive(Owner(), LayerPresets::DisabledRoverPhysicParts);
     PartWasDisabled.Raise(*this);
-    FailIfPackage();
+    FailIfPackage(RaceEndCause::CargoShakenLoose);
 }
 
 void RoverPhysicsElement::OnJointBroken(Joint& joint) {
@@ -318,8 +320,8 @@ void RoverPhysicsElement::Unlink(const RoverPhysicsElement& neighbour) {
     });
 }
 
-void RoverPhysicsElement::FailIfPackage() const {
-    if (Category() == RoverPartCategories::Package) RequestRaceFail(RaceEndReason::MissingCargoOrPackage);
+void RoverPhysicsElement::FailIfPackage(RaceEndCause cause) const {
+    if (Category() == RoverPartCategories::Package) RequestRaceFail(RaceEndReason::MissingCargoOrPackage, cause);
 }
 
 void ThrowPiece(Body& piece, Vec2 centre) {

@@ -6,6 +6,7 @@
 
 #include "core/kinds/audio_kinds.h"
 #include "core/kinds/part_kinds.h"
+#include "core/kinds/race_end_cause.h"
 #include "data/catalogue/catalogue_kinds.h"
 #include "engine/physics/contact.h"
 #include "engine/reactive/observable.h"
@@ -161,7 +162,7 @@ private:
     void SeparateOwnColliders(const std::string& operation);
     void EnableSpareColliders();
     void Unlink(const RoverPhysicsElement& neighbour);
-    void FailIfPackage() const;
+    void FailIfPackage(RaceEndCause cause) const;
     Engine::Routine Charge(float delay);
 
     const Data::DataItem::RoverPartDataItem* _record;

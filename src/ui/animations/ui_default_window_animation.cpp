@@ -15,7 +15,7 @@ constexpr Vec3 kStartScale{1.2f, 1.2f, 0};
 void UiDefaultWindowAnimation::StartOpenAnimation() {
     _mainAnimation.Pause();
     ContainerToAnimate->Owner().SetLocalScale(kStartScale);
-    WindowCanvas->SetAlpha(0);
+    WindowCanvas->SetAlpha(UseOpenFade ? 0 : 1);
     if (!_openAnimation.IsAlive()) _openAnimation = BuildOpenAnimation();
     _mainAnimation = _openAnimation.Restart();
 }
@@ -48,15 +48,16 @@ Tween UiDefaultWindowAnimation::BuildOpenAnimation() {
     const auto easing = [this](const std::optional<Curve>& curve) {
         return curve ? Easing(*curve) : Springy(OpenEase);
     };
-    const Tween fade = KeptSequence(OnFinishOpen)
-                           .AppendInterval(PrependOpenDelay)
-                           .Insert(0, Tweens::Fade(*WindowCanvas, 1, OpenAnimationTime))
-                           .SetEase(easing(OpenCustomEaseCurveBackground));
-    return KeptSequence(OnFinishOpen)
-        .AppendInterval(PrependOpenDelay)
-        .Append(Tweens::Scale(ContainerToAnimate->Owner(), 1.0f, OpenAnimationTime))
-        .Join(fade)
-        .SetEase(easing(OpenCustomEaseCurve));
+    Tween opening = KeptSequence(OnFinishOpen)
+                        .AppendInterval(PrependOpenDelay)
+                        .Append(Tweens::Scale(ContainerToAnimate->Owner(), 1.0f, OpenAnimationTime));
+    if (UseOpenFade) {
+        opening = opening.Join(KeptSequence(OnFinishOpen)
+                                   .AppendInterval(PrependOpenDelay)
+                                   .Insert(0, Tweens::Fade(*WindowCanvas, 1, OpenAnimationTime))
+                                   .SetEase(easing(OpenCustomEaseCurveBackground)));
+    }
+    return opening.SetEase(easing(OpenCustomEaseCurve));
 }
 
 void UiInitializeFreeAnimation::StartOpenAnimation() {

@@ -26,6 +26,9 @@ public:
     bool IgnoreTimeScale = true;
     /// Without the fade, a close ends at the next update.
     bool UseFadeAnimation = true;
+    /// Without it, an opening only settles from the larger size, solid from its first frame: for a panel that opens
+    /// over a live picture, which a fade would let show through it.
+    bool UseOpenFade = true;
 
 private:
     Engine::Tween KeptSequence(Engine::Event<>& finished);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kinds/race_end_cause.h"
 #include "core/kinds/race_end_reason.h"
 #include "core/time/date_time.h"
 #include "data/reward_windows/reward_window_config.h"
@@ -39,6 +40,8 @@ public:
     GameCurrency::CurrencyItem IsThreeStarsPassedReward() const { return {1, CurrencyTypes::KEYCARDS}; }
 
     RaceEndReason EndReason{};
+    /// What within the reason ended it, where the rover knew.
+    RaceEndCause EndCause = RaceEndCause::Unknown;
     std::string MissionName;
     /// Before this race.
     int PrevStarsCount = 0;

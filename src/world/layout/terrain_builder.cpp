@@ -32,6 +32,8 @@ constexpr float kInkWidth = 0.07f;
 constexpr float kBlendLength = 1.2f;
 /// How much of its depth below the surface line the fringe keeps at the end of the blend.
 constexpr float kBlendDepth = 0.35f;
+/// How strongly each surface runs on over the other right at the joint.
+constexpr float kJointShare = 0.5f;
 constexpr Color kInk = Color::Hex(0x1b2238);
 
 /// Collects shapes that share a picture and a place in the order, and turns them into renderers.
@@ -241,8 +243,10 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         const float start = travelled[static_cast<std::size_t>(joint)];
         const auto at = [&](Vec2 point, Vec2 outward, float covered) {
             const float share = covered / kBlendLength;
+            // Each side's run-on starts at half strength: at the joint the two mix evenly from either side, so no
+            // upright cut is left where one surface's own strip ends and the other's begins.
             return across(strip, point, outward, start + static_cast<float>(way) * covered,
-                          Lerp(1.0f, kBlendDepth, share), 1 - share * share * (3 - 2 * share));
+                          Lerp(1.0f, kBlendDepth, share), kJointShare * (1 - share * share * (3 - 2 * share)));
         };
         float covered = 0;
         // Stretch `index` runs from point `index` to the next; going back, from the joint its start is the far end.

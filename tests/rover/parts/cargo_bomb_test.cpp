@@ -21,9 +21,14 @@ TEST_F(CargoBombTest, CountsDownAndThenCannotBeStopped) {
     RunFor(fuse + 2.8);
     EXPECT_EQ(SecondsLeft(), 0);
     EXPECT_EQ(Part("cargo").Health().Value(), 2);
+    const auto& bomb = *BlackBox().CargoBombs().front();
+    EXPECT_TRUE(bomb.IsGoingOff().Value());
     BlackBox().StopBombTimerIfExists();
     RunFor(3.5);
     EXPECT_EQ(failure, Quarn::RaceEndReason::MissingCargoOrPackage);
+    // The results tell a bomb that went off from a cargo broken by a blow.
+    EXPECT_EQ(BlackBox().EndCause(), Quarn::RaceEndCause::BombWentOff);
+    EXPECT_FALSE(bomb.IsGoingOff().Value());
 }
 
 TEST_F(CargoBombTest, StopsForGoodWhenCutOff) {

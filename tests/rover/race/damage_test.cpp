@@ -91,14 +91,26 @@ TEST_F(DamageTest, LosingTheCargoOrTheCockpitFailsTheRace) {
                                                            {"cockpit", RaceEndReason::PilotDown}};
     for (const auto& [part, reason] : cases) {
         Restart();
-        Construction rover = BasicRover();
-        // With cargo on board its loss would follow in the same step, and be the last word.
-        if (reason == RaceEndReason::PilotDown) rover.pop_back();
-        Build(rover);
+        Build();
         Break(part);
         RunFrames(3);
+        // A broken cockpit lets the cargo go in the same step: the first loss is the one that ended the race.
         EXPECT_EQ(failure, reason) << part;
     }
+}
+
+// The cargo that a broken cockpit lets go was not hurt by that: it keeps its health for the results, and the loss
+// that ended the race is the cockpit's.
+TEST_F(DamageTest, CargoLetGoAfterTheCockpitKeepsItsHealthAndTheCockpitsCause) {
+    Build();
+    const int health = Part("cargo").Health().Value();
+    Break("cockpit");
+    RunFrames(3);
+    EXPECT_EQ(failure, RaceEndReason::PilotDown);
+    ASSERT_NE(Part("cargo").ElementState, State::Enabled) << "let go with the cockpit";
+    ASSERT_EQ(BlackBox().PackagesAsBuilt().size(), 1u);
+    EXPECT_EQ(BlackBox().PackagesAsBuilt().front()->Health().Value(), health);
+    EXPECT_EQ(BlackBox().EndCause(), RaceEndCause::Unknown);
 }
 
 TEST_F(DamageTest, AcidAndHealingKeepWithinTheirBounds) {

@@ -375,6 +375,33 @@ TEST_F(RaceScreenTest, APointerShowsWhatIsCloseAheadButOutOfSight) {
     ReleaseKey(Key::D);
 }
 
+// A pickup and a checkpoint close together ahead, at about one height: their arrows stack on the right edge, each
+// readable, and stay in their band.
+TEST_F(RaceScreenTest, PointersAtOneHeightStackInsteadOfCoveringEachOther) {
+    for (const char* up : {"0", "0.5", "1"}) {
+        SCOPED_TRACE(std::string("the pickup ") + up + " m up");
+        StartOnScreen(std::string(R"({"kind": "energy", "x": 50, "up": )") + up +
+                      R"(}, {"kind": "checkpoint", "x": 56})");
+        const auto shown = [&](const char* pointer) {
+            return IsVisible(std::string("RaceScreen/") + pointer + "/Arrow");
+        };
+        PressKey(Key::D);
+        ASSERT_TRUE(RunUntil([&] { return shown("RefuelPointer") && shown("CheckpointPointer"); }, 30));
+        ReleaseKey(Key::D);
+        RunFor(0.4);
+        Screenshot(std::string("race_pointers_stacked_") + up);
+        const Rect energy = RectOf(Find("RaceScreen/RefuelPointer/Arrow")).WorldBounds();
+        const Rect checkpoint = RectOf(Find("RaceScreen/CheckpointPointer/Arrow")).WorldBounds();
+        EXPECT_FALSE(energy.Overlaps(checkpoint))
+            << energy.min.y << ".." << energy.max.y << " and " << checkpoint.min.y << ".." << checkpoint.max.y;
+        const Rect zone = RectOf(Find("RaceScreen/PointerZone")).WorldBounds();
+        for (const Rect& arrow : {energy, checkpoint}) {
+            EXPECT_GE(arrow.min.y, zone.min.y - 1);
+            EXPECT_LE(arrow.max.y, zone.max.y + 1);
+        }
+    }
+}
+
 TEST_F(RaceScreenTest, TheFinishPointerShowsFromTheStart) {
     StartOnScreen();
     EXPECT_TRUE(IsVisible("RaceScreen/FinishPointer/Arrow"));
@@ -705,6 +732,34 @@ TEST_F(RaceScreenTest, TheCargoPanelListsEachPackageAndTheBombsFuse) {
     EXPECT_EQ(Screen().Owner().GetAllInChildren<RPEHealthUI>().size(), 2u);
 }
 
+// Past its time the bomb eats its own health for a while; the fuse then says so, in place of a "0s" that stands still.
+TEST_F(RaceScreenTest, ABombWhoseTimeIsUpSaysItIsGoingOffUntilItBreaks) {
+    LayFlat("");
+    Race();
+    Build(BasicRoverWith({{"cargo", "pp_bomb", {-1.5f, -1}}}));
+    WaitForStart();
+    Manager().SetScreen(UiScreens::Race);
+    RunFor(0.6);
+    auto& bomb = Part("cargo");
+    const double fuse = BlackBox().CargoBombs().front()->Timer().Value().count();
+    BlackBox().StartBombTimerIfExists();
+    RunFor(fuse - 0.5);
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), "0s") << "its last second";
+    RunFor(1);
+    ASSERT_EQ(bomb.Health().Value(), bomb.MaxHealth()) << "the first point goes after a while";
+    EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), "Going off!");
+    Screenshot("race_bomb_going_off");
+    for (const auto& [language, words] : {std::pair{"ChineseSimplified", "正在引爆！"}, {"English", "Going off!"}}) {
+        Presets::TextPresets::LoadLanguage(language);
+        Manager().SetScreen(UiScreens::None);
+        RunFor(0.5);
+        Manager().SetScreen(UiScreens::Race);
+        RunFor(0.6);
+        EXPECT_EQ(TextOf("RaceScreen/Cargo/BombTimer"), words);
+        ExpectTextsFit();
+    }
+}
+
 TEST_F(RaceScreenTest, ABarMovedToAnotherPartCountsToThatPartAndForgetsTheFirst) {
     LayFlat("");
     Race();
@@ -804,6 +859,16 @@ TEST_F(RaceScreenTest, TheRoverStuckOrEmptyOpensItsProposal) {
     rover.OnRoverStuck.Raise(true);
     RunFor(0.5);
     EXPECT_FALSE(shows("RestartProposal"));
+    // The repair's labels take the lower screen while the rover is mended; the offer waits behind them, untouchable.
+    Game().SetGameState(REPAIRING);
+    RunFor(0.5);
+    EXPECT_FALSE(shows("FuelEmptyProposal"));
+    EXPECT_FALSE(CanTap("RaceScreen/FuelEmptyProposal/Button"));
+    Game().SetGameState(REPAIRED);
+    Game().SetGameState(GAME_RUNING);
+    RunFor(0.5);
+    EXPECT_TRUE(shows("FuelEmptyProposal"));
+    EXPECT_TRUE(CanTap("RaceScreen/FuelEmptyProposal/Button"));
     rover.OnFuelEmpty.Raise(false);
     RunFor(0.5);
     EXPECT_FALSE(shows("FuelEmptyProposal"));

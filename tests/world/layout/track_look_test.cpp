@@ -58,7 +58,8 @@ TEST_F(TrackLookTest, TheFencesAtBothEndsAreDrawn) {
 }
 
 // Where grass gives way to dirt, or dirt to grass, the grass's fringe tapers off over the dirt instead of ending in an
-// upright cut: just inside the dirt, the ground under the surface line still shows some green.
+// upright cut: just inside the dirt, the ground under the surface line still shows some green, and the two sides of
+// the joint look alike.
 TEST_F(TrackLookTest, GrassTapersIntoDirtAtBothEnds) {
     Lay(R"({"planet": "terra", "finish": 140, "terrain": [
         {"ground": "grass", "path": "-20 0, 30 0, dirt, 50 0, grass, 70 0, 150 0"}]})");
@@ -71,13 +72,26 @@ TEST_F(TrackLookTest, GrassTapersIntoDirtAtBothEnds) {
         }
         return green;
     };
+    // How much greener than red the ground under the surface line is, on average.
+    const auto greenness = [](const Picture& picture, float x) {
+        float sum = 0;
+        int count = 0;
+        for (float depth = 0.05f; depth < 0.8f; depth += 0.025f, ++count) {
+            const Color seen = Seen(picture, {x, -depth});
+            sum += seen.g - seen.r;
+        }
+        return sum / static_cast<float>(count);
+    };
     for (const auto& [joint, intoDirt] : {std::pair(30.0f, 0.3f), {50.0f, -0.3f}}) {
         SCOPED_TRACE(joint);
         LookAt({joint, 2});
         const Picture picture = Display::Capture();
         EXPECT_GT(greenUnder(picture, joint - 3 * intoDirt / 0.3f), 3) << "the grass itself";
         EXPECT_EQ(greenUnder(picture, joint + 10 * intoDirt), 0) << "the dirt itself";
-        EXPECT_GT(greenUnder(picture, joint + intoDirt), 1);
+        EXPECT_GT(greenness(picture, joint + intoDirt), greenness(picture, joint + 10 * intoDirt) + 0.02f);
+        const float before = greenness(picture, joint - 0.06f * intoDirt / 0.3f);
+        const float after = greenness(picture, joint + 0.06f * intoDirt / 0.3f);
+        EXPECT_NEAR(before, after, 0.06f) << "a cut at the joint";
     }
     Screenshot("track_grass_into_dirt");
 }

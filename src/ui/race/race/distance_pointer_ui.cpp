@@ -32,6 +32,8 @@ namespace {
 constexpr int kNotShown = std::numeric_limits<int>::min();
 /// A track at least this long keeps the arrow that shows near the start at the top of its band.
 constexpr float kLongTrack = 200;
+/// Between two pointers that would lie over each other, in the layout's units.
+constexpr float kGapBetweenPointers = 12;
 
 float RoverX(const RoverBlackBox& rover) {
     return rover.Owner().Position().x;
@@ -153,7 +155,18 @@ float DistancePointerUI::PlacedY() const {
     if (showNearStart && mission && mission->DataItem && mission->DataItem->Length() >= kLongTrack) return maxY;
     const auto cameras = CameraManagment::CameraManager::Find();
     const float y = cameras ? cameras->MainCamera().WorldToScreen(_currentTarget).y : zoneY;
-    return std::clamp(y, std::min(minY, maxY), std::max(minY, maxY));
+    return GiveWay(std::clamp(y, std::min(minY, maxY), std::max(minY, maxY)), std::min(minY, maxY), scale);
+}
+
+float DistancePointerUI::GiveWay(float y, float lowest, float scale) const {
+    const float step = (_uiRectPointer->Height() + kGapBetweenPointers) * scale;
+    for (const Ref<DistancePointerUI>& other : GivesWayTo) {
+        if (!other || !other->_isTargetNear || !other->_uiRectPointer->Owner().IsActive()) continue;
+        const float theirs = other->_uiRectPointer->Owner().Position().y;
+        if (std::abs(y - theirs) >= step) continue;
+        y = theirs - step >= lowest ? theirs - step : theirs + step;
+    }
+    return y;
 }
 
 }  // namespace Quarn::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 #include "engine/reactive/subscription.h"
 #include "engine/scene/routine.h"
@@ -36,6 +37,9 @@ public:
     int MaxDistance = 31;
     /// Also shows while the rover is still near where it started.
     bool showNearStart = false;
+    /// Pointers that keep their place when this one would lie over them: this one steps aside along its band, to the
+    /// side of its lower end while there is room, else to the other.
+    std::vector<Engine::Ref<DistancePointerUI>> GivesWayTo;
     float showNearStartMaxDistance = 10;
 
 private:
@@ -50,6 +54,8 @@ private:
     void Hide();
     Engine::Routine Place();
     float PlacedY() const;
+    /// `y` moved off the pointers it gives way to; screen units, with `lowest` the band's lower end.
+    float GiveWay(float y, float lowest, float scale) const;
 
     Engine::Ref<Engine::UiRect> _pointerMovingZone;
     Engine::Ref<Engine::Text> _uiTextDistance;

@@ -463,6 +463,10 @@ void RaceScreen::OnGameStateChanged(GameModeState state) {
                                 .SetUnscaled()
                                 .Insert(0, Tweens::AnchoredMoveY(away, -away.Height(), kRepairSlideTime))
                                 .Insert(kRepairSlideTime, Tweens::AnchoredMoveY(back, 0, kRepairSlideTime));
+    // The repair labels stand over the lower parts of the rover, where these offers sit; they come back after it.
+    for (RestartProposalUI* proposal : {_uiViewRestartProposal.Get(), _uiViewfuelEmptyProposal.Get()}) {
+        proposal->SetHeldBack(isRepairing);
+    }
     Log::Info(Format("游戏状态变化：{0}", state));
     switch (state) {
         case RUN_GAME:

@@ -218,6 +218,9 @@ void RaceScreen::Build(RaceScreen& screen) {
     screen._refuelDistancePointer = AddPointer(controls, "RefuelPointer", zone, "energy", kMargin);
     screen._checkpointDistancePointer = AddPointer(controls, "CheckpointPointer", zone, "checkpoint", kMargin);
     screen._finishDistancePointer->showNearStart = true;
+    // All three share the right edge; when their targets stand at one height they stack instead of covering each other.
+    screen._refuelDistancePointer->GivesWayTo = {screen._finishDistancePointer};
+    screen._checkpointDistancePointer->GivesWayTo = {screen._finishDistancePointer, screen._refuelDistancePointer};
 
     // The ways out when the rover can go no further: one at a time, in the same place above the dashboard.
     const At proposal = At::Bottom(560, 132, 0, kBottomBand + 30);

@@ -5,6 +5,7 @@
 
 #include "core/presets/color_presets.h"
 #include "core/texts/text_presets.h"
+#include "core/texts/translate.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,8 @@ namespace {
 /// The pulse of the number, once a point.
 constexpr float kPulseScale = 1.5f;
 constexpr float kPulseTime = 0.1f;
+/// The bomb's label once its time is up: the stop hue's light end, which reads on the dark pill.
+constexpr Color kGoingOffColor = Color::Hex(0xff8a6b);
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -103,10 +106,17 @@ void CargoInfoUI::OnEnable() {
     _bombTimer->SetActive(bool(bomb));
     if (bomb) {
         Text& text = *_bombTimer->GetInChildren<Text>(Inactive::Include);
-        _bomb += bomb->Timer().Subscribe([text = Ref(text)](auto left) {
-            if (!text) return;
-            text->SetText(GetLocalization(InGameText::FORMAT_SECONDS, Format("{0:F0}", left.count())));
-        });
+        // Past its time the bomb eats its own health for a while: "0s" standing still would read as a stuck clock.
+        const auto show = [bomb, text = Ref(text), normal = text.GetColor()] {
+            if (!text || !bomb) return;
+            const bool goingOff = bomb->IsGoingOff().Value();
+            text->SetColor(goingOff ? kGoingOffColor : normal);
+            text->SetText(goingOff ? Translate("正在引爆！")
+                                   : GetLocalization(InGameText::FORMAT_SECONDS,
+                                                     Format("{0:F0}", bomb->Timer().Value().count())));
+        };
+        _bomb += bomb->Timer().Subscribe([show](auto) { show(); });
+        _bomb += bomb->IsGoingOff().Subscribe([show](bool) { show(); });
     }
     if (!rover) return;
     Object& list = *_packageBar->Owner().Parent();

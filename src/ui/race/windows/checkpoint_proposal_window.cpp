@@ -93,8 +93,13 @@ void CheckpointProposalWindow::EnableProposalContainer() {
     SetCrystalButton();
     _proposalAnimator->Owner().SetActive(true);
     _proposalAnimator->StartOpenAnimation();
+    // The dial stands full while the offer settles, and runs only once the player can read the whole of it.
     _countdownTimer->Play(_proposalTime);
+    _countdownTimer->Pause();
     _timerDown = _countdownTimer->OnTimerDown.Subscribe([this] { OnProposalRejected(); });
+    _offerShown = _proposalAnimator->OnFinishOpen.SubscribeOnce([this] {
+        if (IsActive() && _timerDown && !_isAdvertRunning && !IsCovered()) _countdownTimer->Play(_proposalTime);
+    });
 }
 
 void CheckpointProposalWindow::SetCrystalButton() {
@@ -146,6 +151,7 @@ void CheckpointProposalWindow::TryRespawnByAds() {
 
 void CheckpointProposalWindow::OnProposalAccepted() {
     _timerDown = {};
+    _offerShown = {};
     Close();
     RequestState(GameModeState::CLOSE_CHECKPOINT);
     RequestState(GameModeState::IN_GAME_SCENE);
@@ -154,6 +160,7 @@ void CheckpointProposalWindow::OnProposalAccepted() {
 
 void CheckpointProposalWindow::OnProposalRejected() {
     _timerDown = {};
+    _offerShown = {};
     Close();
     if (const auto track = Track::TrackController::Find()) track->ResetCheckpoint();
     RequestState(GameModeState::CLOSE_CHECKPOINT);
@@ -206,6 +213,7 @@ void CheckpointProposalWindow::Close() {
     // Killed, not completed: completing would show the offer and wait for a countdown that no longer runs.
     _extraWindowAnim.Kill(false);
     _timerDown = {};
+    _offerShown = {};
     _isAdvertRunning = false;
     WindowUI::Close();
 }

@@ -70,6 +70,8 @@ private:
     GameCurrency::CurrencyItem _crystalsToRespawn{3, CurrencyTypes::CRYSTALS};
     Engine::Tween _extraWindowAnim;
     Engine::Subscription _timerDown;
+    /// Starts the countdown when the offer has finished opening.
+    Engine::Subscription _offerShown;
     bool _adFinished = false;
     bool _adSuccess = false;
     /// From the request of a video until it pays or fails; the offer takes no other answer meanwhile.

@@ -26,6 +26,8 @@ void CheckpointProposalWindow::Build(CheckpointProposalWindow& window) {
 
     Image& offer = AddPanel(window, "Offer", At::Centre(kOfferWidth, kOfferHeight, 0, -kTopPanelHeight / 2));
     window._proposalAnimator = AddWindowAnimation(offer, offer.Box());
+    // It opens over the stilled race, which a fade would let show through it.
+    window._proposalAnimator->UseOpenFade = false;
     UiRect& body = AddBox(offer, "Body", At::Fill(60));
     AddIcon(body, "Checkpoint", At::TopLeft(150, 150, 20, 0), "checkpoint");
     window._uiTextProposalText = AddText(body, "Proposal", At::Fill(200, 170, kDialSide + 60, 0), kHeading);

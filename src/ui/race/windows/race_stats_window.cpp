@@ -70,7 +70,13 @@ int NextMissionNumber(const std::string& missionId) {
     }
 }
 
-const std::vector<std::string>& TipsFor(RaceEndReason reason) {
+const std::vector<std::string>& TipsFor(RaceEndReason reason, RaceEndCause cause) {
+    // Where the rover knew what ended the race, the lesson is that cause's own.
+    if (reason == RaceEndReason::MissingCargoOrPackage) {
+        if (cause == RaceEndCause::BombWentOff) return Tips::BombTips;
+        if (cause == RaceEndCause::CargoBroken) return Tips::BrokenCargoTips;
+    }
+    if (reason == RaceEndReason::PilotGaveUp && cause == RaceEndCause::Stuck) return Tips::StuckTips;
     switch (reason) {
         case RaceEndReason::Finish: return Tips::RaceFinishTips;
         case RaceEndReason::FuelEmpty: return Tips::FuelEmptyTips;
@@ -222,7 +228,7 @@ void RaceStatsWindow::SetText() {
             GetLocalization(lackedEnergy ? InGameText::MISSING_BATTERY : InGameText::MISSING_CARGO));
         return;
     }
-    const std::vector<std::string>& tips = TipsFor(race.EndReason);
+    const std::vector<std::string>& tips = TipsFor(race.EndReason, race.EndCause);
     _uiTextExtraHeader->SetText(GetLocalization(tips[CosmeticRandom().Index(tips.size())]));
 }
 

@@ -3,6 +3,7 @@
 #include "core/texts/text_presets.h"
 #include "core/texts/translate.h"
 #include "data/game_state/game_mode_manager.h"
+#include "engine/ui/canvas.h"
 #include "rover/race/rover_black_box.h"
 #include "ui/kit/kit.h"
 #include "ui/race/windows/pop_up_refuel_energy.h"
@@ -33,6 +34,7 @@ RestartProposalUI& RestartProposalUI::Create(Under parent, std::string name, con
     RestartProposalUI& proposal = box.Owner().Add<RestartProposalUI>();
     proposal._uiButtonRestart = AddButton(box, "Button", At::Fill(), Hue::Stop);
     proposal._uiTextRestart = proposal._uiButtonRestart->Label();
+    proposal._heldBack = proposal._uiButtonRestart->Owner().Add<CanvasGroup>();
     box.Owner().SetActive(false);
     return proposal;
 }
@@ -47,6 +49,12 @@ void RestartProposalUI::SetProposalState(bool isFuelEmpty) {
     }
     // Either way out of the race is red, as it ends the race; grey would read as a button that does nothing.
     _uiButtonRestart->SetHue(isRefuelOffered ? Hue::Go : Hue::Stop);
+}
+
+void RestartProposalUI::SetHeldBack(bool isHeldBack) {
+    _heldBack->SetAlpha(isHeldBack ? 0 : 1);
+    _heldBack->SetBlocksPointers(!isHeldBack);
+    _heldBack->SetInteractable(!isHeldBack);
 }
 
 void RestartProposalUI::InitButtons() {

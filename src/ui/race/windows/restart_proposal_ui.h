@@ -3,6 +3,10 @@
 #include "ui/kit/controls.h"
 #include "ui/windows/view_ui.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+
 namespace Quarn::UI {
 
 /// The race screen's offer to a rover that cannot go on. Stuck, it gives the race up; with an empty battery it accepts
@@ -21,12 +25,15 @@ public:
     void OnBackButton() override {}
 
     bool IsFuelEmpty() const { return _isFuelEmpty; }
+    /// Unseen and untouchable, yet still open: while the rover is mended the lower screen belongs to the repair.
+    void SetHeldBack(bool isHeldBack);
 
 private:
     void InitButtons() override;
 
     Engine::Ref<Engine::Text> _uiTextRestart;
     Engine::Ref<Kit::PushButton> _uiButtonRestart;
+    Engine::Ref<Engine::CanvasGroup> _heldBack;
     bool _isFuelEmpty = false;
 };
 

@@ -89,6 +89,23 @@ TEST_F(CheckpointProposalTest, WithoutAnAnswerTheRaceEndsForItsOwnReason) {
     }
 }
 
+// The offer opens solid over the stilled race, and its time starts only once it stands whole: a player who reads it
+// as it settles loses none of the five seconds.
+TEST_F(CheckpointProposalTest, TheOfferIsSolidAsItOpensAndItsTimeStartsOnceItStandsWhole) {
+    Fail(RaceEndReason::PilotDown);
+    WaitForOffer();
+    Engine::Object& offer = Find("ContinueFromCheckPoint/Offer");
+    const auto& ring = Find<Engine::Image>("ContinueFromCheckPoint/Offer/Body/Countdown/Ring");
+    ASSERT_GT(offer.LocalScale().x, 1.01f) << "caught as it settles";
+    EXPECT_EQ(offer.Get<Engine::CanvasGroup>()->Alpha(), 1);
+    WaitFor([&] { return offer.LocalScale().x <= 1; }, 1);
+    EXPECT_EQ(ring.FillAmount(), 1) << "no time has run while the offer settled";
+    RunFor(4.8);
+    EXPECT_TRUE(states.empty());
+    WaitFor([&] { return !states.empty(); }, 1);
+    EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
+}
+
 TEST_F(CheckpointProposalTest, TheBackKeyDeclinesAtOnceEvenDuringTheHeadline) {
     for (const bool duringHeadline : {true, false}) {
         SCOPED_TRACE(duringHeadline ? "headline" : "offer");

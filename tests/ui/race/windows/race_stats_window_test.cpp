@@ -1,5 +1,7 @@
 #include "ui/race/windows/race_stats_window.h"
 
+#include <set>
+
 #include "core/settings.h"
 #include "core/texts/text_presets.h"
 #include "data/catalogue/game_mission_data_item.h"
@@ -268,6 +270,39 @@ TEST_F(RaceStatsWindowTest, ARaceThatEndedInItsSetUpShowsNoDamageAndNoDrivingHin
     EXPECT_NE(TextOf("RaceStats/Tip"), Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO));
 }
 
+// The hint is a lesson of what ended the race: a bomb that went off or a crushed cargo is not told about hard landings,
+// nor a rover stuck under a rock about energy. Each tip shown over many losses comes from that cause's own list.
+TEST_F(RaceStatsWindowTest, TheHintComesFromTheTipsOfWhatEndedTheRace) {
+    namespace Tips = Presets::TextPresets;
+    struct Case {
+        RaceEndReason reason;
+        RaceEndCause cause;
+        const std::vector<std::string>& tips;
+    };
+    for (const Case& c :
+         {Case{RaceEndReason::MissingCargoOrPackage, RaceEndCause::BombWentOff, Tips::BombTips},
+          Case{RaceEndReason::MissingCargoOrPackage, RaceEndCause::CargoBroken, Tips::BrokenCargoTips},
+          Case{RaceEndReason::MissingCargoOrPackage, RaceEndCause::CargoShakenLoose, Tips::MissingCargoTips},
+          Case{RaceEndReason::PilotGaveUp, RaceEndCause::Stuck, Tips::StuckTips},
+          Case{RaceEndReason::PilotDown, RaceEndCause::Unknown, Tips::PilotDownTips},
+          Case{RaceEndReason::FuelEmpty, RaceEndCause::Unknown, Tips::FuelEmptyTips}}) {
+        SCOPED_TRACE(Engine::EnumName(c.reason) + " " + Engine::EnumName(c.cause));
+        std::set<std::string> allowed;
+        for (const std::string& tag : c.tips) allowed.insert(Tips::GetLocalization(tag));
+        std::set<std::string> seen;
+        for (int i = 0; i < 8; ++i) {
+            auto race = Race(c.reason);
+            race->EndCause = c.cause;
+            Show(race);
+            Settle();
+            seen.insert(TextOf("RaceStats/Tip"));
+            Manager().CloseAllWindows();
+            Settle();
+        }
+        for (const std::string& tip : seen) EXPECT_TRUE(allowed.contains(tip)) << tip;
+    }
+}
+
 TEST_F(RaceStatsWindowTest, AResultOutsideTheCampaignReadsTheMissionItWasRunOn) {
     // A farming run has no current mission of the campaign.
     GameModes::GameModeManager::SetUserActivityState(GameModes::UserActivityGameState::Farming);
@@ -352,6 +387,15 @@ TEST_F(RaceStatsWindowTest, LooksRight) {
         race->CoinsRewarded = 12;
         Show(race);
     });
+    // The lessons of a cause take the hint's line too.
+    for (const RaceEndCause cause : {RaceEndCause::BombWentOff, RaceEndCause::CargoBroken, RaceEndCause::Stuck}) {
+        ExpectLooksRight("RaceStatsLoss" + Engine::EnumName(cause), [&] {
+            auto race =
+                Race(cause == RaceEndCause::Stuck ? RaceEndReason::PilotGaveUp : RaceEndReason::MissingCargoOrPackage);
+            race->EndCause = cause;
+            Show(race);
+        });
+    }
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/enum_names.h"
+
+namespace Quarn {
+
+/// What, within its reason, ended a race, where the rover knows more than the reason says: the results window draws its
+/// hint from this cause's own tips. `Unknown` leaves the hint to the reason alone.
+NAMED_ENUM(RaceEndCause, Unknown, CargoShakenLoose, CargoBroken, BombWentOff, Stuck);
+
+}  // namespace Quarn
