@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "app/scenes.h"
-#include "app/shipped_files.h"
 #include "core/port.h"
 #include "core/presets/sorting_presets.h"
 #include "core/settings.h"
@@ -174,8 +173,6 @@ void WirePorts() {
 void ApplySettings(const LaunchOptions& options) {
     Settings::Load();
     if (!options.settingsFile.empty()) Settings::LoadOverrides(options.settingsFile);
-    // A damaged shipped file stops the game as a bad setting does: before the window and the saves.
-    CheckShippedFiles();
 }
 
 void StartGame(const LaunchOptions&) {

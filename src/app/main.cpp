@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "app/shipped_files.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -99,6 +100,9 @@ int Play(const CommandLine& line) {
         // Beside the saves, so that a player who started the game from the desktop, and never saw its terminal, has
         // what it said there. The settings come first, as a start that they stop touches nothing in the folder.
         Log::KeepIn(runtime.Options().dataFolder / "logs", "brassmoor");
+        // A damaged shipped file stops the game before the window and the saves, but its start's log is kept, as the
+        // player who reads the message may be asked for it.
+        Brassmoor::CheckShippedFiles();
         // Before the saves, so that a game that could not show a word stops before it changes anything in them.
         PerRun<Fonts>();
         // Before the window, so that a second game on the same saves is refused without one.

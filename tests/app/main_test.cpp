@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -171,6 +172,29 @@ TEST(Main, AStartWithoutTheGamesFontsStopsNamingTheFontAndItsPackage) {
             EXPECT_EQ(entry.path().filename(), "logs") << name;
         }
     }
+}
+
+// A start stopped by a damaged shipped file keeps its log beside the saves, as a start without fonts does, and makes
+// no saves.
+TEST(Main, AStartOnADamagedShippedFileKeepsItsLogAndNoSaves) {
+    const Testing::TemporaryFolder folder;
+    const fs::path built = fs::path(GAME_PROGRAM).parent_path();
+    const fs::path game = folder.Path() / "game";
+    fs::create_directories(game);
+    fs::copy_file(GAME_PROGRAM, game / "brassmoor");
+    fs::copy(built / "content", game / "content", fs::copy_options::recursive);
+    fs::copy(built / "baked", game / "baked", fs::copy_options::recursive);
+    std::ofstream(game / "content" / "hazards.json", std::ios::trunc) << "{}";
+    const fs::path saves = folder.Path() / "saves";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "
+        "timeout 30 '" +
+        (game / "brassmoor").string() + "' --data-dir '" + saves.string() + "' >/dev/null 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(ReadAll(saves / "logs" / "brassmoor.log"),
+                HasSubstr((game / "content" / "hazards.json").string() + " cannot be used"));
+    ASSERT_TRUE(fs::exists(saves));
+    for (const fs::directory_entry& entry : fs::directory_iterator(saves)) EXPECT_EQ(entry.path().filename(), "logs");
 }
 
 // Each start writes what it logs into a file beside the saves, which a player who never saw the terminal can send;

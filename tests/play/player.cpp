@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/shipped_files.h"
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress/core_data.h"
 #include "engine/draw/camera.h"
@@ -25,6 +26,7 @@ void Player::Launch() {
     setenv("LANGUAGE", locale.c_str(), 1);
     BeforeOpeningSaves();
     Brassmoor::ApplySettings(launchOptions);
+    Brassmoor::CheckShippedFiles();
     Engine::Preferences::Open();
     BeforeLaunch();
     Brassmoor::StartGame(launchOptions);

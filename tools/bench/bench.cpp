@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "app/shipped_files.h"
 #include "data/catalogue/game_locations_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_profile.h"
@@ -176,6 +177,7 @@ TEST(Launch, ToTheFirstRace) {
             // As the program does: the settings and the shipped files, before the saves.
             const auto read = Clock::now();
             Brassmoor::ApplySettings({});
+            Brassmoor::CheckShippedFiles();
             if (attempt > 0) beforeSaves.Add(Milliseconds(Clock::now() - read));
             Engine::Preferences::Open();
             if (drawn) Engine::Display::Open("Brassmoor", false);
