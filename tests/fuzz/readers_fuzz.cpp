@@ -210,7 +210,7 @@ void ReadShippedFile(std::string_view text) {
             });
         case 'L':
             return refusing(
-                [](std::string_view json) { Presets::TextPresets::CheckAskedTags(std::string(json), "texts"); });
+                [](std::string_view json) { Presets::TextPresets::RequireEveryAskedTag(std::string(json)); });
         case 'G': return refusing([](std::string_view json) { (void)Backend::SubGameConfig::Parse(json); });
         case 'P': return refusing([](std::string_view json) { (void)Backend::ProfileJson::Read(json, "profile"); });
         default: return ReadSettings(text, Settings::Coverage::Every);

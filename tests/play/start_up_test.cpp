@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings.h"
-#include "core/texts/text_presets.h"
 #include "data/config/game_config.h"
 #include "data/currency/currency_manager.h"
 #include "data/game_state/game_mode_manager.h"
@@ -336,33 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
         std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
-
-/// The game started on a copy of its shipped files whose Chinese texts lack one that the game asks for.
-class StartUpWithATextMissing : public Player {
-protected:
-    void SetUp() override {
-        options.contentFolder = shipped.Path() / "content";
-        std::filesystem::copy(ContentFolder(), options.contentFolder, std::filesystem::copy_options::recursive);
-        const std::filesystem::path texts = options.contentFolder / "Config/ChineseSimplified.json";
-        auto document = nlohmann::json::parse(*Files::Read(texts));
-        document.erase("activate");
-        Files::WriteAtomically(texts, document.dump());
-        RestartEngine();
-        Player::SetUp();
-    }
-
-    TemporaryFolder shipped;
-};
-
-// One gap in a language is no reason to refuse the game: the text shows as its tag where it is asked.
-TEST_F(StartUpWithATextMissing, StartsAndShowsTheTagInItsPlace) {
-    WaitForState(WAITING_RUN);
-    EXPECT_EQ(log.Count(R"(ChineseSimplified.json lacks the texts "activate")"), 1);
-    log.ExpectError("not found tag <activate>");
-    Presets::TextPresets::LoadLanguage("ChineseSimplified");
-    EXPECT_EQ(Presets::TextPresets::GetLocalization("activate"), "-#activate#-");
-    EXPECT_FALSE(std::filesystem::is_empty(dataFolder.Path())) << "the player's saves are made";
-}
 
 TEST_F(EngineTest, TheDownloaderNamesSizesAndReportsMissingContent) {
     AADownloader& downloader = AADownloader::CreateInstance({"no_such_label"});

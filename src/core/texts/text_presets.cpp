@@ -3,7 +3,6 @@
 #include <map>
 #include <stdexcept>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/texts/translate.h"
@@ -38,25 +37,12 @@ Dictionary Parse(const std::string& json) {
     return texts;
 }
 
-void CheckAskedTags(const Dictionary& texts, std::string_view document,
-                    const std::vector<std::string>& alsoAsked = {}) {
-    std::vector<std::string> missing;
-    std::size_t asked = 0;
+void RequireEveryAskedTag(const Dictionary& texts, const std::vector<std::string>& alsoAsked = {}) {
     for (const auto* tags : {&AskedTags(), &alsoAsked}) {
         for (const std::string& tag : *tags) {
-            ++asked;
-            if (!texts.contains(tag)) missing.push_back(tag);
+            if (!texts.contains(tag)) throw std::runtime_error("the entry \"" + tag + "\" is missing");
         }
     }
-    // A document with none of the game's texts is another file or an emptied one: every word of the game would be a
-    // tag. A few gaps are shown as "-#tag#-" where they are asked, and said once here for whoever mends the texts.
-    if (missing.size() == asked && asked > 0)
-        throw std::runtime_error("the entry \"" + missing.front() + "\" is missing");
-    if (missing.empty()) return;
-    std::string named;
-    for (std::size_t i = 0; i < missing.size() && i < 5; ++i) named += (i == 0 ? "\"" : ", \"") + missing[i] + "\"";
-    if (missing.size() > 5) named += fmt::format(" and {} more", missing.size() - 5);
-    Log::Warning(fmt::format("{} lacks the texts {}", document, named));
 }
 
 Dictionary ReadLanguage(const std::string& language) {
@@ -64,7 +50,7 @@ Dictionary ReadLanguage(const std::string& language) {
     const std::string text = Content::ReadText(name);
     return Content::Reading(Content::PathOf(name), [&] {
         Dictionary texts = Parse(text);
-        CheckAskedTags(texts, Content::PathOf(name).string());
+        RequireEveryAskedTag(texts);
         return texts;
     });
 }
@@ -111,8 +97,8 @@ const std::vector<std::string>& AskedTags() {
     return tags;
 }
 
-void CheckAskedTags(const std::string& json, std::string_view document, const std::vector<std::string>& alsoAsked) {
-    CheckAskedTags(Parse(json), document, alsoAsked);
+void RequireEveryAskedTag(const std::string& json, const std::vector<std::string>& alsoAsked) {
+    RequireEveryAskedTag(Parse(json), alsoAsked);
 }
 
 void LoadLanguage(const std::string& language) {

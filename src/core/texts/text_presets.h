@@ -40,12 +40,12 @@ inline constexpr const char* kLanguages[] = {kDefaultLanguage, "English"};
 /// Every tag that the code asks for by its full name: the ids, the tips, the ends of a race and the few free tags.
 /// A language's shipped document holds a text for each, or the player would read tags.
 const std::vector<std::string>& AskedTags();
-/// Throws, naming what is wrong with the document `json`, when it is no texts or holds none of `AskedTags` and
-/// `alsoAsked`; logs one warning that names the tags it lacks otherwise. Tags are in lower case.
-void CheckAskedTags(const std::string& json, std::string_view document, const std::vector<std::string>& alsoAsked = {});
+/// Throws, naming the first tag of `AskedTags` or of `alsoAsked` that the document `json` lacks, or what is wrong with
+/// it. Tags are in lower case.
+void RequireEveryAskedTag(const std::string& json, const std::vector<std::string>& alsoAsked = {});
 
 /// Applies the shipped document "Config/<language>". Throws, naming the document, when it is missing or malformed, or
-/// holds none of the asked tags.
+/// lacks an asked tag.
 void LoadLanguage(const std::string& language);
 /// Replaces both tables. Each is a JSON object of texts; without the first, the default one is also the current.
 void ApplyLocalization(const std::optional<std::string>& localizationJson, const std::string& defaultLocalizationJson);

@@ -101,7 +101,7 @@ void LoadTexts() {
     const std::string name = "Config/" + CurrentLanguage();
     const std::string text = Content::ReadText(name);
     Content::Reading(Content::PathOf(name), [&] {
-        TextPresets::CheckAskedTags(text, Content::PathOf(name).string());
+        TextPresets::RequireEveryAskedTag(text);
         TextPresets::ApplyLocalization(std::nullopt, text);
     });
 }
@@ -135,8 +135,7 @@ void CheckAll() {
     for (const char* language : TextPresets::kLanguages) {
         const std::string name = std::string("Config/") + language;
         const std::string text = Content::ReadText(name);
-        Content::Reading(Content::PathOf(name),
-                         [&] { TextPresets::CheckAskedTags(text, Content::PathOf(name).string(), catalogueTags); });
+        Content::Reading(Content::PathOf(name), [&] { TextPresets::RequireEveryAskedTag(text, catalogueTags); });
     }
     Corvane::Excel2Json::Export::TableHelper::Build();
     const std::string profile = Content::ReadText(Paths::profile_json);

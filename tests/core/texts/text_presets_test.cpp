@@ -80,8 +80,8 @@ TEST_F(TextPresetsTest, EveryTagThatTheCodeNamesIsAmongTheAskedOnes) {
     }
     EXPECT_THAT(tags, testing::Contains("agenda_reset_countdown")) << "the search finds the tags";
 
-    EXPECT_NO_THROW(CheckAskedTags(slurp(Testing::ContentFolder() / "Config/English.json"), "English"));
-    EXPECT_THAT([] { CheckAskedTags(R"({"fine": "Fine"})", "English"); },
+    EXPECT_NO_THROW(RequireEveryAskedTag(slurp(Testing::ContentFolder() / "Config/English.json")));
+    EXPECT_THAT([] { RequireEveryAskedTag(R"({"ok": "Fine"})"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(R"(the entry "current_language")")));
 }
 
