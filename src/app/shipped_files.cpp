@@ -13,6 +13,7 @@
 #include "ui/fx/ui_fx_config_storage.h"
 #include "world/audio/audio_clips_storage.h"
 #include "world/camera/camera_manager.h"
+#include "world/layout/background_builder.h"
 #include "world/layout/hazard_kinds.h"
 #include "world/layout/planet_look.h"
 #include "world/layout/track_builder.h"
@@ -42,6 +43,13 @@ void CheckTracks() {
     }
 }
 
+/// A planet's background is built as the menu loads its mission, once the saves are open; here each is built by the
+/// same builder and let go, so that a sky or a layer that the menu would refuse stops the start instead.
+void CheckPlanet(const std::string& planet) {
+    Content::Reading(Content::PathOf("planets/" + planet),
+                     [&] { Track::BuildBackground(Track::PlanetLook(planet)).DestroyNow(); });
+}
+
 /// Each shipped file of `folder` whose name ends in `extension`, by its key.
 std::vector<std::string> KeysIn(const std::string& folder, const std::string& extension) {
     std::vector<std::string> keys;
@@ -60,7 +68,7 @@ void CheckShippedFiles() {
     for (const auto& [id, part] : Data::RoverPartsManager::Instance().GameDataItems()) PartTemplates::Document(*part);
     CheckPilotDocument();
     CameraManagment::CameraManager::CheckDocument();
-    for (const std::string& planet : KeysIn("planets", ".json")) Track::PlanetLook(planet.substr(planet.find('/') + 1));
+    for (const std::string& planet : KeysIn("planets", ".json")) CheckPlanet(planet.substr(planet.find('/') + 1));
     // A shader compiles only once there is a window, as it first draws; here it is only read.
     for (const std::string& shader : KeysIn("shaders", ".glsl")) Content::ReadText(shader, ".glsl");
     Track::CheckHazardsDocument();

@@ -81,7 +81,8 @@ const std::vector<std::string>& AskedTags() {
     static const std::vector<std::string> tags = [] {
         std::vector<std::string> all;
         for (const InGameText text : EnumValues<InGameText>()) all.push_back(ToLower(EnumName(text)));
-        for (const auto* tips : {&RaceFinishTips, &PilotDownTips, &FuelEmptyTips, &MissingCargoTips}) {
+        for (const auto* tips : {&RaceFinishTips, &PilotDownTips, &FuelEmptyTips, &MissingCargoTips, &BrokenCargoTips,
+                                 &BombTips, &StuckTips}) {
             for (const std::string& tip : *tips) all.push_back(ToLower(tip));
         }
         for (const RaceEndReason reason : EnumValues<RaceEndReason>()) {

@@ -45,8 +45,8 @@ std::array<IConfigurableByServer*, 7> Managers() {
             &ConstructorHintsManager::Instance()};
 }
 
-/// The tags that the screens build from the catalogue's ids: the names of parts, planets, skins and packs, and the
-/// words of the parts' extra upgrades and rover-wide modifiers.
+/// The tags that the screens build from the catalogue's ids: the names of parts, planets, skins and packs, the
+/// garage's hints, and the words of the parts' extra upgrades and rover-wide modifiers.
 std::vector<std::string> CatalogueTags() {
     std::vector<std::string> tags;
     const auto names = [&](const auto& manager) {
@@ -56,6 +56,9 @@ std::vector<std::string> CatalogueTags() {
     names(GameLocationsManager::Instance());
     names(SkinsManager::Instance());
     names(PartPacksManager::Instance());
+    // A hint's page shows the text under the hint's own id.
+    for (const auto& [id, hint] : ConstructorHintsManager::Instance().GameDataItems())
+        tags.push_back(ToLower(hint->ID()));
     for (const auto& [id, location] : GameLocationsManager::Instance().GameDataItems()) {
         tags.push_back(ToLower("location_name_" + id));
     }
