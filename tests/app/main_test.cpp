@@ -290,7 +290,10 @@ TEST(Main, AnEndSignalOverSavesThatCannotBeWrittenNamesWhatIsLost) {
     const Testing::StoreHolder other(saves / "preferences.db");
     game = playUntilRunning();
     ASSERT_GT(game, 0);
-    std::this_thread::sleep_for(1s);
+    // The signal comes once a save has failed, however slowly the start reaches its first save.
+    for (int i = 0; i < 6000 && readLog().find("saving failed") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(10ms);
+    }
     kill(game, SIGTERM);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(WaitFor(game, 30s), 1);

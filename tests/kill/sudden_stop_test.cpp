@@ -72,6 +72,9 @@ enum class Operation { Finish, Upgrade, StarRoadChest, CoinPack, AgendaClaim, Re
 constexpr Operation kOperations[] = {Operation::Finish,   Operation::Upgrade,     Operation::StarRoadChest,
                                      Operation::CoinPack, Operation::AgendaClaim, Operation::Rebuild};
 
+/// What the rebuild finds in the store's place: no database at all.
+const std::string kHarm(5000, 'x');
+
 /// What the player is told when the store was made again from the backup: as damaged, or as missing when the kill
 /// fell between setting the damaged one aside and putting the new one in its place.
 constexpr const char* kRebuildNotices[] = {"Damaged saves were set aside; the copy from the last good start is used.",
@@ -181,13 +184,16 @@ protected:
 
     /// The damage that the rebuild mends, made as the store is about to be opened; the operation begins there.
     void BeforeOpeningSaves() override {
-        // A kill between setting the damaged store aside and putting the new one in its place leaves none.
-        if (Environment(kRole) == "check" && !fs::exists(options.dataFolder / "preferences.db")) {
-            log.ExpectError("the store is missing");
+        const fs::path store = options.dataFolder / "preferences.db";
+        if (Environment(kRole) == "check") {
+            // A kill between setting the damaged store aside and putting the new one in its place leaves none.
+            if (!fs::exists(store)) log.ExpectError("the store is missing");
+            // A kill before the killed start set the damage aside leaves it to this start to find and mend.
+            if (Engine::Files::Read(store) == kHarm) log.ExpectError("the store is damaged");
         }
         if (!_harmStore) return;
         _harmStore = false;
-        Engine::Files::WriteAtomically(options.dataFolder / "preferences.db", std::string(5000, 'x'));
+        Engine::Files::WriteAtomically(store, kHarm);
         Signal();
     }
 
