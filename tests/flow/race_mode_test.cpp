@@ -268,6 +268,46 @@ TEST_F(RaceMode, ARoverThatCannotRaceEndsTheRaceAtOnce) {
     }
 }
 
+// The finale raced on real physics on striders with its egg: past the checkpoint on the mud after the long pool, the
+// egg shaken out over the next pit ends the race there, and the loss is offered the continue rather than the results.
+TEST_F(RaceMode, ALossInTheFinalesPitAfterItsCheckpointIsOfferedTheContinue) {
+    // With a second mission open, the menu no longer hands a new player straight back to the first race.
+    Progress().UnlockMissions({"l1_m2", "l5_m8"});
+    Request(TO_MAIN_MENU_FROM_WAITING_RUN);
+    WaitForState(IN_MAIN_MENU, 30);
+    Request(TO_MAIN_MENU_FROM_MISSION_SELECT, std::make_shared<GameModes::ToMainMenuFromMissionSelectContext>("l5_m8"));
+    RunFor(1);
+    WaitForState(IN_MAIN_MENU, 30);
+    ASSERT_EQ(Progress().ActiveCompanyMissionID().Value(), "l5_m8");
+    PlayMission("l5_m8", {{"cockpit", "part_terra_cockpit_basic", {0, -1.5f}},
+                          {"rear", "part_terra_frame_basic", {-1.5f, -2}},
+                          {"front", "part_terra_frame_basic", {1.5f, -2}},
+                          {"tail", "part_terra_frame_basic", {-2.5f, -2}},
+                          {"rear_wheel", "part_acid_wheel_multi", {-2, -3}},
+                          {"front_wheel", "part_acid_wheel_multi", {2, -3}},
+                          {"battery", "part_terra_battery_basic", {1.5f, -1}},
+                          {"battery2", "part_terra_battery_basic", {2.5f, -2}},
+                          {"broom", "part_acid_broom", {-2.5f, -1}},
+                          {"turbo", "part_acid_autoturbo", {3, -1}},
+                          {"cargo", "pp_egg", {1.5f, 0}}});
+    Request(RUN_GAME);
+    const auto x = [] { return Physics::RoverBlackBox::Instance()->Owner().Position().x; };
+    auto& track = *Track::TrackController::Instance();
+    rover->gas = true;
+    ASSERT_TRUE(RunUntil([&] { return track.HasActiveCheckpoint(); }, 90)) << "stuck at x = " << x();
+    // The egg let loose over the pit, as a hard landing on its rim shakes it out.
+    ASSERT_TRUE(RunUntil([&] { return x() > 433; }, 20)) << "stuck at x = " << x();
+    for (const auto& egg : Physics::RoverBlackBox::Instance()->PackagesAsBuilt()) egg->LoosenJoints();
+    EXPECT_TRUE(RunUntil([&] { return State() != GAME_RUNING || x() > 480; }, 40));
+    rover->gas = false;
+    RunFrames();
+    EXPECT_LT(x(), 450) << "ended in the pit";
+    EXPECT_EQ(State(), WAITING_CHECKPOINT);
+    ASSERT_EQ(OpenCount(UiWindows::ContinueFromCheckPoint), 1);
+    EXPECT_NE(opened.back().config->EndReason, RaceEndReason::Finish);
+    EXPECT_EQ(OpenCount(UiWindows::RaceStats), 0);
+}
+
 class RaceWithCheckpoint : public RaceMode {
 protected:
     void SetUp() override {

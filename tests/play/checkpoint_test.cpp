@@ -1,6 +1,7 @@
 #include "data/currency/currency_item.h"
 #include "data/currency/currency_manager.h"
 #include "play/player.h"
+#include "rover/race/race_failure.h"
 #include "rover/race/rover_black_box.h"
 #include "ui/top_panel/top_panel.h"
 #include "ui/windows/ui_manager.h"
@@ -285,6 +286,18 @@ TEST_F(Checkpoint, TooFewCrystalsBringTheShortageAndHoldTheCountdown) {
     WaitFor([] { return State() != WAITING_CHECKPOINT; }, 2);
     ExpectTheRaceEnded("Mission abandoned");
     EXPECT_EQ(Crystals(), crystals);
+}
+
+// A rover lost on the track after the checkpoint, as in a pit or a pool, is offered the continue with the loss named.
+TEST_F(Checkpoint, ALossOnTheTrackAfterTheCheckpointIsOfferedTheContinue) {
+    PassTheCheckpoint(1);
+    RequestRaceFail(RaceEndReason::CriticalAltitudeDown);
+    RunFrames(2);
+    EXPECT_EQ(State(), WAITING_CHECKPOINT);
+    WaitFor(kOffer, 5);
+    RunFor(1);
+    EXPECT_TRUE(IsVisible(kOffer));
+    EXPECT_FALSE(IsVisible("RaceStats/FastRestart"));
 }
 
 }  // namespace
