@@ -79,11 +79,14 @@ protected:
 // A signal leaves no one to ask, so the game tries again while it ends: a program that lets go within a few seconds
 // costs the player nothing.
 TEST_F(SignalOverUnsavedSaves, AreWrittenOnceTheOtherProgramLetsGo) {
+    // Timed from the moment the other program's second begins, as the window may take a while to open.
+    const auto start = std::chrono::steady_clock::now();
     std::thread later([&] {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         holder->LetGo();
     });
-    const auto took = Signal();
+    Signal();
+    const auto took = std::chrono::steady_clock::now() - start;
     later.join();
     EXPECT_TRUE(Preferences::IsSaved());
     EXPECT_GE(took, std::chrono::seconds(1));
