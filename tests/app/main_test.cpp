@@ -38,12 +38,8 @@ struct Outcome {
     std::string output;
 };
 
-/// Without a display, so that the message box cannot wait for a click; the log still has the message.
-/// `home` is the user's data folder, where the saves go when no folder is named.
-Outcome Play(const fs::path& dataFolder, const fs::path& settings, const fs::path& home = "/nonexistent") {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
-                                home.string() + "' timeout 30 '" GAME_PROGRAM "' --data-dir '" + dataFolder.string() +
-                                "' --settings '" + settings.string() + "' 2>&1";
+/// What a shell command printed on both of its streams, and how it ended.
+Outcome RunToItsEnd(const std::string& command) {
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -53,6 +49,15 @@ Outcome Play(const fs::path& dataFolder, const fs::path& settings, const fs::pat
     const int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return outcome;
+}
+
+/// Without a display, so that the message box cannot wait for a click; the log still has the message.
+/// `home` is the user's data folder, where the saves go when no folder is named.
+Outcome Play(const fs::path& dataFolder, const fs::path& settings, const fs::path& home = "/nonexistent") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME='" +
+                                home.string() + "' timeout 30 '" GAME_PROGRAM "' --data-dir '" + dataFolder.string() +
+                                "' --settings '" + settings.string() + "' 2>&1";
+    return RunToItsEnd(command);
 }
 
 /// The game on its way, without a sound card, its log in `log`; by default without a screen either.
@@ -106,15 +111,7 @@ Outcome PlayOn(const fs::path& dataFolder, const std::string& environment = "") 
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null " +
                                 environment + " timeout 30 '" GAME_PROGRAM "' --data-dir '" + dataFolder.string() +
                                 "' 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    std::array<char, 4096> chunk;
-    while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), pipe))
-        outcome.output.append(chunk.data(), count);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return outcome;
+    return RunToItsEnd(command);
 }
 
 std::string ReadAll(const fs::path& file) {
