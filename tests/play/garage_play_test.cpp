@@ -2,6 +2,7 @@
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
+#include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
 #include "ui/race/garage/task_part_mover_ui.h"
@@ -134,6 +135,59 @@ TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesQuittingFromTheGarage) {
     EXPECT_NEAR(kept->x, placed->x, 1);
     EXPECT_NEAR(kept->y, placed->y, 1);
     EXPECT_TRUE(IsVisible("Cargo/Placed"));
+}
+
+// Escape in the garage asks whether to quit, with the parts panel open as well, and during the garage's lessons too,
+// over whose shadow the question can be answered; a window on top closes instead, unless its lesson holds it.
+TEST_F(GaragePlay, EscapeAsksToQuitFromTheGarageInEachOfItsViews) {
+    using Quarn::Tutorial::TutorialStep;
+    // Whether Escape asked to quit, in a question that can be answered; it is answered no.
+    const auto escapeAsksToQuit = [this] {
+        TapKey(Key::Escape);
+        RunFor(0.6);
+        if (!CanTap("PopUpQuitGame/Cancel")) return false;
+        Tap("PopUpQuitGame/Cancel");
+        RunFor(0.6);
+        return !IsVisible("PopUpQuitGame/Cancel");
+    };
+    WinTheFirstMissionOnTheThrottle();
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
+    RunFor(0.6);
+    EXPECT_TRUE(escapeAsksToQuit()) << "the lesson on the parts button";
+    EXPECT_TRUE(IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeStart));
+    TapWhenReady("PartsButton");
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradePartTap); });
+    RunFor(0.6);
+    EXPECT_TRUE(escapeAsksToQuit()) << "the lesson on the wheel's card";
+    EXPECT_TRUE(IsTutorialStepRunning(TutorialStep::WheelBasicUpgradePartTap));
+    TapWhenReady("PartsView/part_terra_wheel_basic");
+    WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
+    TapKey(Key::Escape);
+    RunFor(0.6);
+    EXPECT_TRUE(IsVisible("PartProgression/Upgrade")) << "the lesson holds its window";
+    EXPECT_FALSE(IsVisible("PopUpQuitGame/Cancel"));
+    TapWhenReady("PartProgression/Upgrade");
+    TapWhenReady("PartDoubling/Continue");
+    WaitFor(
+        [] { return Quarn::Tutorial::TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
+    TapWhenReady("PartProgression/Close");
+    RunFor(1);
+
+    // With no lesson: the parts panel, then a card's window, which the key closes first.
+    EXPECT_TRUE(IsVisible("PartsPanel"));
+    EXPECT_TRUE(escapeAsksToQuit()) << "the parts panel";
+    TapWhenReady("PartsView/part_terra_wheel_basic");
+    WaitFor("PartProgression/Close");
+    RunFor(0.6);
+    TapKey(Key::Escape);
+    RunFor(0.6);
+    EXPECT_FALSE(IsVisible("PartProgression/Close"));
+    EXPECT_FALSE(IsVisible("PopUpQuitGame/Cancel"));
+    EXPECT_TRUE(escapeAsksToQuit()) << "the parts panel after the card's window";
+    TapWhenReady("TopPanel/Back");
+    RunFor(1);
+    EXPECT_TRUE(escapeAsksToQuit()) << "the build view";
+    EXPECT_FALSE(Runtime::Current().IsQuitRequested());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "economy/shop/section_title_in_view.h"
 #include "economy/shop/shop_window.h"
 #include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
@@ -17,6 +18,8 @@ constexpr Vec2 kItem{330, 396};
 constexpr Vec2 kOffer{400, 780};
 constexpr float kItemSpacing = 24;
 constexpr float kTipsHeight = 96;
+/// Between a section's panel and what it holds.
+constexpr float kSectionMargin = 36;
 
 /// A section: its panel, its title and, for those with a period, the time left, above a grid of items.
 struct SectionFrame {
@@ -26,10 +29,12 @@ struct SectionFrame {
     Text* timer = nullptr;
 };
 
-SectionFrame AddSection(UiRect& strip, std::string name, Vec2 cell, int rows, bool timed) {
+SectionFrame AddSection(UiRect& strip, UiRect& view, std::string name, Vec2 cell, int rows, bool timed) {
     UiRect& root = AddBox(strip, std::move(name), At::Size(800, 1000));
-    root.Owner().Add<ColumnLayout>(LineSettings{
-        .spacing = 22, .padding = {.left = 36, .bottom = 36, .right = 36, .top = 34}, .alignment = Anchor::kTop});
+    root.Owner().Add<ColumnLayout>(
+        LineSettings{.spacing = 22,
+                     .padding = {.left = kSectionMargin, .bottom = 36, .right = kSectionMargin, .top = 34},
+                     .alignment = Anchor::kTop});
     root.Owner().Add<ContentFitter>(ContentFitter::Fit::Width);
     Image& panel = AddPanel(root, "Panel", At::Fill());
     panel.Owner().Add<LayoutElement>().SetIgnored(true);
@@ -37,8 +42,11 @@ SectionFrame AddSection(UiRect& strip, std::string name, Vec2 cell, int rows, bo
     // Those with a period show the time left under their title.
     const float width = std::max(cell.x * 2 + kItemSpacing, 600.0f);
     UiRect& head = AddBox(root, "Head", At::Size(width, timed ? kTitleHeight + 84 : kTitleHeight));
-    Text& title = AddBanner(head, "Title", At::AlongTop(kTitleHeight));
-    Text* timer = timed ? &AddPill(head, "Timer", At::Bottom(width - 120, 72), "clock") : nullptr;
+    // A section cut by the screen's edge moves its title into sight.
+    UiRect& slide = AddBox(head, "Slide", At::Fill());
+    slide.Owner().Add<SectionTitleInView>(root, slide, view, kSectionMargin);
+    Text& title = AddBanner(slide, "Title", At::AlongTop(kTitleHeight));
+    Text* timer = timed ? &AddPill(slide, "Timer", At::Bottom(width - 120, 72), "clock") : nullptr;
     UiRect& items = AddGrid(root, "Items", At::Size(cell.x, cell.y * rows + kItemSpacing * (rows - 1)), cell,
                             kItemSpacing, Anchor::kTopLeft);
     GridLayout& grid = *items.Owner().Get<GridLayout>();
@@ -77,7 +85,7 @@ void ShopWindow::Build(ShopWindow& window) {
 
     // Special offers: one row of tall cards.
     {
-        const SectionFrame frame = AddSection(content, "SpecialOffers", kOffer, 1, false);
+        const SectionFrame frame = AddSection(content, strip, "SpecialOffers", kOffer, 1, false);
         auto& section = frame.root.Owner().Add<SpecialOfferSubWindow>();
         section.TextHeader = frame.title;
         const At offer = At::Size(kOffer.x, kOffer.y);
@@ -98,14 +106,14 @@ void ShopWindow::Build(ShopWindow& window) {
     }
     const At item = At::Size(kItem.x, kItem.y);
     {
-        const SectionFrame frame = AddSection(content, "PartPacks", kItem, 2, false);
+        const SectionFrame frame = AddSection(content, strip, "PartPacks", kItem, 2, false);
         auto& section = AddSectionComponent<PartPackSubWindow>(frame);
         section.Prefab = PartPackSaleItemUI::Create(templates, "PartPack", item);
         section.Container = frame.items;
         window._partPackSubWindow = section;
     }
     {
-        const SectionFrame frame = AddSection(content, "DailySales", kItem, 2, true);
+        const SectionFrame frame = AddSection(content, strip, "DailySales", kItem, 2, true);
         auto& section = AddSectionComponent<DailySalesSubWindow>(frame);
         section.Prefab = DailySaleItemUI::Create(templates, "DailySale", item);
         section.ItemsContainer = frame.items;
@@ -113,7 +121,7 @@ void ShopWindow::Build(ShopWindow& window) {
         window._dailySalesSubWindow = section;
     }
     {
-        const SectionFrame frame = AddSection(content, "AdSales", kItem, 2, true);
+        const SectionFrame frame = AddSection(content, strip, "AdSales", kItem, 2, true);
         auto& section = AddSectionComponent<AdSalesSubWindow>(frame);
         section.Prefab = AdItemUI::Create(templates, "AdSale", item);
         section.ItemsContainer = frame.items;
@@ -121,21 +129,21 @@ void ShopWindow::Build(ShopWindow& window) {
         window._adSalesSubWindow = section;
     }
     {
-        const SectionFrame frame = AddSection(content, "Keycards", kItem, 2, false);
+        const SectionFrame frame = AddSection(content, strip, "Keycards", kItem, 2, false);
         auto& section = AddSectionComponent<KeycardSubWindow>(frame);
         section.Prefab = ExchangeKeycardItem::Create(templates, "Keycard", item);
         section.Container = frame.items;
         window._keycardSubWindow = section;
     }
     {
-        const SectionFrame frame = AddSection(content, "Crystals", kItem, 2, false);
+        const SectionFrame frame = AddSection(content, strip, "Crystals", kItem, 2, false);
         auto& section = AddSectionComponent<CrystalsSubWindow>(frame);
         section.Prefab = CrystalsIAPItem::Create(templates, "Crystals", item);
         section.Container = frame.items;
         window._crystalsSubWindow = section;
     }
     {
-        const SectionFrame frame = AddSection(content, "Coins", kItem, 2, false);
+        const SectionFrame frame = AddSection(content, strip, "Coins", kItem, 2, false);
         auto& section = AddSectionComponent<CoinSubWindow>(frame);
         section.Prefab = ExchangedCoinItem::Create(templates, "Coin", item);
         section.Container = frame.items;

@@ -92,6 +92,8 @@ bool TutorialManager::IsArcComplete(TutorialStep step) {
 
 bool TutorialManager::SetUpStartRace(TutorialStepContext& context) {
     context.EnableBackground = false;
+    // The race's back key pauses it, and the pause window would open under this shadow, out of reach.
+    context.HoldsBackKey = true;
     context.PreviewObject = _startRacePreviewObject;
     for (const RaceBubble& entry : _raceBubbles) entry.bubble.text->SetText(GetLocalization(entry.text));
     bool hasPedal = false;
@@ -295,7 +297,7 @@ void TutorialManager::EnableClickableShadow(TutorialStepContext& context) {
     _shadowButton->SetEnabled(context.EnableShadow && context.IsShadowInteractable);
     _shadowCanvas->SetActive(context.EnableShadow);
     UI::UIManager& ui = *UI::UIManager::Instance();
-    _backKeyHold = context.EnableShadow ? ui.HoldBackKey() : Subscription();
+    _backKeyHold = context.EnableShadow && context.HoldsBackKey ? ui.HoldBackKey() : Subscription();
     // Under the dim, only the lifted controls' own tips and hands are shown: any other would point past the lesson.
     const bool dims = context.EnableShadow && context.EnableBackground;
     ui.SetShadow(dims ? [](const Object& object) { return object.GetInParents<TutorialClickableElement>() != nullptr; }

@@ -19,6 +19,9 @@ struct TutorialStepContext {
     bool EnableShadow = true;
     /// Whether the shadow darkens the screen.
     bool EnableBackground = true;
+    /// While the shadow is up, the back key reaches no view, only the step: for a step whose shadow would cover
+    /// whatever the key opened.
+    bool HoldsBackKey = false;
     /// A click on the shadow, or the back key, ends the step.
     bool IsShadowInteractable = false;
     bool IsIgnoreWindowCheckOnNextStep = false;

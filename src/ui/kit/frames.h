@@ -14,7 +14,7 @@ inline constexpr float kTopPanelHeight = 128;
 namespace CanvasOrder {
 inline constexpr int kInterface = 0;
 inline constexpr int kTooltip = 310;
-/// A question that must be answered whatever lesson dims the screen, as when a quit would lose progress.
+/// A question that must be answered whatever lesson dims the screen, as whether to quit, and what a quit would lose.
 inline constexpr int kUrgent = 320;
 inline constexpr int kFader = 1000;
 }  // namespace CanvasOrder

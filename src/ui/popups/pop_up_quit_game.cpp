@@ -2,6 +2,8 @@
 
 #include "core/texts/text_presets.h"
 #include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "ui/kit/kit.h"
 
 namespace Quarn::UI {
 
@@ -9,6 +11,11 @@ using namespace Engine;
 
 using Presets::InGameText;
 using Presets::TextPresets::GetLocalization;
+
+void PopUpQuitGame::Build(PopUpQuitGame& window) {
+    window.Owner().Add<Canvas>(Kit::CanvasOrder::kUrgent);
+    BasePopUpSelect::Build(window);
+}
 
 void PopUpQuitGame::InitTextFields() {
     _uiTextApply->SetText(GetLocalization(InGameText::OK));

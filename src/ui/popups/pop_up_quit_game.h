@@ -4,9 +4,10 @@
 
 namespace Quarn::UI {
 
-/// Asks whether to leave the game.
+/// Asks whether to leave the game. It stands above any lesson, whose shadow would otherwise leave it out of reach.
 class PopUpQuitGame final : public BasePopUpSelect {
 public:
+    static void Build(PopUpQuitGame& window);
     void OnBackButton() override { OnCancelClick(); }
 
 private:

@@ -198,6 +198,58 @@ TEST_F(ShopWindowTest, ASupplyBoxsCountKeepsClearOfItsNameAndInsideItsCard) {
     }
 }
 
+// A section cut by the screen's edge still shows its whole title, as the supply boxes' of every planet do beside the
+// special offers on a wide screen, wherever the strip is swiped to; a title never leaves its own section for it.
+TEST_F(ShopWindowTest, ASectionsTitleStaysWholeOnScreenWhileTheSectionIsCutByItsEdge) {
+    for (const bool everyPlanet : {false, true})
+        for (const std::string language : Presets::TextPresets::kLanguages) {
+            RebuildInterface(language);
+            if (everyPlanet) Progress().UnlockMissions({"l2_m1", "l3_m1", "l4_m1", "l5_m1"});
+            ShopWindow& shop = OpenShop();
+            const std::vector<const Engine::Text*> titles = {
+                shop.SpecialOffers().TextHeader.Get(), shop.PartPacks().TextHeader.Get(),
+                shop.DailySales().TextHeader.Get(),    shop.AdSales().TextHeader.Get(),
+                shop.Keycards().TextHeader.Get(),      shop.Crystals().TextHeader.Get(),
+                shop.Coins().TextHeader.Get()};
+            Engine::UiRect& content = *shop.Scroll().Content();
+            const Engine::UiRect& view = *shop.Scroll().Owner().Get<Engine::UiRect>();
+            for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+                Resize(width, height);
+                RunFrames(2);
+                const float end = std::min(0.0f, view.Size().x - content.Size().x);
+                // From the opening on, in steps that leave each section cut at one edge or the other.
+                for (int step = 0; step <= 12; ++step) {
+                    content.SetAnchoredPosition({end * static_cast<float>(step) / 12, content.AnchoredPosition().y});
+                    shop.Scroll().StopMovement();
+                    RunFrames(2);
+                    if (step % 6 == 0) {
+                        Screenshot(Engine::Format("shop_titles_{0}{1}_{2}_{3}", language,
+                                                  everyPlanet ? "_every_planet" : "", width, step));
+                    }
+                    const Engine::Rect seen = view.WorldBounds();
+                    for (const Engine::Text* title : titles) {
+                        SCOPED_TRACE(language + (everyPlanet ? " every planet " : " ") + std::to_string(width) +
+                                     " step " + std::to_string(step) + " " + title->GetText());
+                        const Engine::Rect banner = title->Owner().Get<Engine::UiRect>()->WorldBounds();
+                        const Engine::Object& section = *title->Owner().Parent()->Parent()->Parent()->Parent();
+                        const Engine::Rect whole = section.Get<Engine::UiRect>()->WorldBounds();
+                        EXPECT_TRUE(whole.min.x <= banner.min.x && banner.max.x <= whole.max.x) << "out of its section";
+                        // Only where the section shows enough of itself to hold its title.
+                        const float shown = std::min(seen.max.x, whole.max.x) - std::max(seen.min.x, whole.min.x);
+                        if (shown < banner.max.x - banner.min.x) continue;
+                        const Engine::Rect& lines = title->Lines().Bounds();
+                        const float left = title->Owner().TransformPoint(lines.min).x;
+                        const float right = title->Owner().TransformPoint(lines.max).x;
+                        EXPECT_GE(left, seen.min.x);
+                        EXPECT_LE(right, seen.max.x);
+                    }
+                }
+            }
+            Manager().CloseAllWindows();
+            Settle();
+        }
+}
+
 TEST_F(ShopWindowTest, CoinAndKeycardPacksAskToConfirmTheirExchange) {
     ShopWindow& shop = OpenShop();
     ScrollTo(shop.Keycards());

@@ -82,6 +82,10 @@ public:
         mark(AddPlate(gauges, "Speedometer", At::Right(220, 220)).Owner(), TutorialTarget::Speedometer);
         mark(AddPlate(screen, "Cargo", At::TopLeft(320, 420, 36, -150)).Owner(), TutorialTarget::CargoInfo);
     }
+    /// The real one pauses the race.
+    void OnBackButton() override { ++backPresses; }
+
+    int backPresses = 0;
 };
 
 /// The part window: its upgrade button opens the doubling window. It stays open beneath, as the real one does, or
@@ -144,7 +148,7 @@ protected:
 
     void AddViews(UIManager& manager) override {
         garage = manager.AddScreen<StandInGarage>(UiScreens::Constructor);
-        manager.AddScreen<StandInRace>(UiScreens::Race);
+        race = manager.AddScreen<StandInRace>(UiScreens::Race);
         upgradeWindow = manager.AddWindow<StandInUpgradeWindow>(UiWindows::PartProgression);
         manager.AddWindow<StandInDoublingWindow>(UiWindows::PartDoubling);
         manager.SetScreen(UiScreens::Constructor);
@@ -174,6 +178,7 @@ protected:
 
     StandInGaragePort& garagePort;
     Ref<StandInGarage> garage;
+    Ref<StandInRace> race;
     Ref<StandInUpgradeWindow> upgradeWindow;
 };
 
@@ -466,32 +471,49 @@ TEST_F(TutorialTest, TheBackKeyCannotCloseThePartWindowDuringItsLesson) {
     EXPECT_FALSE(IsOpen(UiWindows::PartProgression));
 }
 
-// The back key in the garage asks whether to quit, and under a lesson's shadow that question would be out of reach:
-// the key opens nothing until the lesson lets go, though a step that listens to it still ends by it.
-TEST_F(TutorialTest, TheBackKeyOpensNothingUnderTheLessonsShadow) {
+// The back key in the garage asks whether to quit under its lessons too, in a question that stands above their shadow
+// and can be answered, and a step that listens to the key ends by it as well. Under the first race's lesson the key
+// reaches nothing: the race's pause window would open beneath that shadow, out of reach.
+TEST_F(TutorialTest, TheBackKeyAsksToQuitOverTheGaragesLessonsAndReachesNothingUnderTheRaces) {
     Tutorial().Step(WheelBasicUpgradeStart);
     RunFrames();
     for (const TutorialStep step : {WheelBasicUpgradeStart, WheelBasicUpgradePartTap}) {
+        SCOPED_TRACE(EnumName(step));
         TapKey(Key::Escape);
         Settle();
         Screenshot("lesson_back_key_" + EnumName(step));
-        EXPECT_FALSE(IsOpen(UiWindows::PopUpQuitGame)) << EnumName(step);
+        EXPECT_TRUE(IsOpen(UiWindows::PopUpQuitGame));
+        EXPECT_TRUE(CanTap("PopUpQuitGame/Cancel"));
         EXPECT_EQ(Running(), step);
+        Tap("PopUpQuitGame/Cancel");
+        Settle();
+        EXPECT_FALSE(IsOpen(UiWindows::PopUpQuitGame));
+        EXPECT_EQ(Running(), step) << "the question answered, the lesson goes on";
         if (step == WheelBasicUpgradeStart) Tap("Parts");
     }
     Tutorial().OnPause.Raise();
 
     Tutorial().Step(WheelBasicUpgradeMoveToConstructor);
-    for (const bool listens : {false, true}) {
-        RunFor(0.3);
-        TapKey(Key::Escape);
-        Settle();
-        EXPECT_FALSE(IsOpen(UiWindows::PopUpQuitGame)) << "the lesson listens: " << listens;
-        EXPECT_EQ(Running(), listens ? None : WheelBasicUpgradeMoveToConstructor);
-    }
+    RunFor(0.6);
     TapKey(Key::Escape);
     Settle();
-    EXPECT_TRUE(IsOpen(UiWindows::PopUpQuitGame)) << "the key is back once the lesson is over";
+    EXPECT_TRUE(IsOpen(UiWindows::PopUpQuitGame));
+    EXPECT_EQ(Running(), None) << "the step listens to the key";
+    Tap("PopUpQuitGame/Cancel");
+    Settle();
+
+    Manager().SetScreen(UiScreens::Race);
+    RunFrames();
+    Tutorial().Step(StartRace);
+    RunFor(0.5);
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_EQ(race->backPresses, 0);
+    Tap("Throttle");
+    ASSERT_EQ(Running(), None);
+    TapKey(Key::Escape);
+    Settle();
+    EXPECT_EQ(race->backPresses, 1) << "the key is back once the lesson is over";
 }
 
 // The way back to the grid points into the garage: a window that covers the garage hides the hand until it has gone.
