@@ -34,6 +34,8 @@ public:
 
     /// Whether a request for that state would be accepted now.
     bool CanSet(GameModeState state) const;
+    /// A `FAIL_NEXT_FRAME` waits for the next update.
+    bool IsFailPending() const { return _failOnNextUpdateContext != nullptr; }
     bool CanSetToMainMenuFromLoader() const { return CanSet(TO_MAIN_MENU_FROM_LOADER); }
     bool CanSetToMainMenuFromPause() const { return CanSet(TO_MAIN_MENU_FROM_LOADER); }
     bool CanSetToMainMenuFromPlanetSelect() const { return CanSet(TO_MAIN_MENU_FROM_PLANET_SELECT); }

@@ -64,12 +64,6 @@ void RoverBlackBox::AttachToCockpit(RoverPhysicsElement& cockpit) {
     _cockpit = cockpit;
 }
 
-bool RoverBlackBox::NoteFailure(RaceEndCause cause) {
-    if (_failure) return false;
-    _failure = cause;
-    return true;
-}
-
 RaceEndCause RoverBlackBox::EndCause() const {
     if (_failure) return *_failure;
     return _isRoverStuck ? RaceEndCause::Stuck : RaceEndCause::Unknown;

@@ -61,9 +61,9 @@ public:
     const List<RoverPartCargoBombSpecialPhysics>& CargoBombs() const { return _roverCargoBombs; }
     /// Every package the rover set off with, also those cut off since; broken ones hold no health.
     const List<RoverPhysicsElement>& PackagesAsBuilt() const { return _packagesAsBuilt; }
-    /// Records the first failure of this rover; false when one came before it.
-    bool NoteFailure(RaceEndCause cause);
-    /// The first failure's cause, or `Stuck` for a rover that stands stuck.
+    /// Records the cause of the failure that this rover asks the race for.
+    void NoteFailure(RaceEndCause cause) { _failure = cause; }
+    /// The cause of the failure it asked for last, or `Stuck` for a rover that stands stuck.
     RaceEndCause EndCause() const;
     /// Every nitro bottle that was built, lost or not.
     const List<RoverPartNitroSpecialPhysics>& Nitro() const { return _roverNitro; }

@@ -32,8 +32,8 @@ constexpr float kInkWidth = 0.07f;
 constexpr float kBlendLength = 1.2f;
 /// How much of its depth below the surface line the fringe keeps at the end of the blend.
 constexpr float kBlendDepth = 0.35f;
-/// How strongly each surface runs on over the other right at the joint.
-constexpr float kJointShare = 0.5f;
+/// The run-on is laid in pieces this long at most, so that its fading and thinning follow a smooth curve.
+constexpr float kBlendPiece = 0.1f;
 constexpr Color kInk = Color::Hex(0x1b2238);
 
 /// Collects shapes that share a picture and a place in the order, and turns them into renderers.
@@ -232,21 +232,27 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         const Vec2 side(kInkWidth / 2, 0);
         ink.Add({{from - side, {}, kInk}, {from + side, {}, kInk}, {to + side, {}, kInk}, {to - side, {}, kInk}});
     }
-    for (auto& [key, chunks] : edges) chunks.MoveTo(parent);
 
-    // Where the surface changes, each side's edge runs on over the other's, thinning and fading out. Made after the
-    // edges, so that they lie over them.
-    std::map<std::string, Chunks> blends;
-    const auto blend = [&](std::ptrdiff_t joint, const Surface& surface, int way) {
+    // Where the surface changes, each side's strip runs on over the other's from full strength, thinning and fading
+    // out. A run-on goes into its own surface's chunks, so the two strips lie in the same order on both sides of the
+    // joint, and each of them carries on across it unbroken: no height of the fringe ends in an upright cut.
+    const auto runOn = [&](std::ptrdiff_t joint, const Surface& surface, int way) {
         const Rect strip = surface.edge.Bounds();
-        Chunks& chunks = blends.try_emplace(surface.name, surface.edge.Page(), TerrainOrder::kEdge).first->second;
+        Chunks& chunks =
+            edges.try_emplace({TerrainOrder::kEdge, surface.name}, surface.edge.Page(), TerrainOrder::kEdge)
+                .first->second;
         const float start = travelled[static_cast<std::size_t>(joint)];
+        // Its top, the surface line and its foot. Only the part under the line is squeezed, toward the line, so the
+        // line and what stands in the air stay where the strip beneath has them.
         const auto at = [&](Vec2 point, Vec2 outward, float covered) {
             const float share = covered / kBlendLength;
-            // Each side's run-on starts at half strength: at the joint the two mix evenly from either side, so no
-            // upright cut is left where one surface's own strip ends and the other's begins.
-            return across(strip, point, outward, start + static_cast<float>(way) * covered,
-                          Lerp(1.0f, kBlendDepth, share), kJointShare * (1 - share * share * (3 - 2 * share)));
+            const float strength = 1 - share * share * (3 - 2 * share);
+            const auto [outer, inner] = across(strip, point, outward, start + static_cast<float>(way) * covered,
+                                               Lerp(kBlendDepth, 1.0f, strength), strength);
+            Vertex line = inner;
+            line.position = point;
+            line.uv.y = -strip.min.y / strip.Height();
+            return std::array{outer, line, inner};
         };
         float covered = 0;
         // Stretch `index` runs from point `index` to the next; going back, from the joint its start is the far end.
@@ -256,20 +262,29 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
             const Vec2 direction = directionOf(index);
             const std::ptrdiff_t near = way > 0 ? index : index + 1;
             const Vec2 from = pointAt(near).position;
-            const float length = glm::distance(pointAt(index).position, pointAt(index + 1).position);
-            const float step = std::min(length, kBlendLength - covered);
-            const auto [fromOuter, fromInner] = at(from, Outward(direction, directionOf(index - way)), covered);
-            covered += step;
-            const Vec2 farOutward =
-                step < length ? Rotated(direction, 90) : Outward(direction, directionOf(index + way));
-            const auto [toOuter, toInner] =
-                at(from + direction * (step * static_cast<float>(way)), farOutward, covered);
-            // Corners in order round the shape, left to right along the top.
-            if (way > 0) {
-                chunks.Add({fromOuter, toOuter, toInner, fromInner});
-            } else {
-                chunks.Add({toOuter, fromOuter, fromInner, toInner});
+            const Vec2 to = pointAt(way > 0 ? index + 1 : index).position;
+            const float length = glm::distance(from, to);
+            // The strip beneath turns its cut from the mitre at one end of the stretch to the mitre at the other.
+            const Vec2 nearOutward = Outward(direction, directionOf(index - way));
+            const Vec2 farOutward = Outward(direction, directionOf(index + way));
+            const float reach = std::min(length, kBlendLength - covered);
+            const int pieces = std::max(1, CeilToInt(reach / kBlendPiece));
+            const auto column = [&](float along) {
+                const float t = along / length;
+                return at(Lerp(from, to, t), Lerp(nearOutward, farOutward, t), covered + along);
+            };
+            auto previous = column(0);
+            for (int piece = 1; piece <= pieces; ++piece) {
+                const auto next = column(reach * static_cast<float>(piece) / static_cast<float>(pieces));
+                const auto& left = way > 0 ? previous : next;
+                const auto& right = way > 0 ? next : previous;
+                // Corners in order round each shape, left to right along the top.
+                for (std::size_t row = 0; row + 1 < left.size(); ++row) {
+                    chunks.Add({left[row], right[row], right[row + 1], left[row + 1]});
+                }
+                previous = next;
             }
+            covered += reach;
         }
     };
     for (std::ptrdiff_t joint = 1; joint < count; ++joint) {
@@ -278,10 +293,10 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         if (&before == &after || orderOf(joint - 1) != TerrainOrder::kEdge || orderOf(joint) != TerrainOrder::kEdge) {
             continue;
         }
-        blend(joint, before, 1);
-        blend(joint, after, -1);
+        runOn(joint, before, 1);
+        runOn(joint, after, -1);
     }
-    for (auto& [name, chunks] : blends) chunks.MoveTo(parent);
+    for (auto& [key, chunks] : edges) chunks.MoveTo(parent);
     ink.MoveTo(parent);
 }
 

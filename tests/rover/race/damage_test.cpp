@@ -1,5 +1,6 @@
 #include "core/presets/layer_presets.h"
 #include "data/catalogue/rover_parts_manager.h"
+#include "data/game_state/game_mode_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -110,6 +111,25 @@ TEST_F(DamageTest, CargoLetGoAfterTheCockpitKeepsItsHealthAndTheCockpitsCause) {
     ASSERT_NE(Part("cargo").ElementState, State::Enabled) << "let go with the cockpit";
     ASSERT_EQ(BlackBox().PackagesAsBuilt().size(), 1u);
     EXPECT_EQ(BlackBox().PackagesAsBuilt().front()->Health().Value(), health);
+    EXPECT_EQ(BlackBox().EndCause(), RaceEndCause::Unknown);
+}
+
+// A loss that the race could not take, as one in the very frame in which the player paused, ended nothing: it is not
+// the first failure that stands, and the next loss of the rover still ends the race, with its own cause.
+TEST_F(DamageTest, ALossThatTheRaceDidNotTakeLeavesTheNextToEndIt) {
+    using enum GameModes::GameModeState;
+    auto& game = *GameModes::GameModeManager::Instance();
+    Build();
+    Break("cargo");
+    game.SetGameState(PAUSE);
+    RunFrames(2);
+    ASSERT_FALSE(failure) << "a pause takes no fail";
+    game.SetGameState(CONTINUE_GAME);
+    game.SetGameState(GAME_RUNING);
+    ASSERT_EQ(game.State(), GAME_RUNING);
+    Break("cockpit");
+    RunFrames(2);
+    EXPECT_EQ(failure, RaceEndReason::PilotDown);
     EXPECT_EQ(BlackBox().EndCause(), RaceEndCause::Unknown);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/physics/collider.h"
@@ -94,6 +96,58 @@ TEST_F(TrackLookTest, GrassTapersIntoDirtAtBothEnds) {
         EXPECT_NEAR(before, after, 0.06f) << "a cut at the joint";
     }
     Screenshot("track_grass_into_dirt");
+}
+
+// Where one surface gives way to another, no height of the strip along the ground ends in an upright cut at the joint.
+// Such a cut moves with the joint: nudged on by two pixels, the joint changes the pixels that it passes over by as much
+// as the cut is deep, all the way down the fringe, while strips that carry on across it leave those pixels all but
+// alike. Each planet with two surfaces, at a joint each way.
+TEST_F(TrackLookTest, NoHeightOfTheFringeStepsWhereTheSurfaceChanges) {
+    constexpr float kNudge = 0.035f;
+    struct Surfaces {
+        const char* planet;
+        const char* first;
+        const char* second;
+    };
+    for (const auto& [planet, first, second] :
+         {Surfaces{"terra", "grass", "dirt"}, {"ice", "snow", "ice"}, {"acid", "slime", "mud"}}) {
+        for (const float joint : {30.0f, 50.0f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", planet, joint));
+            const auto seen = [&](float nudge) {
+                const float into = joint == 30 ? 30 + nudge : 30;
+                const float back = joint == 50 ? 50 + nudge : 50;
+                Lay(fmt::format(R"({{"planet": "{}", "finish": 140, "terrain": [{{"ground": "{}",
+                    "path": "-20 0, {} 0, {}, {} 0, {}, 70 0, 150 0"}}]}})",
+                                planet, first, into, second, back, first));
+                Race();
+                LookAt({joint, 2});
+                return Display::Capture();
+            };
+            const Picture still = seen(0);
+            const Picture nudged = seen(kNudge);
+            const Camera& camera = Cameras().MainCamera();
+            // The columns whose middles the joint passed over, and the rows from the surface line to the foot of the
+            // strip, which hangs 0.875 m below it.
+            const int from = CeilToInt(camera.WorldToScreen({joint, 0}).x - 0.5f);
+            const int to = CeilToInt(camera.WorldToScreen({joint + kNudge, 0}).x - 0.5f);
+            ASSERT_GE(to - from, 2);
+            const int top = FloorToInt(camera.WorldToScreen({joint, 0}).y);
+            const int foot = CeilToInt(camera.WorldToScreen({joint, -0.875f}).y);
+            float sum = 0;
+            for (int row = foot; row <= top; ++row) {
+                float change = 0;
+                for (int column = from; column < to; ++column) {
+                    const Color a = still.At({column, row});
+                    const Color b = nudged.At({column, row});
+                    change = std::max({change, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                }
+                sum += change;
+            }
+            // Over two pixels the blend itself drifts by well under a hundredth, on average down the column.
+            EXPECT_LT(sum / static_cast<float>(top - foot + 1), 0.012f);
+        }
+        Screenshot(fmt::format("track_joint_{}", planet));
+    }
 }
 
 }  // namespace
