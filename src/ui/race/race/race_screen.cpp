@@ -135,8 +135,8 @@ void RaceScreen::Open(bool isForce) {
     // The first race's lesson lays a clear shadow over the screen, which lets only the pedals through: the pause
     // button shows that it waits.
     if (const auto lesson = Tutorial::TutorialManager::Instance()) {
-        whileOpen += lesson->CoversScreen().Subscribe(
-            [this](bool isCovered) { _uiButtonPause->SetInteractable(!isCovered); });
+        whileOpen +=
+            lesson->CoversScreen().Subscribe([this](bool isCovered) { _uiButtonPause->SetInteractable(!isCovered); });
     }
     whileOpen +=
         Game().OnGameStateChangeAction.Subscribe([this](GameModeState state, auto) { OnGameStateChanged(state); });
