@@ -320,4 +320,3 @@ TEST_F(Checkpoint, EachLossAfterAContinueIsOfferedTheSameCheckpointAtTheSamePric
 
 }  // namespace
 }  // namespace Testing
-
