@@ -14,6 +14,8 @@ uniform vec4 _FluidColorOutline;
 // How far above the stain's edge its outline looks, as a share of the sprite's height.
 uniform float _TexelHeight;
 uniform float _FrozenPower;
+// 1 on glass: the frost fills it as it grows, so that the world behind no longer shows through the frosted rover.
+uniform float _FrostFills;
 // Three turns in degrees that make each part's acid bite its own shape.
 uniform vec4 _AcidRotations;
 uniform float _AcidPower;
@@ -44,7 +46,9 @@ vec2 Turned(vec2 p, float degrees) {
     return mat2(cos(r), sin(r), -sin(r), cos(r)) * p;
 }
 
-vec3 Frost(vec3 rgb, float alpha, vec2 uv, vec2 pixels) {
+vec4 Frost(vec4 colour, vec2 uv, vec2 pixels) {
+    vec3 rgb = colour.rgb;
+    float alpha = colour.a;
     // It starts at the rim, where the picture ends, and creeps inward in crystals.
     vec2 texel = 1.0 / vec2(textureSize(image, 0));
     float inner = min(min(texture(image, uv + vec2(6.0, 0.0) * texel).a, texture(image, uv - vec2(6.0, 0.0) * texel).a),
@@ -56,7 +60,13 @@ vec3 Frost(vec3 rgb, float alpha, vec2 uv, vec2 pixels) {
     // The ink stays dark, so the part keeps its outline under the frost.
     frost *= smoothstep(0.12, 0.3, dot(rgb, vec3(0.3, 0.59, 0.11)) / max(alpha, 0.001));
     float sparkle = step(0.93, Noise(pixels / 1.5)) * frost;
-    return mix(rgb, kFrost * alpha, 0.7 * frost) + sparkle * 0.25 * alpha;
+    rgb = mix(rgb, kFrost * alpha, 0.7 * frost);
+    // On glass the frost is a layer of its own over the pane, as thick as it is white, and what lies behind fades
+    // out under it; the glass's ink rim keeps it in its shape.
+    float fill = frost * _FrostFills;
+    rgb = rgb * (1.0 - fill) + kFrost * fill;
+    alpha = alpha * (1.0 - fill) + fill;
+    return vec4(rgb + sparkle * 0.25 * alpha, alpha);
 }
 
 vec3 Stain(vec3 rgb, float alpha, vec2 onSprite, vec2 pixels) {
@@ -94,7 +104,7 @@ vec4 Shade(vec2 uv) {
     bool placed = span.x > 0.0 && span.y > 0.0;
     vec2 onSprite = placed ? (uv - _SpriteUV.xz) / span : vec2(0.0);
     vec2 pixels = uv * page;
-    if (_FrozenPower > 0.0) colour.rgb = Frost(colour.rgb, colour.a, uv, pixels);
+    if (_FrozenPower > 0.0) colour = Frost(colour, uv, pixels);
     if (_FluidMask > 0.5 && placed) colour.rgb = Stain(colour.rgb, colour.a, onSprite, pixels);
     if (_AcidPower > 0.0 && placed) colour = Acid(colour, onSprite, span * page);
     return vec4(mix(colour.rgb, vec3(colour.a), 0.75 * _DamageShine), colour.a);

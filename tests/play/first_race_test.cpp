@@ -2,6 +2,7 @@
 #include "engine/ui/ui_rect.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
+#include "ui/kit/controls.h"
 
 namespace Testing {
 namespace {
@@ -13,8 +14,8 @@ using Tutorial::TutorialStep;
 
 using FirstRace = Player;
 
-// The first race teaches its controls over a shadow that lets only the pedals through; a pedal ends the lesson for
-// good and starts the race.
+// The first race teaches its controls over a shadow that lets only the pedals through, and leaves the pause button
+// greyed meanwhile, as the shadow is clear; a pedal ends the lesson for good and starts the race.
 TEST_F(FirstRace, TheLessonPointsAtTheControlsAndAPedalStartsTheRace) {
     WaitForState(WAITING_RUN);
     WaitUntilGone("LoadingScreen");
@@ -23,7 +24,9 @@ TEST_F(FirstRace, TheLessonPointsAtTheControlsAndAPedalStartsTheRace) {
     for (const char* bubble : {"BrakeBubble", "SpeedometerBubble", "CargoBubble", "BatteryBubble"}) {
         EXPECT_TRUE(IsVisible(bubble)) << bubble;
     }
+    const auto& pause = Find<UI::Kit::PushButton>("Pause");
     EXPECT_FALSE(CanTap("Pause"));
+    EXPECT_FALSE(pause.IsInteractable()) << "the pause button looks as live as the pedals";
     ExpectTextsFitEveryScreen();
     // On a narrow screen the battery's bubble would lie over the brake's and the speedometer's.
     for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}, {1280, 720}}) {
@@ -48,6 +51,7 @@ TEST_F(FirstRace, TheLessonPointsAtTheControlsAndAPedalStartsTheRace) {
     RunFor(3);
     ReleaseKey(Engine::Key::D);
     EXPECT_TRUE(CanTap("Pause"));
+    EXPECT_TRUE(pause.IsInteractable());
     EXPECT_TRUE(TutorialManager::IsStepComplete(TutorialStep::StartRace));
 
     Restart();

@@ -296,6 +296,7 @@ Rect TutorialManager::SlideClear(RaceBubble& entry, const std::vector<Rect>& pla
 void TutorialManager::EnableClickableShadow(TutorialStepContext& context) {
     _shadowButton->SetEnabled(context.EnableShadow && context.IsShadowInteractable);
     _shadowCanvas->SetActive(context.EnableShadow);
+    _coversScreen.Set(context.EnableShadow);
     UI::UIManager& ui = *UI::UIManager::Instance();
     _backKeyHold = context.EnableShadow && context.HoldsBackKey ? ui.HoldBackKey() : Subscription();
     // Under the dim, only the lifted controls' own tips and hands are shown: any other would point past the lesson.

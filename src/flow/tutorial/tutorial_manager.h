@@ -6,6 +6,7 @@
 #include "core/singletons/mb_singleton.h"
 #include "core/texts/in_game_text.h"
 #include "engine/reactive/event.h"
+#include "engine/reactive/observable.h"
 #include "flow/tutorial/tutorial_step_context.h"
 #include "flow/tutorial/tutorial_target.h"
 
@@ -45,6 +46,10 @@ public:
 
     /// Raising it takes the running step down.
     Engine::Event<> OnPause;
+
+    /// Whether the shadow stands over the screen, dark or clear: meanwhile only what the step lifts takes a tap. Under
+    /// a clear one, as in the first race, a screen greys its own controls, which would otherwise look as live as ever.
+    const Engine::Observable<bool>& CoversScreen() const { return _coversScreen; }
 
 private:
     struct Bubble {
@@ -97,6 +102,7 @@ private:
     Engine::Subscriptions _shadowListeners;
     /// While the shadow is up, the back key opens nothing that it would hide; the step may still listen to the key.
     Engine::Subscription _backKeyHold;
+    Engine::Observable<bool> _coversScreen;
 };
 
 }  // namespace Quarn::Tutorial

@@ -87,6 +87,7 @@ void PartTemplate::AddNode(const JsonReader& node) {
     object.SetActive(!node["hidden"].Bool());
     if (node["sprite"].IsPresent()) {
         _sprites.emplace_back(object.Add<SpriteRenderer>(Art(node["sprite"].String()), SortingLayer(), _nextOrder++));
+        if (node["glass"].Bool()) _glass.push_back(_sprites.back());
     }
     if (node["line"].IsPresent()) {
         const JsonReader line = node["line"];

@@ -56,6 +56,8 @@ public:
 
     /// Those of the nodes, from back to front, hidden or not. The pilot's and the broken pieces' are not among them.
     const std::vector<Engine::Ref<Engine::SpriteRenderer>>& Sprites() const { return _sprites; }
+    /// Those of them that are see-through glass, such as a cockpit's dome.
+    const std::vector<Engine::Ref<Engine::SpriteRenderer>>& Glass() const { return _glass; }
     /// A picture from the part's own art folder.
     Engine::Sprite Art(const std::string& name) const;
     const char* SortingLayer() const;
@@ -75,6 +77,7 @@ private:
     Engine::Object& _root;
     Engine::OrderedMap<std::string, Engine::Object*> _nodes;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> _sprites;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _glass;
     int _nextOrder = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "world/effects/part_effects.h"
 
+#include <algorithm>
+
 #include "core/presets/layer_presets.h"
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/camera.h"
@@ -152,7 +154,16 @@ void AddDirt(const PartTemplate& part, const std::vector<Ref<SpriteRenderer>>& s
     auto& camera = holder.Add<Camera>();
     camera.SetLayerMask(MaskOf({Presets::LayerPresets::FluidMask}));
     camera.SetEnabled(false);
-    part.Root().Add<RoverPartDirtFX>(part.Element(), camera, *sprite, Material("dirt_mask", Blend::Opaque));
+    auto& dirt =
+        part.Root().Add<RoverPartDirtFX>(part.Element(), camera, *sprite, Material("dirt_mask", Blend::Opaque));
+    std::vector<Ref<SpriteRenderer>> glass;
+    for (const Ref<SpriteRenderer>& each : part.Glass()) {
+        if (!each || std::ranges::find(shaded, each) == shaded.end()) continue;
+        // Frost fills what it covers of the glass, instead of only whitening it.
+        each->EditMaterial().Set("_FrostFills", 1.0f);
+        glass.push_back(each);
+    }
+    dirt.SetGlass(std::move(glass));
 }
 
 }  // namespace

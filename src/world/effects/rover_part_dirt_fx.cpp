@@ -140,6 +140,9 @@ void RoverPartDirtFX::OnUpdate() {
     // Every part of a rover starts together, so their frost is the same and their materials stay shared.
     const auto power = static_cast<float>(std::clamp((_currTime - _spawnTime) / kFrostTime, 0.0, 1.0));
     _mainSprite->EditMaterial().Set("_FrozenPower", power);
+    for (const Ref<SpriteRenderer>& glass : _glass) {
+        if (glass) glass->EditMaterial().Set("_FrozenPower", power);
+    }
 }
 
 void RoverPartDirtFX::SetRenderEnabled(bool isEnabled) {

@@ -42,6 +42,10 @@ public:
     RoverPartDirtFX(Physics::RoverPhysicsElement& element, Engine::Camera& fluidCamera,
                     Engine::SpriteRenderer& mainSprite, Engine::Material blitMaterial);
 
+    /// The part's glass, which frost covers over along with the main sprite: clear, it would show the world behind
+    /// through a rover that is otherwise white with frost.
+    void SetGlass(std::vector<Engine::Ref<Engine::SpriteRenderer>> glass) { _glass = std::move(glass); }
+
     void SetRenderEnabled(bool isEnabled) override;
     void UpdateSpriteUV(const Engine::Sprite& sprite) override;
     void AcidPart(float x, float y, float speed) override;
@@ -77,6 +81,7 @@ private:
 
     Engine::Ref<Engine::Camera> _fluidCamera;
     Engine::Ref<Engine::SpriteRenderer> _mainSprite;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _glass;
     Engine::Material _blitMaterial;
     Engine::Texture _fluidRT;
     Engine::Texture _complexFluidRT;

@@ -1,10 +1,13 @@
+#include "core/presets/layer_presets.h"
 #include "core/tools/graphics_ext.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/display.h"
 #include "engine/draw/light.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/picture.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/temporary_textures.h"
+#include "engine/physics/layer_mask.h"
 #include "world/effects/part_effects.h"
 #include "world/effects/rover_part_dirt_fx.h"
 #include "world/obstacles/fluid_object.h"
@@ -141,6 +144,47 @@ TEST_F(PartDirtTest, FrostCoversAPartOnAnIcePlanetInThreeMinutes) {
     RunFor(30);
     EXPECT_EQ(frost(), 1);
     PhotographRover("dirt_frost");
+}
+
+// Frost covers the cockpit's dome as it covers the rest of the rover: while the glass is clear the world behind shows
+// through it, and once the frost has grown nothing does. Seen over two backdrops, a point of the dome that shows
+// through changes with them.
+TEST_F(PartDirtTest, FrostFillsTheGlassSoThatTheWorldNoLongerShowsThroughTheRover) {
+    Choose("l4_m1");
+    Lay(R"({"planet": "ice", "finish": 220, "terrain": [{"ground": "snow", "path": "0 0, 1 0"}], "objects": []})");
+    Race();
+    const SpriteRenderer& glass = *Part("cockpit").Owner().Find("glass")->Get<SpriteRenderer>();
+    const auto seenThrough = [&] {
+        Object& holder = Object::Create("Camera");
+        holder.SetPosition(Vec2(glass.Owner().Position()) + Vec2(0, 0.4f));
+        auto& camera = holder.Add<Camera>();
+        camera.SetSize(1.2f);
+        // The rover alone, before nothing but the backdrop.
+        camera.SetLayerMask(MaskOf({Quarn::Presets::LayerPresets::RoverPhysicParts}));
+        std::vector<Picture> shots;
+        for (const Color backdrop : {Color::Hex(0xd0302a), Color::Hex(0x2ab040)}) {
+            camera.SetBackground(backdrop);
+            shots.push_back(Display::Capture());
+        }
+        // Points well inside the dome, clear of its rim.
+        const Rect dome = glass.ShapeBounds();
+        int through = 0;
+        for (const float x : {0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f}) {
+            for (const float y : {0.3f, 0.45f, 0.6f, 0.75f}) {
+                const Vec2 at = camera.WorldToScreen(glass.Owner().TransformPoint(dome.min + dome.Size() * Vec2(x, y)));
+                const Pixels pixel(static_cast<int>(at.x), shots[0].size.y - 1 - static_cast<int>(at.y));
+                const Color one = shots[0].At(pixel);
+                const Color other = shots[1].At(pixel);
+                through += std::abs(one.r - other.r) + std::abs(one.g - other.g) > 0.02f;
+            }
+        }
+        holder.DestroyNow();
+        return through;
+    };
+    EXPECT_GT(seenThrough(), 10) << "clear glass shows what lies behind it";
+    RunFor(181);
+    EXPECT_EQ(seenThrough(), 0);
+    PhotographRover("dirt_frosted_glass");
 }
 
 TEST_F(PartDirtTest, ADeviceThatCannotDrawSingleChannelTexturesStainsNothing) {

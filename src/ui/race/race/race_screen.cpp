@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
+#include "flow/tutorial/tutorial_manager.h"
 #include "rover/input/input_controller.h"
 #include "rover/parts/nitro.h"
 #include "rover/pilot/pilot_controller.h"
@@ -131,6 +132,12 @@ void RaceScreen::Open(bool isForce) {
         });
     }
     WatchPilotAngle();
+    // The first race's lesson lays a clear shadow over the screen, which lets only the pedals through: the pause
+    // button shows that it waits.
+    if (const auto lesson = Tutorial::TutorialManager::Instance()) {
+        whileOpen +=
+            lesson->CoversScreen().Subscribe([this](bool isCovered) { _uiButtonPause->SetInteractable(!isCovered); });
+    }
     whileOpen +=
         Game().OnGameStateChangeAction.Subscribe([this](GameModeState state, auto) { OnGameStateChanged(state); });
     ShowCustomAd();
