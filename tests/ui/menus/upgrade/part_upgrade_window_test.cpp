@@ -104,11 +104,15 @@ TEST_F(PartUpgradeWindowTest, UpgradingTheWheelPaysInBothBalancesAndCelebratesTh
     EXPECT_EQ(TextOf("PartDoubling/Copies"), "Copies  ×3");
     EXPECT_FALSE(IsVisible("PartProgression/PartsCount/Count"));
 
+    // It stands again, with the new count, as the doubling window goes: a blank row left behind looks broken.
     TapWhenReady("PartDoubling/Continue");
+    RunFrames(2);
+    EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
     EXPECT_EQ(TopPanelAlpha(), 1);
-    EXPECT_FALSE(IsVisible("PartProgression/PartsCount/Count"));
+    EXPECT_TRUE(IsVisible("PartProgression/PartsCount/Count"));
+    EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
     RunFor(1.8);
     EXPECT_TRUE(IsVisible("PartProgression/PartsCount/Count"));
     EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
