@@ -440,7 +440,7 @@ void PartUpgradeWindow::PartUpgradeClick() {
     UIManager& manager = *UIManager::Instance();
     if (!IsEnoughCards()) {
         manager.ShowTooltip(GetLocalization(InGameText::NEED_CARDS_FOR_UPGRADE, CardPrice() - FreeCards()),
-                            _notEnoughCardsAnchor->Owner().Position());
+                            _notEnoughCardsAnchor->Owner().Position(), _notEnoughCardsAnchor->WorldBounds().Width());
         return;
     }
     if (const int missing = NeedMoreCoins(); missing > 0) {
