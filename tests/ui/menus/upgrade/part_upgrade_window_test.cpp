@@ -191,12 +191,12 @@ TEST_F(PartUpgradeWindowTest, TheMissingCardsTipCoversNothingOfTheWindow) {
                 ShowsText(Presets::TextPresets::GetLocalization(Presets::InGameText::NEED_CARDS_FOR_UPGRADE, 120)));
             for (const double wait : {0.15, 1.4}) {
                 RunFor(wait);
+                if (wait < 1) Screenshot("upgrade_cards_tip_" + language + "_" + std::to_string(width));
                 const Rect plate = Find<UiRect>("Tooltip/Shadow").WorldBounds();
                 EXPECT_TRUE(panel.Contains(plate.min) && panel.Contains(plate.max)) << "after " << wait << " s";
                 for (const auto& [path, rect] : shown)
                     EXPECT_FALSE(plate.Overlaps(rect)) << path << " after " << wait << " s";
             }
-            Screenshot("upgrade_cards_tip_" + language + "_" + std::to_string(width));
             Manager().CloseTooltip();
             Tap("PartProgression/Close");
             Settle();
