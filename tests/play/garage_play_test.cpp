@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/texts/text_presets.h"
+#include "data/game_state/game_mode_manager.h"
+#include "data/progress_test.h"
 #include "data/service/local_service.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
@@ -251,6 +253,44 @@ TEST_F(GaragePlay, EscapeAsksToQuitFromTheGarageInEachOfItsViews) {
     RunFor(1);
     EXPECT_TRUE(escapeAsksToQuit()) << "the build view";
     EXPECT_FALSE(Runtime::Current().IsQuitRequested());
+}
+
+// The last mission of a planet leads on to itself while the next planet is still shut. Going on from its results
+// brings the player back to that mission's garage with the rover as it raced: the cargo still on, and the race ready to
+// start again at once.
+TEST_F(GaragePlay, GoingOnFromAPlanetsLastMissionKeepsItsCargoOnTheRover) {
+    WinTheFirstMissionOnTheThrottle();
+    FollowTheWheelLesson();
+    for (const char* mission : {"l1_m2", "l1_m3", "l1_m4", "l1_m5", "l1_m6", "l1_m7"}) WinMission(mission);
+    Progress().UnlockMissions({"l1_m8"});
+    GameModes::GameModeManager::Instance()->SetGameState(
+        TO_MAIN_MENU_FROM_MISSION_SELECT, std::make_shared<GameModes::ToMainMenuFromMissionSelectContext>("l1_m8"));
+    WaitForTheGarageInFront();
+    SettleInTheGarage();
+    PutTheCargoOnTheGrid();
+    ASSERT_TRUE(CargoOnScreen());
+
+    Tap("Play");
+    WaitForState(WAITING_RUN, 30);
+    WaitUntilGone("LoadingScreen");
+    PressKey(Key::D);
+    WaitForState(GAME_RUNING);
+    // The finish platform's call, as if the run had got there.
+    GameModes::GameModeManager::Instance()->SetGameState(FINISH);
+    ReleaseKey(Key::D);
+    WaitFor("RaceStats/Continue", 20);
+    EXPECT_EQ(TextOf("RaceStats/Continue"), "Mission 8");
+    TapWhenReady("RaceStats/Continue", 20);
+    WaitForTheGarageInFront();
+    RunFor(1.5);
+
+    EXPECT_EQ(Progress().ActiveCompanyMissionID().Value(), "l1_m8");
+    EXPECT_TRUE(CargoOnScreen());
+    EXPECT_TRUE(IsVisible("Cargo/Placed"));
+    EXPECT_TRUE(Find<UI::AnimatedButtonWithGrayscale>("Play").IsVisualActive);
+    Screenshot("garage_after_a_planets_last_mission");
+    Tap("Play");
+    WaitForState(WAITING_RUN, 30);
 }
 
 }  // namespace
