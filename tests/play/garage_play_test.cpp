@@ -172,10 +172,11 @@ TEST_F(GaragePlay, APartBrokenInTheRaceIsBackOnTheGridAfterIt) {
     const auto frame =
         std::ranges::find_if(raced, [](const auto& part) { return part->Name() == "first_front_frame"; });
     ASSERT_NE(frame, raced.end());
-    const Ref<Physics::RoverPhysicsElement> broken = *frame;
-    broken->BringDamageToPart(static_cast<float>(broken->MaxHealth()) * 10);
+    // The part itself, which stays on the track in pieces when the rover's list lets it go.
+    Physics::RoverPhysicsElement& broken = **frame;
+    broken.BringDamageToPart(static_cast<float>(broken.MaxHealth()) * 10);
     RunFor(1);
-    ASSERT_EQ(broken->ElementState, Physics::RoverPhysicsElement::ElementStates::Broken);
+    ASSERT_EQ(broken.ElementState, Physics::RoverPhysicsElement::ElementStates::Broken);
     ASSERT_LT(Physics::RoverBlackBox::Instance()->GetRoverPhysicsModel().size(), intact - 1) << "more fell off with it";
     Screenshot("garage_part_broken_in_race");
 
