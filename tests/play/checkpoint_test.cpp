@@ -300,5 +300,23 @@ TEST_F(Checkpoint, ALossOnTheTrackAfterTheCheckpointIsOfferedTheContinue) {
     EXPECT_FALSE(IsVisible("RaceStats/FastRestart"));
 }
 
+// The checkpoint outlives the continue it paid for: a later loss, giving up included, is offered it again, and each
+// continue costs the same three crystals and starts from the same checkpoint.
+TEST_F(Checkpoint, EachLossAfterAContinueIsOfferedTheSameCheckpointAtTheSamePrice) {
+    PassTheCheckpoint(1);
+    const int crystals = Crystals();
+    for (int paid = 1; paid <= 2; ++paid) {
+        SCOPED_TRACE(paid);
+        GiveUp();
+        ASSERT_TRUE(CanTap(kOffer));
+        Tap(kOffer);
+        EXPECT_EQ(Crystals(), crystals - 3 * paid);
+        WaitForState(WAITING_RUN, 5);
+        RunFor(0.5);
+        EXPECT_NEAR(CockpitX(), kCheckpointX, 6);
+        EXPECT_TRUE(TheTrack().HasActiveCheckpoint());
+    }
+}
+
 }  // namespace
 }  // namespace Testing

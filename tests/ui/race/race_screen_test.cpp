@@ -819,19 +819,40 @@ TEST(RaceScreenJoltTest, AJoltOfFourDegreesOverTheLastFourAnglesShakes) {
     }
 }
 
-// A race that ends on the jolt that shook the screen closes it mid-shake; the next race must find its controls where
-// they belong, not a few pixels off and over the screen's edge.
-TEST_F(RaceScreenTest, AShakeCutShortLeavesTheControlsAtRest) {
+// A jolt shakes what the player reads; every button stays under the finger that holds it or is about to press it.
+TEST_F(RaceScreenTest, AJoltShakesTheReadoutsAndLeavesEveryButtonInPlace) {
     StartOnScreen();
-    Object& controls = Find("RaceScreen/Controls");
-    const Vec3 rest = controls.LocalPosition();
-    Screen().ShakeControls(-16);
+    OfferBoost();
+    RunFrames();
+    const char* readouts[] = {"RaceScreen/Progress", "RaceScreen/Cargo", "RaceScreen/Gauges"};
+    const char* buttons[] = {"RaceScreen/Pause", "RaceScreen/Brake", "RaceScreen/Throttle", "RaceScreen/Boost"};
+    std::map<std::string, Vec3> rest;
+    for (const char* path : readouts) rest[path] = Find(path).Position();
+    for (const char* path : buttons) rest[path] = Find(path).Position();
+
+    std::map<std::string, bool> moved;
+    Screen().ShakeReadouts(-16);
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames();
+        for (const auto& [path, at] : rest) moved[path] = moved[path] || Find(path).Position() != at;
+    }
+    for (const char* path : readouts) EXPECT_TRUE(moved[path]) << path;
+    for (const char* path : buttons) EXPECT_FALSE(moved[path]) << path;
+}
+
+// A race that ends on the jolt that shook the screen closes it mid-shake; the next race must find its readouts where
+// they belong, not a few pixels off and over the screen's edge.
+TEST_F(RaceScreenTest, AShakeCutShortLeavesTheReadoutsAtRest) {
+    StartOnScreen();
+    Object& progress = Find("RaceScreen/Progress");
+    const Vec3 rest = progress.LocalPosition();
+    Screen().ShakeReadouts(-16);
     RunFor(0.1);
     ASSERT_TRUE(Screen().IsShaking());
-    ASSERT_NE(controls.LocalPosition(), rest);
+    ASSERT_NE(progress.LocalPosition(), rest);
     Screen().Close();
     EXPECT_FALSE(Screen().IsShaking());
-    EXPECT_EQ(controls.LocalPosition(), rest);
+    EXPECT_EQ(progress.LocalPosition(), rest);
 }
 
 TEST_F(RaceScreenTest, TheRoverStuckOrEmptyOpensItsProposal) {

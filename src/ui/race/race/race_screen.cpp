@@ -400,13 +400,13 @@ void RaceScreen::OnUpdate() {
     if (!pilot) return;
     const std::optional<float> jolt = TakePilotAngle(_pilotAngles, pilot->Angle());
     if (!jolt || _shapeSequence.IsAlive()) return;
-    ShakeControls(*jolt);
+    ShakeReadouts(*jolt);
 }
 
-void RaceScreen::ShakeControls(float delta) {
+void RaceScreen::ShakeReadouts(float delta) {
     if (_shapeSequence.IsAlive()) return;
     Tween shake = Tween::Sequence(*this);
-    // A shake cut short (the race ends on the jolt that started it, and the screen closes) would leave the controls
+    // A shake cut short (the race ends on the jolt that started it, and the screen closes) would leave the readouts
     // where it stopped, off their places and over the screen's edge for every race after; whatever ends it puts them
     // back.
     std::vector<std::pair<Ref<Object>, Vec3>> rest;

@@ -62,8 +62,9 @@ public:
     /// Called when an explosion shakes the race camera. A flash already running goes on alone.
     void FlashExplosion();
     bool IsShaking() const { return _shapeSequence.IsAlive(); }
-    /// Shakes the controls for a jolt of the pilot's head of `delta` degrees, unless they shake already.
-    void ShakeControls(float delta);
+    /// Shakes the readouts (never the buttons) for a jolt of the pilot's head of `delta` degrees, unless they shake
+    /// already.
+    void ShakeReadouts(float delta);
     RaceScreenAnimation& Animation() const;
     SpeedometerUI& Speedometer() const;
 

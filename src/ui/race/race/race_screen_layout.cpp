@@ -147,16 +147,14 @@ CargoInfoUI& AddCargoPanel(Under parent, const At& at) {
 
 void RaceScreen::Build(RaceScreen& screen) {
     UiRect& controls = AddBox(screen, "Controls", At::Fill());
-    screen._transformsToShape = {controls.Owner()};
 
     // Top: the distance to the finish, and the pause.
-    AddProgress(controls, At::Top(900, 140, 0, -30));
+    ProgressViewUI& progress = AddProgress(controls, At::Top(900, 140, 0, -30));
     screen._uiButtonPause = AddIconButton(controls, "Pause", At::TopRight(kPause, kPause, -kPauseMargin, -kPauseMargin),
                                           Hue::Teal, "pause");
     screen.CustomAdSeat = AddBox(controls, "AdvertSeat", At::TopRight(200, 200, -kMargin, -kMargin - 170));
-    AddCargoPanel(controls, At::TopLeft(320, 420, kMargin, -kTopPanelHeight - 24))
-        .Owner()
-        .Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::CargoInfo);
+    Object& cargo = AddCargoPanel(controls, At::TopLeft(320, 420, kMargin, -kTopPanelHeight - 24)).Owner();
+    cargo.Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::CargoInfo);
     // The week's tasks of this mission, beside the cargo and clear of the progress bar.
     RaceAgendaViews::Create(controls, At::TopLeft(kAgendas.x, kAgendas.y, kAgendasLeft, -kTopPanelHeight - 70));
 
@@ -203,6 +201,9 @@ void RaceScreen::Build(RaceScreen& screen) {
         .Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Battery);
     screen._speedometer = AddSpeedometer(dashboard, At::Right(kDial, kDial));
     screen._speedometer->Owner().Add<Tutorial::TutorialTarget>(Tutorial::TutorialTarget::Speedometer);
+    // A jolt of the pilot shakes what the player reads, never what the player presses: a pedal or the pause that
+    // slid from under the finger would let go of it, or be missed.
+    screen._transformsToShape = {progress.Owner(), cargo, dashboard.Owner()};
 
     UiRect& repairBand = AddBox(controls, "RepairPoints", At::AlongBottom(180));
     screen._showOnRepairKitGroup = repairBand;
