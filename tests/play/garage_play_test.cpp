@@ -1,12 +1,17 @@
+#include <set>
+
 #include "core/texts/text_presets.h"
 #include "data/game_state/game_mode_manager.h"
 #include "data/progress_test.h"
+#include "data/service/local_service.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
+#include "rover/race/rover_black_box.h"
+#include "rover/race/rover_physics_element.h"
 #include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/widgets/grayscale_buttons.h"
 #include "ui/windows/ui_manager.h"
@@ -137,6 +142,65 @@ TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesQuittingFromTheGarage) {
     EXPECT_NEAR(kept->x, placed->x, 1);
     EXPECT_NEAR(kept->y, placed->y, 1);
     EXPECT_TRUE(IsVisible("Cargo/Placed"));
+}
+
+// A frame broken apart in the race, with the wheel and the battery it held cut off, belongs to that race only: back in
+// the garage the rover stands as the player built it, joined whole, as stored, and with every part still owned.
+TEST_F(GaragePlay, APartBrokenInTheRaceIsBackOnTheGridAfterIt) {
+    WinTheFirstMissionOnTheThrottle();
+    FollowTheWheelLesson();
+    PutTheCargoOnTheGrid();
+    const auto stored = [] { return Backend::LocalService::GetGarageJSON(Progress().ActiveRoverConstruction()); };
+    const auto namesOnGrid = [] {
+        std::multiset<std::string> names;
+        for (const auto& part : RoverConstructor::Instance()->PartsOnGrid()) names.insert(part->Name());
+        return names;
+    };
+    const std::multiset<std::string> parts = namesOnGrid();
+    ASSERT_TRUE(parts.contains("first_front_frame"));
+    const int frames = Progress().GetRoverPartProgressByID("part_terra_frame_basic")->Count.Value();
+
+    Tap("Play");
+    WaitForState(WAITING_RUN, 30);
+    WaitUntilGone("LoadingScreen");
+    // The race's start has stored the build.
+    const std::string built = stored();
+    ASSERT_THAT(built, testing::HasSubstr("pp_crate"));
+    HoldKey(Key::Right, 1);
+    const auto& raced = Physics::RoverBlackBox::Instance()->GetRoverPhysicsModel();
+    const std::size_t intact = raced.size();
+    const auto frame =
+        std::ranges::find_if(raced, [](const auto& part) { return part->Name() == "first_front_frame"; });
+    ASSERT_NE(frame, raced.end());
+    // The part itself, which stays on the track in pieces when the rover's list lets it go.
+    Physics::RoverPhysicsElement& broken = **frame;
+    broken.BringDamageToPart(static_cast<float>(broken.MaxHealth()) * 10);
+    RunFor(1);
+    ASSERT_EQ(broken.ElementState, Physics::RoverPhysicsElement::ElementStates::Broken);
+    ASSERT_LT(Physics::RoverBlackBox::Instance()->GetRoverPhysicsModel().size(), intact - 1) << "more fell off with it";
+    Screenshot("garage_part_broken_in_race");
+
+    Tap("Pause");
+    TapWhenReady("Pause/ToMenu");
+    TapWhenReady("RaceStats/RestartLose", 30);
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    RunFor(1.5);
+    EXPECT_EQ(namesOnGrid(), parts);
+    for (const auto& part : RoverConstructor::Instance()->PartsOnGrid()) {
+        EXPECT_FALSE(part->IsDisconnected()) << part->Name();
+    }
+    EXPECT_EQ(stored(), built);
+    EXPECT_EQ(Progress().GetRoverPartProgressByID("part_terra_frame_basic")->Count.Value(), frames);
+    EXPECT_EQ(RoverConstructor::Instance()->IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::Available);
+    Screenshot("garage_after_a_broken_part");
+
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    RunFor(1.5);
+    EXPECT_EQ(stored(), built);
+    EXPECT_EQ(namesOnGrid(), parts);
 }
 
 // Escape in the garage asks whether to quit, with the parts panel open as well, and during the garage's lessons too,

@@ -31,6 +31,12 @@ extern const std::vector<std::string> MissingCargoTips;
 extern const std::vector<std::string> BrokenCargoTips;
 extern const std::vector<std::string> BombTips;
 extern const std::vector<std::string> StuckTips;
+/// A fall into a pit, or a rover flung up out of the world.
+extern const std::vector<std::string> FallTips;
+/// A pilot whose head went under a pool.
+extern const std::vector<std::string> PoolTips;
+/// A package lost in acid.
+extern const std::vector<std::string> AcidTips;
 
 /// The language whose texts fill the gaps of the others.
 inline constexpr const char* kDefaultLanguage = "ChineseSimplified";

@@ -47,8 +47,10 @@ void PilotController::OnStart() {
     const auto goUnder = [this](Collider& trigger) {
         const Object& other = trigger.Owner();
         if (!LayerHelper::IsFluid(other) && !LayerHelper::IsDeathTrigger(other)) return;
+        // A pool that closes over the head is no pit, and has lessons of its own.
         MakeHit(Owner().Position().y < other.Position().y ? RaceEndReason::CriticalAltitudeUp
-                                                          : RaceEndReason::CriticalAltitudeDown);
+                                                          : RaceEndReason::CriticalAltitudeDown,
+                LayerHelper::IsFluid(other) ? RaceEndCause::WentUnder : RaceEndCause::Unknown);
     };
     for (const auto* helper : Owner().GetAllInChildren<PilotCollisionHelper>()) {
         Keep(helper->CollisionAction.Subscribe(hit));
@@ -99,12 +101,12 @@ void PilotController::CatapultPilot() {
     _pilotDown = true;
 }
 
-void PilotController::MakeHit(RaceEndReason reason) {
+void PilotController::MakeHit(RaceEndReason reason, RaceEndCause cause) {
     if (std::exchange(_pilotDown, true)) return;
     if (reason == RaceEndReason::PilotDown) ShowHeadbang();
     RoverSoundPort->PlayAudioEffect(Audio::AudioClipTypes::Sfx, Audio::AudioClipsEnum::PilotHit);
     RoverSoundPort->Vibrate(VibrationTypes::LightImpact);
-    RequestRaceFail(reason);
+    RequestRaceFail(reason, cause);
 }
 
 void PilotController::ShowHeadbang() {

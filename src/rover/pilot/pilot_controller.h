@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/kinds/race_end_cause.h"
 #include "core/kinds/race_end_reason.h"
 #include "engine/physics/contact.h"
 #include "engine/reactive/event.h"
@@ -45,7 +46,7 @@ public:
     void BreakJoints();
     void CatapultPilot();
     /// Fails the race, unless the pilot is down already.
-    void MakeHit(Quarn::RaceEndReason reason);
+    void MakeHit(Quarn::RaceEndReason reason, Quarn::RaceEndCause cause = Quarn::RaceEndCause::Unknown);
     void EnableMotorOnScelet(bool isEnable);
 
     // Set by the template.

@@ -64,6 +64,12 @@ void RoverBlackBox::AttachToCockpit(RoverPhysicsElement& cockpit) {
     _cockpit = cockpit;
 }
 
+bool RoverBlackBox::IsInAcid() const {
+    // Only what still holds counts: a broken or lost part may lie in the pool long after the rover has left it.
+    return std::ranges::any_of(_partsAsBuilt,
+                               [](const auto& part) { return part && part->IsIntact() && part->IsInAcid(); });
+}
+
 RaceEndCause RoverBlackBox::EndCause() const {
     if (_failure) return *_failure;
     return _isRoverStuck ? RaceEndCause::Stuck : RaceEndCause::Unknown;
@@ -72,6 +78,7 @@ RaceEndCause RoverBlackBox::EndCause() const {
 void RoverBlackBox::CollectPhysicsModels(List<RoverPhysicsElement> elements) {
     _roverPhysicsModel = std::move(elements);
     _packagesAsBuilt = Packages();
+    _partsAsBuilt = _roverPhysicsModel;
     for (const RoverPhysicsElement* element : _roverPhysicsModel) {
         Collect(*element, _roverWheels);
         Collect(*element, _roverBattery);

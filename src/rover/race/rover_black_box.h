@@ -61,6 +61,8 @@ public:
     const List<RoverPartCargoBombSpecialPhysics>& CargoBombs() const { return _roverCargoBombs; }
     /// Every package the rover set off with, also those cut off since; broken ones hold no health.
     const List<RoverPhysicsElement>& PackagesAsBuilt() const { return _packagesAsBuilt; }
+    /// An intact part of the rover touches acid.
+    bool IsInAcid() const;
     /// Records the cause of the failure that this rover asks the race for.
     void NoteFailure(RaceEndCause cause) { _failure = cause; }
     /// The cause of the failure it asked for last, or `Stuck` for a rover that stands stuck.
@@ -169,6 +171,7 @@ private:
     List<RoverPartRepairKitSpecialPhysics> _roverRepairKit;
     List<RoverPartCargoBombSpecialPhysics> _roverCargoBombs;
     List<RoverPhysicsElement> _packagesAsBuilt;
+    List<RoverPhysicsElement> _partsAsBuilt;
     std::optional<RaceEndCause> _failure;
     List<RoverPartNitroSpecialPhysics> _roverNitro;
     Engine::OrderedMap<std::pair<RoverPartProperties, RoverPartCategories>, float> _propertyBonuses;

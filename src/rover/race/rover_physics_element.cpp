@@ -203,6 +203,16 @@ void RoverPhysicsElement::BringAcidDamage(float damage, Vec2 /*approxContactPosi
     PartWasAcidHitted.Raise(*this, Clamp01(HPPercent()));
 }
 
+void RoverPhysicsElement::OnAcidEnter() {
+    ++_acidTouches;
+    PartWasAcidEnter.Raise(*this);
+}
+
+void RoverPhysicsElement::OnAcidExit() {
+    if (_acidTouches > 0) --_acidTouches;
+    PartWasAcidExit.Raise(*this);
+}
+
 void RoverPhysicsElement::LoosenJoints() {
     for (const Link& link : NearElements) {
         for (const Link& back : link.neighbour->NearElements) {
@@ -321,7 +331,14 @@ void RoverPhysicsElement::Unlink(const RoverPhysicsElement& neighbour) {
 }
 
 void RoverPhysicsElement::FailIfPackage(RaceEndCause cause) const {
-    if (Category() == RoverPartCategories::Package) RequestRaceFail(RaceEndReason::MissingCargoOrPackage, cause);
+    if (Category() != RoverPartCategories::Package) return;
+    // A package lost in acid was eaten, or let go by the frames that the acid ate: whatever the last blow was, the
+    // lesson is the acid's. A bomb that went off stays a bomb.
+    if (cause != RaceEndCause::BombWentOff) {
+        const auto rover = RoverBlackBox::Instance();
+        if (IsInAcid() || (rover && rover->IsInAcid())) cause = RaceEndCause::Acid;
+    }
+    RequestRaceFail(RaceEndReason::MissingCargoOrPackage, cause);
 }
 
 void ThrowPiece(Body& piece, Vec2 centre) {

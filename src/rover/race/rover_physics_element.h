@@ -102,8 +102,11 @@ public:
     /// Rounded up to whole health. At 0 the part breaks. The direction changes nothing.
     void BringDamageToPart(float magnitude, const std::optional<Engine::Vec2>& direction = std::nullopt);
     void BringAcidDamage(float damage, Engine::Vec2 approxContactPosition);
-    void OnAcidEnter() { PartWasAcidEnter.Raise(*this); }
-    void OnAcidExit() { PartWasAcidExit.Raise(*this); }
+    void OnAcidEnter();
+    /// Every pool says so when a collider leaves it, acid or not.
+    void OnAcidExit();
+    /// One of its colliders is in an acid pool.
+    bool IsInAcid() const { return _acidTouches > 0; }
     /// Returns how much it took, whatever the part's state.
     int Heal(int value);
     virtual void MakePartDisabled(bool withEffects);
@@ -168,6 +171,8 @@ private:
     const Data::DataItem::RoverPartDataItem* _record;
     Engine::Observable<int> _health;
     int _maxHealth = 0;
+    /// Colliders of this part in acid: a part touches a pool with each of its colliders in turn.
+    int _acidTouches = 0;
     float _durability = 0;
     float _obstacleDamage = 1;
     bool _useSinkPhysics = false;

@@ -42,9 +42,14 @@ void TooltipUI::OnCreate() {
     }
 }
 
-void TooltipUI::Show(const std::string& text, std::optional<Vec3> overridePosition) {
+void TooltipUI::Show(const std::string& text, std::optional<Vec3> overridePosition, std::optional<float> plateWidth) {
     Owner().SetActive(true);
     _sequence.Kill();
+    float width = kSize.x;
+    if (const Object* parent = Owner().Parent(); plateWidth && parent && parent->WorldScale().x > 0) {
+        width = std::clamp(*plateWidth / parent->WorldScale().x - kShadowMargin.x, 0.0f, kSize.x);
+    }
+    Box().SetWidth(width);
     _uiTextTooltip->SetText(text);
     _uiTextTooltip->SetAlpha(1);
     _uiImageShadow->SetAlpha(kShadowAlpha);

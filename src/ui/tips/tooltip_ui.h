@@ -15,8 +15,10 @@ public:
 
     static TooltipUI& Create(Engine::Object& parent);
 
-    /// In the middle of the screen, unless a world position is given; the line is kept whole on the screen.
-    void Show(const std::string& text, std::optional<Engine::Vec3> overridePosition);
+    /// In the middle of the screen, unless a world position is given; the line is kept whole on the screen. With a
+    /// width, in world units, the words wrap, or shrink, to keep their dark plate within it.
+    void Show(const std::string& text, std::optional<Engine::Vec3> overridePosition,
+              std::optional<float> plateWidth = std::nullopt);
     void Close() { Owner().SetActive(false); }
 
 private:

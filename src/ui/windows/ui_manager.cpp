@@ -187,8 +187,9 @@ void UIManager::ActiveRootRaycaster(bool isActive) {
     if (_parentCanvas) _parentCanvas->SetTakesInput(isActive);
 }
 
-void UIManager::ShowTooltip(const std::string& text, std::optional<Vec3> overridePosition) {
-    _tooltipUI->Show(text, std::move(overridePosition));
+void UIManager::ShowTooltip(const std::string& text, std::optional<Vec3> overridePosition,
+                            std::optional<float> plateWidth) {
+    _tooltipUI->Show(text, std::move(overridePosition), plateWidth);
 }
 
 void UIManager::CloseTooltip() {

@@ -95,7 +95,9 @@ public:
     }
 
     /// A line of text that rises and fades. World positions, here and below, are screen pixels.
-    void ShowTooltip(const std::string& text, std::optional<Engine::Vec3> overridePosition = std::nullopt);
+    /// `plateWidth`, in world units, is the most that the line and its dark plate may span.
+    void ShowTooltip(const std::string& text, std::optional<Engine::Vec3> overridePosition = std::nullopt,
+                     std::optional<float> plateWidth = std::nullopt);
     void CloseTooltip();
     std::shared_ptr<UITipEntity> ShowTip(Engine::Vec3 targetWorldPosition, TipOptions options);
     void CloseTips(bool force);

@@ -52,21 +52,26 @@ TEST_F(PilotTest, AHitOnTheHeadFailsTheRaceOnce) {
     EXPECT_THAT(world->sounds, Contains(Audio::AudioClipsEnum::PilotHit).Times(1));
 }
 
+// A pool that closes over the head is told apart from a pit, for the lessons of the results.
 TEST_F(PilotTest, NoRoofHelpsAgainstFluidsAndDeathTriggers) {
     const struct {
         int layer;
         float offset;
         std::optional<RaceEndReason> reason;
-    } cases[] = {{LayerPresets::Water, -2, RaceEndReason::CriticalAltitudeDown},
-                 {LayerPresets::DeathTrigger, 2, RaceEndReason::CriticalAltitudeUp},
-                 {LayerPresets::Default, 0, std::nullopt}};
-    for (const auto& [layer, offset, reason] : cases) {
+        RaceEndCause cause;
+    } cases[] = {{LayerPresets::Water, -2, RaceEndReason::CriticalAltitudeDown, RaceEndCause::WentUnder},
+                 {LayerPresets::DeathTrigger, -2, RaceEndReason::CriticalAltitudeDown, RaceEndCause::Unknown},
+                 {LayerPresets::DeathTrigger, 2, RaceEndReason::CriticalAltitudeUp, RaceEndCause::Unknown},
+                 {LayerPresets::Default, 0, std::nullopt, RaceEndCause::Unknown}};
+    for (const auto& [layer, offset, reason, cause] : cases) {
+        SCOPED_TRACE(layer);
         Restart();
         Seat();
         Pilot().SetPilotIgnoreCollisions(true);
         AddBlock(Head() + Vec2(0, offset), {6, 6}, layer).Get<Collider>()->SetTrigger(true);
         RunFrames(3);
         EXPECT_EQ(failure, reason);
+        EXPECT_EQ(BlackBox().EndCause(), cause);
     }
 }
 

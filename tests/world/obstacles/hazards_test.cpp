@@ -32,6 +32,7 @@ using namespace Engine;
 using namespace Quarn;
 using namespace Quarn::GameObstacles;
 using Presets::LayerPresets::RoverPhysicParts;
+using Quarn::Physics::RoverPhysicsElement;
 
 /// A cave track with one of each hazard: a shallow swamp, a deep acid pool, a bridge over a ravine, a rock fall under
 /// a ceiling, the living scenery beyond, and last an ice wall and a geyser.
@@ -224,8 +225,50 @@ TEST_F(HazardsTest, AcidBurnsThePartsInsideAndADeepPoolDrownsThePilot) {
     EXPECT_GE(Damage() - before, 2) << "the acid ate nothing";
     EXPECT_TRUE(Acid().IsSmthInside());
     Screenshot("hazard_acid");
-    // Four metres of acid close over the pilot's head.
+    // Four metres of acid close over the pilot's head: a pool, and no pit, ended the race.
     EXPECT_TRUE(RunUntil([&] { return failure.has_value(); }, 15)) << "the pilot survived at " << Position().y;
+    EXPECT_EQ(failure, RaceEndReason::CriticalAltitudeDown);
+    EXPECT_EQ(BlackBox().EndCause(), RaceEndCause::WentUnder);
+}
+
+// A rover that stops in acid loses the frame that holds its cargo, and the cargo with it, still nearly whole: the acid
+// took it, not a hard landing. The same cargo let go on dry ground after the acid is only shaken loose.
+TEST_F(HazardsTest, CargoLostInAcidIsTheAcidsAndNotAHardLandings) {
+    Choose("l5_m1");
+    Lay(R"({"planet": "acid", "finish": 220, "terrain": [{"ground": "slime",
+            "path": "-20 0, 10 0!, 11 -1.5!, 21 -1.5!, 22 0!, 230 0"}],
+            "objects": [{"kind": "pool", "x": 10, "width": 12, "fluid": "acid"}]})");
+    // The cargo hangs on the rear frame alone.
+    const Construction rover = BasicRoverWith({{"cargo", "pp_crate", {-2.5f, -2}}});
+    for (const bool stops : {true, false}) {
+        SCOPED_TRACE(stops ? "stopped in the acid" : "let go after it");
+        if (!stops) {
+            // A new race on the same track.
+            FakeGameModes::EnterRace();
+            failure.reset();
+        }
+        Race(rover);
+        RoverPhysicsElement& rear = Part("rear");
+        RoverPhysicsElement& cargo = Part("cargo");
+        const int whole = cargo.Health().Value();
+        if (stops) {
+            rear.BringDamageToPart(static_cast<float>(rear.Health().Value() - 2));
+            CrawlTo(13, 20);
+            ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }, 10)) << "the acid ate nothing";
+            EXPECT_FALSE(rear.IsIntact());
+            EXPECT_EQ(cargo.ElementState, RoverPhysicsElement::ElementStates::Disabled) << "the cargo did not fall off";
+            EXPECT_GT(cargo.Health().Value(), whole / 2);
+            Screenshot("hazard_acid_cargo");
+        } else {
+            CrawlTo(30, 30);
+            RunFor(1);
+            ASSERT_FALSE(failure.has_value());
+            Break("rear");
+            RunFrames(3);
+        }
+        EXPECT_EQ(failure, RaceEndReason::MissingCargoOrPackage);
+        EXPECT_EQ(BlackBox().EndCause(), stops ? RaceEndCause::Acid : RaceEndCause::CargoShakenLoose);
+    }
 }
 
 TEST_F(HazardsTest, ABridgeGivesWayUnderTheRoverAndIsWholeAgainAfterACheckpointAndARestart) {

@@ -28,6 +28,12 @@ constexpr float kFlagRise = 12;
 constexpr float kFlagInset = 8;
 /// Between a mission's flag and its Play button.
 constexpr float kFlagGap = 12;
+/// A badge's corner box stands this far in from the point that `AddBadge` is given; it scales about the box's middle.
+constexpr float kBadgeMiddle = 14;
+/// A planet's flag is shrunk to fit between the longest planet name and the plate's right edge.
+constexpr float kPlanetFlagScale = 0.85f;
+/// How far a planet's in-progress mark sits below the middle of its plate, to leave the flag above it room.
+constexpr float kPlanetMarkDrop = 20;
 /// How far below its plate a locked row's words start: half their line and their rise, so that at the top of the rise
 /// they meet the plate's lower edge. Any higher, the line, wider than its row, lay over the Play button beside it.
 constexpr float kTipDrop = 30 + 18;
@@ -67,9 +73,14 @@ PlanetBookmarkUI& PlanetBookmarkUI::Create(Under parent, std::string name, Vec2 
     tab._starCount = AddPill(progress, "Stars", At::Left(200, 72), "star");
 
     tab._lockedState = AddIcon(plate, "Locked", At::Right(72, 72, -24, 0), "lock").Owner();
-    tab._inProgressState = AddIcon(plate, "InProgress", At::Right(72, 72, -24, 0), "flag").Owner();
+    tab._inProgressState = AddIcon(plate, "InProgress", At::Right(72, 72, -24, -kPlanetMarkDrop), "flag").Owner();
     tab._completeState = AddIcon(plate, "Complete", At::Right(72, 72, -24, 0), "trophy").Owner();
-    tab._missionNotificationMark = AddBadge(plate, -4, -4);
+    // The flag of a planet with a new mission hangs inside the plate's upper right corner, over its in-progress mark:
+    // on the corner it stood out past the plate.
+    const float flagMiddle = kBadgeMiddle - kFlagInset;
+    tab._missionNotificationMark = AddBadge(plate, flagMiddle - (kFlagReach + kBadgeMiddle) * kPlanetFlagScale,
+                                            flagMiddle - (kFlagRise + kBadgeMiddle) * kPlanetFlagScale);
+    tab._missionNotificationMark->Owner().SetLocalScale(Vec3(kPlanetFlagScale));
     return tab;
 }
 

@@ -440,7 +440,7 @@ void PartUpgradeWindow::PartUpgradeClick() {
     UIManager& manager = *UIManager::Instance();
     if (!IsEnoughCards()) {
         manager.ShowTooltip(GetLocalization(InGameText::NEED_CARDS_FOR_UPGRADE, CardPrice() - FreeCards()),
-                            _notEnoughCardsAnchor->Owner().Position());
+                            _notEnoughCardsAnchor->Owner().Position(), _notEnoughCardsAnchor->WorldBounds().Width());
         return;
     }
     if (const int missing = NeedMoreCoins(); missing > 0) {
@@ -463,10 +463,13 @@ void PartUpgradeWindow::PartUpgradeClick() {
     WindowUI* window = manager.GetWindowByType(UiWindows::PartDoubling);
     if (!window) return;
     // The count beneath still reads as before the upgrade, while the doubling window names the new one: it stays out
-    // of sight until its bump brings it back, so that no two counts on the screen disagree.
+    // of sight until that window goes, so that no two counts on the screen disagree. It stands again with the new
+    // count as the window closes, as a blank row left behind would look broken; its bump follows later.
     _partCountContainer->SetActive(false);
-    WindowActiveSubscriber +=
-        window->OnCloseStarted.SubscribeOnce([] { UIManager::Instance()->TopPanel().SetVisible(true); });
+    WindowActiveSubscriber += window->OnCloseStarted.SubscribeOnce([this] {
+        UIManager::Instance()->TopPanel().SetVisible(true);
+        UpdatePartCount();
+    });
     WindowActiveSubscriber += window->OnCloseFinished.SubscribeOnce([this] {
         _partCountOpen.Kill(true);
         _partCountOpen = Tween::Sequence(*this)

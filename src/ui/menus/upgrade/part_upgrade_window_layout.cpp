@@ -102,9 +102,9 @@ void PartUpgradeWindow::AddShowcasePart(PartUpgradeWindow& window, UiRect& body)
 
     UiRect& cards = AddBox(left, "Cards", At::Bottom(kShowcaseWidth - 90, 52, 40, 28));
     window._cardSlider = CardSliderAnimationUI::Create(cards);
-    // The tip about missing cards rises onto the cards' bar that it speaks of; any higher, its plate would hide the
-    // level.
-    window._notEnoughCardsAnchor = AddBox(left, "CardsTip", At::Bottom(10, 10, 40, 20));
+    // The tip about missing cards rises over the part's picture, and keeps its plate as narrow as the showcase: lower
+    // down it hid the cards' bar, and as wide as it likes it hid the words beside the showcase and left the window.
+    window._notEnoughCardsAnchor = AddBox(showcase, "CardsTip", At::Centre(kShowcaseWidth - 20, 10, 0, 0));
 }
 
 /// The copies, the property rows, and what the part gives the others.

@@ -75,12 +75,17 @@ const std::vector<std::string>& TipsFor(RaceEndReason reason, RaceEndCause cause
     if (reason == RaceEndReason::MissingCargoOrPackage) {
         if (cause == RaceEndCause::BombWentOff) return Tips::BombTips;
         if (cause == RaceEndCause::CargoBroken) return Tips::BrokenCargoTips;
+        if (cause == RaceEndCause::Acid) return Tips::AcidTips;
     }
     if (reason == RaceEndReason::PilotGaveUp && cause == RaceEndCause::Stuck) return Tips::StuckTips;
     switch (reason) {
         case RaceEndReason::Finish: return Tips::RaceFinishTips;
         case RaceEndReason::FuelEmpty: return Tips::FuelEmptyTips;
         case RaceEndReason::MissingCargoOrPackage: return Tips::MissingCargoTips;
+        // A broken cockpit teaches to shield the pilot; a rover lost below or above the track, to take the gaps.
+        case RaceEndReason::CriticalAltitudeUp:
+        case RaceEndReason::CriticalAltitudeDown:
+            return cause == RaceEndCause::WentUnder ? Tips::PoolTips : Tips::FallTips;
         case RaceEndReason::RestartWithoutConstructor:
         case RaceEndReason::PilotGaveUp: {
             // A race that the player ended teaches nothing of its own: any of the lessons of a loss will do.

@@ -223,14 +223,19 @@ TEST_F(MissionsWindowTest, ANewMissionsFlagLeavesItsPlayButtonClear) {
     EXPECT_GT(flags, 0) << "a new mission shows its flag";
 }
 
-// The new mission's flag stays on its plate, and the words of a locked row, from their first frame to the top of
-// their rise, keep off its flag and its Play button: the row beside the new mission and the one below it leave them
-// least room.
-TEST_F(MissionsWindowTest, TheNewFlagStaysOnItsPlateAndALockedRowsWordsKeepOffTheNewMission) {
+// The new mission's flag and its planet's stay on their plates, and the words of a locked row, from their first frame
+// to the top of their rise, keep off the mission's flag and its Play button: the row beside the new mission and the one
+// below it leave them least room. The first planet has the longest name.
+TEST_F(MissionsWindowTest, TheNewFlagsStayOnTheirPlatesAndALockedRowsWordsKeepOffTheNewMission) {
     WinMission("l1_m1");
     WinMission("l1_m2");
     Progress().UnlockMissions({"l1_m3"});
     const auto bounds = [](Engine::Object& object) { return Engine::RectOf(object).WorldBounds(); };
+    const auto letters = [this](const std::string& text) {
+        const auto& words = Find<Engine::Text>(text);
+        const Engine::Rect& lines = words.Lines().Bounds();
+        return Engine::Rect{words.Owner().TransformPoint(lines.min), words.Owner().TransformPoint(lines.max)};
+    };
     for (const std::string language : Presets::TextPresets::kLanguages) {
         RebuildInterface(language);
         for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
@@ -243,14 +248,19 @@ TEST_F(MissionsWindowTest, TheNewFlagStaysOnItsPlateAndALockedRowsWordsKeepOffTh
             const Engine::Rect shown = bounds(flag);
             const Engine::Rect play = bounds(Find(Row(2) + "/Go"));
             EXPECT_TRUE(plate.Contains(shown.min) && plate.Contains(shown.max)) << "the flag stays on its plate";
+            Engine::Object& ribbon = Find(Tab(0) + "/Badge/Flag");
+            ASSERT_TRUE(ribbon.IsActive()) << "the planet has a new mission";
+            const Engine::Rect tab = bounds(Find(Tab(0)));
+            const Engine::Rect hung = bounds(ribbon);
+            EXPECT_TRUE(tab.Contains(hung.min) && tab.Contains(hung.max)) << "the planet's flag stays on its plate";
+            EXPECT_FALSE(hung.Overlaps(letters(Tab(0) + "/Name"))) << "the planet's flag leaves its name clear";
+            EXPECT_FALSE(hung.Overlaps(bounds(Find(Tab(0) + "/InProgress")))) << "and its mark";
+            EXPECT_FALSE(hung.Overlaps(bounds(Find(Tab(0) + "/Stars")))) << "and its stars";
             for (const int locked : {3, 4}) {
                 Tap(Row(locked) + "/Go");
                 for (const double wait : {0.15, 1.4}) {
                     RunFor(wait);
-                    const auto& words = Find<Engine::Text>("UI/Tooltip/Text");
-                    const Engine::Rect& lines = words.Lines().Bounds();
-                    const Engine::Rect drawn{words.Owner().TransformPoint(lines.min),
-                                             words.Owner().TransformPoint(lines.max)};
+                    const Engine::Rect drawn = letters("UI/Tooltip/Text");
                     EXPECT_FALSE(drawn.Overlaps(shown)) << "flag, mission " << locked << " after " << wait << " s";
                     EXPECT_FALSE(drawn.Overlaps(play)) << "Play, mission " << locked << " after " << wait << " s";
                 }

@@ -1,10 +1,12 @@
 #include "ui/menus/upgrade/part_upgrade_window.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/texts/text_presets.h"
 #include "data/catalogue/rover_parts_manager.h"
 #include "data/currency/currency.h"
 #include "data/currency/currency_item.h"
@@ -104,11 +106,15 @@ TEST_F(PartUpgradeWindowTest, UpgradingTheWheelPaysInBothBalancesAndCelebratesTh
     EXPECT_EQ(TextOf("PartDoubling/Copies"), "Copies  ×3");
     EXPECT_FALSE(IsVisible("PartProgression/PartsCount/Count"));
 
+    // It stands again, with the new count, as the doubling window goes: a blank row left behind looks broken.
     TapWhenReady("PartDoubling/Continue");
+    RunFrames(2);
+    EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
     EXPECT_EQ(TopPanelAlpha(), 1);
-    EXPECT_FALSE(IsVisible("PartProgression/PartsCount/Count"));
+    EXPECT_TRUE(IsVisible("PartProgression/PartsCount/Count"));
+    EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
     RunFor(1.8);
     EXPECT_TRUE(IsVisible("PartProgression/PartsCount/Count"));
     EXPECT_EQ(TextOf("PartProgression/PartsCount/Count/Value"), "3");
@@ -145,6 +151,57 @@ TEST_F(PartUpgradeWindowTest, TooFewCardsNamesTheMissingCardsAndPaysNothing) {
     Screenshot("upgrade_cards_tip");
     EXPECT_EQ(Owned(kBigWheel).Level.Value(), 0);
     EXPECT_EQ(StoredCoins(), 500);
+}
+
+// The tip and its dark plate, from their first frame to where they have risen, stay inside the window and leave every
+// word and bar of it in sight. The wheel one level short of the top lacks the most cards, and has the most rows and the
+// words of its extra.
+TEST_F(PartUpgradeWindowTest, TheMissingCardsTipCoversNothingOfTheWindow) {
+    OwnPart(kWheel, Data::RoverPartsManager::Instance().PartMaxLevel(kWheel) - 1);
+    GiveReward("c_terra_wheel_basic 102");
+    for (const std::string language : Presets::TextPresets::kLanguages) {
+        RebuildInterface(language);
+        for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+            SCOPED_TRACE(language + " " + std::to_string(width));
+            Resize(width, height);
+            auto& window = OpenFor(kWheel);
+            ASSERT_EQ(window.CardPrice() - window.FreeCards(), 120);
+            ASSERT_TRUE(IsVisible("PartProgression/Extra/Text"));
+            // What the tip must leave clear: the letters of every text, and the bars.
+            std::vector<std::pair<std::string, Rect>> shown;
+            std::function<void(Object&)> gather = [&](Object& object) {
+                if (!object.IsActive()) return;
+                if (const auto* text = object.Get<Text>(); text && !text->GetText().empty() && IsVisible(object)) {
+                    shown.emplace_back(object.Path(), ShownLines(object));
+                }
+                for (Object* child : object.Children()) gather(*child);
+            };
+            gather(window.Owner());
+            for (const char* bar :
+                 {"PartProgression/Cards", "PartProgression/Upgrade", "PartProgression/Extra/Requirement"}) {
+                shown.emplace_back(bar, Find<UiRect>(bar).WorldBounds());
+            }
+            for (RoverPartPropertyUI* row : Rows())
+                shown.emplace_back(row->Owner().Path(), RectOf(row->Owner()).WorldBounds());
+            ASSERT_GT(shown.size(), 20U);
+            const Rect panel = Find<UiRect>("PartProgression/Panel").WorldBounds();
+
+            Tap("PartProgression/Upgrade");
+            ASSERT_TRUE(
+                ShowsText(Presets::TextPresets::GetLocalization(Presets::InGameText::NEED_CARDS_FOR_UPGRADE, 120)));
+            for (const double wait : {0.15, 1.4}) {
+                RunFor(wait);
+                if (wait < 1) Screenshot("upgrade_cards_tip_" + language + "_" + std::to_string(width));
+                const Rect plate = Find<UiRect>("Tooltip/Shadow").WorldBounds();
+                EXPECT_TRUE(panel.Contains(plate.min) && panel.Contains(plate.max)) << "after " << wait << " s";
+                for (const auto& [path, rect] : shown)
+                    EXPECT_FALSE(plate.Overlaps(rect)) << path << " after " << wait << " s";
+            }
+            Manager().CloseTooltip();
+            Tap("PartProgression/Close");
+            Settle();
+        }
+    }
 }
 
 TEST_F(PartUpgradeWindowTest, AnUpgradeWithoutANewCopyCountsTheRowsUpToWhatAFreshOpeningShows) {

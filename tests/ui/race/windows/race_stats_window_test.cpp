@@ -270,7 +270,8 @@ TEST_F(RaceStatsWindowTest, ARaceThatEndedInItsSetUpShowsNoDamageAndNoDrivingHin
     EXPECT_NE(TextOf("RaceStats/Tip"), Presets::TextPresets::GetLocalization(Presets::InGameText::MISSING_CARGO));
 }
 
-// The hint is a lesson of what ended the race: a bomb that went off or a crushed cargo is not told about hard landings,
+// The hint is a lesson of what ended the race: a bomb that went off, a crushed cargo or one lost in acid is not told
+// about hard landings, a rover fallen into a pit or a pilot gone under a pool not about frames over the pilot's head,
 // nor a rover stuck under a rock about energy. Each tip shown over many losses comes from that cause's own list.
 TEST_F(RaceStatsWindowTest, TheHintComesFromTheTipsOfWhatEndedTheRace) {
     namespace Tips = Presets::TextPresets;
@@ -284,6 +285,10 @@ TEST_F(RaceStatsWindowTest, TheHintComesFromTheTipsOfWhatEndedTheRace) {
           Case{RaceEndReason::MissingCargoOrPackage, RaceEndCause::CargoBroken, Tips::BrokenCargoTips},
           Case{RaceEndReason::MissingCargoOrPackage, RaceEndCause::CargoShakenLoose, Tips::MissingCargoTips},
           Case{RaceEndReason::PilotGaveUp, RaceEndCause::Stuck, Tips::StuckTips},
+          Case{RaceEndReason::MissingCargoOrPackage, RaceEndCause::Acid, Tips::AcidTips},
+          Case{RaceEndReason::CriticalAltitudeDown, RaceEndCause::Unknown, Tips::FallTips},
+          Case{RaceEndReason::CriticalAltitudeUp, RaceEndCause::Unknown, Tips::FallTips},
+          Case{RaceEndReason::CriticalAltitudeDown, RaceEndCause::WentUnder, Tips::PoolTips},
           Case{RaceEndReason::PilotDown, RaceEndCause::Unknown, Tips::PilotDownTips},
           Case{RaceEndReason::FuelEmpty, RaceEndCause::Unknown, Tips::FuelEmptyTips}}) {
         SCOPED_TRACE(Engine::EnumName(c.reason) + " " + Engine::EnumName(c.cause));
@@ -388,10 +393,17 @@ TEST_F(RaceStatsWindowTest, LooksRight) {
         Show(race);
     });
     // The lessons of a cause take the hint's line too.
-    for (const RaceEndCause cause : {RaceEndCause::BombWentOff, RaceEndCause::CargoBroken, RaceEndCause::Stuck}) {
-        ExpectLooksRight("RaceStatsLoss" + Engine::EnumName(cause), [&] {
-            auto race =
-                Race(cause == RaceEndCause::Stuck ? RaceEndReason::PilotGaveUp : RaceEndReason::MissingCargoOrPackage);
+    const std::pair<RaceEndReason, RaceEndCause> losses[] = {
+        {RaceEndReason::MissingCargoOrPackage, RaceEndCause::BombWentOff},
+        {RaceEndReason::MissingCargoOrPackage, RaceEndCause::CargoBroken},
+        {RaceEndReason::PilotGaveUp, RaceEndCause::Stuck},
+        {RaceEndReason::MissingCargoOrPackage, RaceEndCause::Acid},
+        {RaceEndReason::CriticalAltitudeDown, RaceEndCause::Unknown},
+        {RaceEndReason::CriticalAltitudeDown, RaceEndCause::WentUnder}};
+    for (const auto& [reason, cause] : losses) {
+        const std::string name = cause == RaceEndCause::Unknown ? Engine::EnumName(reason) : Engine::EnumName(cause);
+        ExpectLooksRight("RaceStatsLoss" + name, [&] {
+            auto race = Race(reason);
             race->EndCause = cause;
             Show(race);
         });
