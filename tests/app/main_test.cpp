@@ -60,15 +60,18 @@ Outcome Play(const fs::path& dataFolder, const fs::path& settings, const fs::pat
     return RunToItsEnd(command);
 }
 
-/// The game on its way, without a sound card, its log in `log`; by default without a screen either.
+/// The game on its way, without a sound card, its log in `log`; by default without a screen either. `options` follow
+/// the folder on the game's command line.
 pid_t Start(const fs::path& dataFolder, const fs::path& log,
-            const std::vector<std::string>& screen = {"SDL_VIDEODRIVER=offscreen"}) {
+            const std::vector<std::string>& screen = {"SDL_VIDEODRIVER=offscreen"},
+            const std::vector<std::string>& options = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> words = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null"};
     words.insert(words.end(), screen.begin(), screen.end());
     words.insert(words.end(), {GAME_PROGRAM, "--data-dir", dataFolder.string()});
+    words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
@@ -452,3 +455,88 @@ TEST(Main, ARefusedStartLeavesANewPlayersFolderAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A screen of its own for the game, on whatever number is free, ended with the test.
+class VirtualScreen {
+public:
+    explicit VirtualScreen(const fs::path& folder) {
+        const fs::path number = folder / "screen";
+        const std::string command =
+            "exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1024x768x24 >'" + number.string() + "' 2>/dev/null";
+        std::array<char*, 4> arguments = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"),
+                                          const_cast<char*>(command.c_str()), nullptr};
+        if (posix_spawn(&_server, "/bin/sh", nullptr, nullptr, arguments.data(), environ) != 0) _server = -1;
+        for (int i = 0; i < 500 && _server > 0 && _name.empty(); ++i) {
+            std::this_thread::sleep_for(10ms);
+            std::ifstream read(number);
+            std::string digits;
+            if (std::getline(read, digits) && !digits.empty()) _name = ":" + digits;
+        }
+    }
+    ~VirtualScreen() {
+        if (_server <= 0) return;
+        kill(_server, SIGTERM);
+        waitpid(_server, nullptr, 0);
+    }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+
+    const std::string& Name() const { return _name; }
+    /// Runs an input tool on the screen, as a player's hand on it.
+    int Run(const std::string& command) const {
+        return RunToItsEnd("export DISPLAY=" + _name + "; " + command + " >/dev/null 2>&1").status;
+    }
+
+private:
+    pid_t _server = -1;
+    std::string _name;
+};
+
+}  // namespace
+
+// A click that brings the game's window to the front, as from another program's window, is a tap like any other: the
+// press on the throttle that takes the focus starts the first race, and is not dropped for coming with the focus.
+TEST(Main, ThePressThatFocusesTheWindowIsTaken) {
+    if (RunToItsEnd("command -v Xvfb && command -v xdotool && command -v xwininfo").status != 0) {
+        GTEST_SKIP() << "needs Xvfb, xdotool and xwininfo";
+    }
+    const Testing::TemporaryFolder folder;
+    const VirtualScreen screen(folder.Path());
+    ASSERT_FALSE(screen.Name().empty()) << "the virtual screen did not start";
+    const fs::path log = folder.Path() / "log";
+    const auto logged = [&] {
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        return text.str();
+    };
+    const auto awaitLogged = [&](std::string_view text, std::chrono::milliseconds patience) {
+        for (auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
+            if (logged().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    };
+    const pid_t game = Start(folder.Path() / "saves", log, {"SDL_VIDEODRIVER=x11", "DISPLAY=" + screen.Name()},
+                             {"--size", "1024x768"});
+    ASSERT_GT(game, 0);
+    // A new player is put straight into the first race, which waits for the throttle.
+    ASSERT_TRUE(awaitLogged("<WAITING_RUN> =-", 60s)) << logged();
+    std::this_thread::sleep_for(2s);
+    const std::string window = "$(xdotool search --pid " + std::to_string(game) + " | tail -1)";
+    // The race's hints go with a first tap, away from the pedals.
+    screen.Run("xdotool mousemove --window " + window + " 512 300 click 1");
+    std::this_thread::sleep_for(1s);
+    ASSERT_EQ(logged().find("<RUN_GAME>"), std::string::npos) << "the race started before the throttle";
+
+    // The focus goes elsewhere, then comes back with the press on the throttle.
+    screen.Run("xdotool windowfocus $(xwininfo -root | awk '/Window id/{print $4}')");
+    std::this_thread::sleep_for(300ms);
+    screen.Run("xdotool windowfocus " + window + " mousemove --window " + window +
+               " 920 680 mousedown 1 sleep 0.6 mouseup 1");
+    EXPECT_TRUE(awaitLogged("<RUN_GAME>", 3s)) << "the press that brought the focus was dropped";
+
+    kill(game, SIGTERM);
+    EXPECT_EQ(WaitFor(game, 30s), 0) << logged();
+}

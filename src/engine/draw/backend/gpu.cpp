@@ -34,6 +34,9 @@ Gpu::Gpu() {
     // The main loop handles signals itself, and a test must still die of them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A click that brings the window to the front is a tap like any other: the player sees the button and means it.
+    // Left to itself the library drops a press that comes within moments of the window taking the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A later window of the process, such as the one that tells why the game stopped, goes to the same screen: left
     // to choose again, the library may pass over the screen that served the first.
     static std::string chosenDriver;

@@ -106,6 +106,27 @@ TEST_F(CheckpointProposalTest, TheOfferIsSolidAsItOpensAndItsTimeStartsOnceItSta
     EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, FAIL));
 }
 
+// What shows takes its tap: a click that comes with no pointer motion before it, down and up in one frame, pays for
+// the continue in any frame of the offer's settling, and not only once the pointer has rested on the button.
+TEST_F(CheckpointProposalTest, TheCrystalButtonTakesATapAtOnceWhileTheOfferSettles) {
+    for (const int frames : {0, 1, 3, 6, 12, 30}) {
+        SCOPED_TRACE(frames);
+        FakeGameModes::EnterRace();
+        GiveCrystals(10);
+        Fail(RaceEndReason::MissingCargoOrPackage);
+        WaitForOffer();
+        RunFrames(frames);
+        const Engine::Vec2 at = CentreOf("ContinueFromCheckPoint/RespawnForCrystal");
+        using enum Engine::InputEvent::Kind;
+        for (const auto kind : {PointerMove, PointerDown, PointerUp})
+            Engine::Input::Post({.kind = kind, .position = at});
+        RunFrames(1);
+        EXPECT_THAT(states, ElementsAre(CLOSE_CHECKPOINT, IN_GAME_SCENE));
+        EXPECT_EQ(Balance(CurrencyTypes::CRYSTALS), 7);
+        Settle();
+    }
+}
+
 TEST_F(CheckpointProposalTest, TheBackKeyDeclinesAtOnceEvenDuringTheHeadline) {
     for (const bool duringHeadline : {true, false}) {
         SCOPED_TRACE(duringHeadline ? "headline" : "offer");
