@@ -268,6 +268,56 @@ TEST_F(RaceMode, ARoverThatCannotRaceEndsTheRaceAtOnce) {
     }
 }
 
+// The results tell the damage that the mission's own cargo took, after the kits mended what they could at the finish.
+// A package that is not the mission's, as one left on a stored rover, neither hides that damage with its own health
+// nor adds its own wear; a second package of the mission's kind does not hide a dent in the first.
+TEST_F(RaceMode, TheCargoDamageIsThatOfTheMissionsCargoAfterTheFinishRepair) {
+    const Placed spareFlask{"spare", "pp_flask", {-1.5f, 0}};
+    const Placed spareCrate{"spare", "pp_crate", {-1.5f, 0}};
+    const Placed kit{"kit", "part_cave_repair_kit", {1.5f, 0}};
+    struct Case {
+        const char* name;
+        Construction rover;
+        int cargoHit;
+        int spareHit;
+        /// Spent on a wheel before the cargo is hit, as the repair window does.
+        int repairInRace;
+        int damage;
+    };
+    const Case cases[] = {
+        {"alone", BasicRover(), 10, 0, 0, 10},
+        {"beside another kind", BasicRoverWith({spareFlask}), 10, 6, 0, 10},
+        {"beside another of its kind", BasicRoverWith({spareCrate}), 10, 0, 0, 10},
+        {"mended whole at the finish", BasicRoverWith({kit}), 10, 0, 0, 0},
+        {"beside another kind, with a kit spent in the race", BasicRoverWith({spareFlask, kit}), 15, 0, 20, 5},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        opened.clear();
+        PlayMission("l1_m2", each.rover);
+        auto& built = *Physics::RoverBlackBox::Instance();
+        const auto part = [&built](const std::string& name) -> Physics::RoverPhysicsElement& {
+            for (const auto& element : built.GetRoverPhysicsModel()) {
+                if (element->Name() == name) return *element;
+            }
+            throw std::out_of_range("no part " + name);
+        };
+        Drive(1);
+        if (each.repairInRace > 0) {
+            ASSERT_EQ(built.RepairPoints.Value(), 30);
+            part("rear_wheel").BringDamageToPart(static_cast<float>(each.repairInRace));
+            built.Repair(part("rear_wheel"));
+            ASSERT_EQ(built.RepairPoints.Value(), 30 - each.repairInRace);
+        }
+        part("cargo").BringDamageToPart(static_cast<float>(each.cargoHit));
+        if (each.spareHit > 0) part("spare").BringDamageToPart(static_cast<float>(each.spareHit));
+        Request(FINISH);
+        RunFor(2);
+        ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
+        EXPECT_EQ(opened.back().config->PackageDamage(), each.damage);
+    }
+}
+
 // The finale raced on real physics on striders with its egg: past the checkpoint on the mud after the long pool, the
 // egg shaken out over the next pit ends the race there, and the loss is offered the continue rather than the results.
 TEST_F(RaceMode, ALossInTheFinalesPitAfterItsCheckpointIsOfferedTheContinue) {

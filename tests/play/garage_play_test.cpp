@@ -1,10 +1,17 @@
+#include <set>
+
 #include "core/texts/text_presets.h"
+#include "data/game_state/game_mode_manager.h"
+#include "data/progress_test.h"
+#include "data/service/local_service.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
 #include "flow/tutorial/tutorial_manager.h"
 #include "play/player.h"
 #include "rover/garage/rover_constructor.h"
+#include "rover/race/rover_black_box.h"
+#include "rover/race/rover_physics_element.h"
 #include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/widgets/grayscale_buttons.h"
 #include "ui/windows/ui_manager.h"
@@ -137,6 +144,65 @@ TEST_F(GaragePlay, TheCargoPutOnTheGridOutlivesQuittingFromTheGarage) {
     EXPECT_TRUE(IsVisible("Cargo/Placed"));
 }
 
+// A frame broken apart in the race, with the wheel and the battery it held cut off, belongs to that race only: back in
+// the garage the rover stands as the player built it, joined whole, as stored, and with every part still owned.
+TEST_F(GaragePlay, APartBrokenInTheRaceIsBackOnTheGridAfterIt) {
+    WinTheFirstMissionOnTheThrottle();
+    FollowTheWheelLesson();
+    PutTheCargoOnTheGrid();
+    const auto stored = [] { return Backend::LocalService::GetGarageJSON(Progress().ActiveRoverConstruction()); };
+    const auto namesOnGrid = [] {
+        std::multiset<std::string> names;
+        for (const auto& part : RoverConstructor::Instance()->PartsOnGrid()) names.insert(part->Name());
+        return names;
+    };
+    const std::multiset<std::string> parts = namesOnGrid();
+    ASSERT_TRUE(parts.contains("first_front_frame"));
+    const int frames = Progress().GetRoverPartProgressByID("part_terra_frame_basic")->Count.Value();
+
+    Tap("Play");
+    WaitForState(WAITING_RUN, 30);
+    WaitUntilGone("LoadingScreen");
+    // The race's start has stored the build.
+    const std::string built = stored();
+    ASSERT_THAT(built, testing::HasSubstr("pp_crate"));
+    HoldKey(Key::Right, 1);
+    const auto& raced = Physics::RoverBlackBox::Instance()->GetRoverPhysicsModel();
+    const std::size_t intact = raced.size();
+    const auto frame =
+        std::ranges::find_if(raced, [](const auto& part) { return part->Name() == "first_front_frame"; });
+    ASSERT_NE(frame, raced.end());
+    // The part itself, which stays on the track in pieces when the rover's list lets it go.
+    Physics::RoverPhysicsElement& broken = **frame;
+    broken.BringDamageToPart(static_cast<float>(broken.MaxHealth()) * 10);
+    RunFor(1);
+    ASSERT_EQ(broken.ElementState, Physics::RoverPhysicsElement::ElementStates::Broken);
+    ASSERT_LT(Physics::RoverBlackBox::Instance()->GetRoverPhysicsModel().size(), intact - 1) << "more fell off with it";
+    Screenshot("garage_part_broken_in_race");
+
+    Tap("Pause");
+    TapWhenReady("Pause/ToMenu");
+    TapWhenReady("RaceStats/RestartLose", 30);
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    RunFor(1.5);
+    EXPECT_EQ(namesOnGrid(), parts);
+    for (const auto& part : RoverConstructor::Instance()->PartsOnGrid()) {
+        EXPECT_FALSE(part->IsDisconnected()) << part->Name();
+    }
+    EXPECT_EQ(stored(), built);
+    EXPECT_EQ(Progress().GetRoverPartProgressByID("part_terra_frame_basic")->Count.Value(), frames);
+    EXPECT_EQ(RoverConstructor::Instance()->IsRaceAvailable(), RoverConstructor::PlayAvailableStatus::Available);
+    Screenshot("garage_after_a_broken_part");
+
+    Restart();
+    WaitForState(IN_MAIN_MENU, 30);
+    WaitUntilGone("LoadingScreen");
+    RunFor(1.5);
+    EXPECT_EQ(stored(), built);
+    EXPECT_EQ(namesOnGrid(), parts);
+}
+
 // Escape in the garage asks whether to quit, with the parts panel open as well, and during the garage's lessons too,
 // over whose shadow the question can be answered; a window on top closes instead, unless its lesson holds it.
 TEST_F(GaragePlay, EscapeAsksToQuitFromTheGarageInEachOfItsViews) {
@@ -188,6 +254,44 @@ TEST_F(GaragePlay, EscapeAsksToQuitFromTheGarageInEachOfItsViews) {
     RunFor(1);
     EXPECT_TRUE(escapeAsksToQuit()) << "the build view";
     EXPECT_FALSE(Runtime::Current().IsQuitRequested());
+}
+
+// The last mission of a planet leads on to itself while the next planet is still shut. Going on from its results
+// brings the player back to that mission's garage with the rover as it raced: the cargo still on, and the race ready to
+// start again at once.
+TEST_F(GaragePlay, GoingOnFromAPlanetsLastMissionKeepsItsCargoOnTheRover) {
+    WinTheFirstMissionOnTheThrottle();
+    FollowTheWheelLesson();
+    for (const char* mission : {"l1_m2", "l1_m3", "l1_m4", "l1_m5", "l1_m6", "l1_m7"}) WinMission(mission);
+    Progress().UnlockMissions({"l1_m8"});
+    GameModes::GameModeManager::Instance()->SetGameState(
+        TO_MAIN_MENU_FROM_MISSION_SELECT, std::make_shared<GameModes::ToMainMenuFromMissionSelectContext>("l1_m8"));
+    WaitForTheGarageInFront();
+    SettleInTheGarage();
+    PutTheCargoOnTheGrid();
+    ASSERT_TRUE(CargoOnScreen());
+
+    Tap("Play");
+    WaitForState(WAITING_RUN, 30);
+    WaitUntilGone("LoadingScreen");
+    PressKey(Key::D);
+    WaitForState(GAME_RUNING);
+    // The finish platform's call, as if the run had got there.
+    GameModes::GameModeManager::Instance()->SetGameState(FINISH);
+    ReleaseKey(Key::D);
+    WaitFor("RaceStats/Continue", 20);
+    EXPECT_EQ(TextOf("RaceStats/Continue"), "Mission 8");
+    TapWhenReady("RaceStats/Continue", 20);
+    WaitForTheGarageInFront();
+    RunFor(1.5);
+
+    EXPECT_EQ(Progress().ActiveCompanyMissionID().Value(), "l1_m8");
+    EXPECT_TRUE(CargoOnScreen());
+    EXPECT_TRUE(IsVisible("Cargo/Placed"));
+    EXPECT_TRUE(Find<UI::AnimatedButtonWithGrayscale>("Play").IsVisualActive);
+    Screenshot("garage_after_a_planets_last_mission");
+    Tap("Play");
+    WaitForState(WAITING_RUN, 30);
 }
 
 }  // namespace

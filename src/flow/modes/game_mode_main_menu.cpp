@@ -47,7 +47,10 @@ void ChangeMission(const std::string& missionId) {
     const auto queue = QueueBehind(FaderTypeEnum::White);
     // The build is kept for the mission chosen; only the old mission's cargo is taken off it.
     queue->Add<LeaveGarageWithSaveCommand>();
-    queue->Add<SetCompanyMissionCommand>(missionId);
+    // The last mission of a planet leads on to itself until the next planet opens: the player stays on it, and the
+    // cargo that it asks for stays on the rover, ready for another run.
+    if (missionId != Data::CoreData::BasicUserProgress().ActiveCompanyMissionID().Value())
+        queue->Add<SetCompanyMissionCommand>(missionId);
     queue->Add(GameManager::LoadMenu(false));
     queue->Add<ChangeBackgroundAudioCommand>(true);
     queue->Add<SceneFadeCommand>(kFadeIn, FaderTypeEnum::White);

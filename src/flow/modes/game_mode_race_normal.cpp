@@ -1,5 +1,6 @@
 #include "flow/modes/game_mode_race_normal.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/packing/float_rounding.h"
@@ -67,6 +68,27 @@ ReplaySystem::ReplayController& Ghosts() {
 
 TimeManager& Clock() {
     return *TimeManager::Instance();
+}
+
+/// The health left in the mission's own cargo, which is what the results weigh against the cargo's full health. Each
+/// package that the mission asks for is matched with the most worn package of its kind that the rover set off with, so
+/// that a spare package, as one left on a stored rover, neither hides the cargo's damage nor adds its own.
+int MissionCargoCondition(const std::vector<std::string>& cargoIds,
+                          const RoverBlackBox::List<Physics::RoverPhysicsElement>& packages) {
+    std::vector<const Physics::RoverPhysicsElement*> unmatched;
+    for (const auto& package : packages) {
+        if (package) unmatched.push_back(package);
+    }
+    int condition = 0;
+    for (const std::string& id : cargoIds) {
+        const auto worst = std::ranges::min_element(unmatched, {}, [&id](const Physics::RoverPhysicsElement* package) {
+            return package->GetElementID() == id ? package->Health().Value() : std::numeric_limits<int>::max();
+        });
+        if (worst == unmatched.end() || (*worst)->GetElementID() != id) continue;
+        condition += (*worst)->Health().Value();
+        unmatched.erase(worst);
+    }
+    return condition;
 }
 
 OrvikAudio& Sound() {
@@ -396,9 +418,7 @@ GameModeRaceNormal::RaceEndConfig GameModeRaceNormal::GetRaceEndWindowConfig(Rac
         endReason == RaceEndReason::Finish ? RoundToInt(mission.DataItem->Length()) : CeilToInt(FarthestPoint().x);
     if (const auto rover = RoverBlackBox::Instance()) {
         // A package let loose keeps the health it had: lost is what the headline says, and damage only what it took.
-        for (const auto& package : rover->PackagesAsBuilt()) {
-            if (package) config->PackageCondition += package->Health().Value();
-        }
+        config->PackageCondition = MissionCargoCondition(mission.DataItem->PartPackagesIDs(), rover->PackagesAsBuilt());
         config->EndCause = rover->EndCause();
     }
     return config;
