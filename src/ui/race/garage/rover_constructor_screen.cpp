@@ -228,7 +228,7 @@ ConstructorBackgroundWindow& RoverConstructorScreen::BackgroundWindow() {
 
 Routine RoverConstructorScreen::WaitUiRectsInit(bool isStartInit) {
     _gridCanvasScalerOverrider->Rescale();
-    FitGridUnderTopPanel();
+    FitGridClearOfControls();
     co_await EndOfFrame();
     RescaleConstructorCamera();
     if (isStartInit && IsActive() && UiAnimation()) UiAnimation()->StartOpenAnimation();

@@ -83,8 +83,9 @@ private:
     static constexpr std::size_t kTabCount = 5;
 
     void BuildGrid();
-    /// Shrinks and lowers the grid where the gantry above it would reach under the top panel's counters.
-    void FitGridUnderTopPanel();
+    /// Shrinks and lowers the grid where the gantry around it would reach under the top panel's counters, or under
+    /// the cargo list and the hint button beside it.
+    void FitGridClearOfControls();
     void BuildMainState(Engine::UiRect& root);
     void BuildMissionStrip(Engine::UiRect& root);
     void BuildPartsState(Engine::UiRect& root);

@@ -30,6 +30,11 @@ constexpr Vec2 kGridCentre{100, 10};
 /// How far the start's gantry reaches above the grid's top, and its deck below the grid's bottom, in grid heights.
 constexpr float kGantryAbove = 0.223f;
 constexpr float kDeckBelow = 0.105f;
+/// How far the gantry's towers reach beyond the grid's sides, in grid widths.
+constexpr float kGantryBeside = 0.175f;
+/// The least room between a tower and the cargo list or the hint button beside it.
+constexpr float kGantryGap = 8;
+constexpr float kCargoWidth = 256;
 constexpr float kPartsPanelWidth = 478;
 constexpr float kBarHeight = 144;
 constexpr float kTileSide = 164;
@@ -68,7 +73,8 @@ void RoverConstructorScreen::Build(RoverConstructorScreen& screen) {
     // The controls only fade: tips and the tutorial take their places from them at once.
     AddWindowAnimation(screen, AddBox(screen, "Still", At::Fill()));
 
-    Image& cargo = AddImage(controls, "Cargo", At::TopRight(256, 0, -kMargin, -kTopPanelHeight - 40), "panel_plain");
+    Image& cargo =
+        AddImage(controls, "Cargo", At::TopRight(kCargoWidth, 0, -kMargin, -kTopPanelHeight - 40), "panel_plain");
     cargo.SetHitTarget(true);
     screen._uiContainerTasks = TaskListContainerUI::Add(cargo.Box());
 
@@ -92,15 +98,20 @@ void RoverConstructorScreen::BuildGrid() {
 }
 
 // On a screen as wide as 16:9 or wider, the grid takes the canvas's whole height, and the gantry's beam and lamps would
-// stand under the counters of the top panel. There the grid shrinks about the foot of the deck, which stays where it
-// was, until the gantry's top clears the panel; on a narrower screen it is left as it is.
-void RoverConstructorScreen::FitGridUnderTopPanel() {
+// stand under the counters of the top panel; on a narrower screen, such as 4:3, the grid takes its whole width, and the
+// right tower would stand under the cargo list and the hint button. There the grid shrinks about the foot of the deck,
+// which stays where it was, until the gantry clears the panel above it and the controls beside it.
+void RoverConstructorScreen::FitGridClearOfControls() {
     const Vec2 size = Vec2(RoverConstructor::kColumns, RoverConstructor::kRows) * kCell;
     const float scale = _gridCanvasScalerOverrider->ScaleFactor();
     const float half = size.y / 2;
     const float foot = kGridCentre.y - half - kDeckBelow * size.y;
     const float ceiling = (RectOf(*this).Height() / 2 - kTopPanelHeight) / scale;
-    const float fit = std::clamp((ceiling - foot) / (size.y * (1 + kGantryAbove + kDeckBelow)), 0.5f, 1.0f);
+    const float underPanel = (ceiling - foot) / (size.y * (1 + kGantryAbove + kDeckBelow));
+    // The cargo list and the hint button stand in one column at the right, the list the wider of the two.
+    const float column = RectOf(*this).Width() / 2 - kMargin - std::max(kCargoWidth, kTileSide) - kGantryGap;
+    const float besideControls = (column / scale - kGridCentre.x) / (size.x * (0.5f + kGantryBeside));
+    const float fit = std::clamp(std::min(underPanel, besideControls), 0.5f, 1.0f);
     _uiImageGrid->SetSizeDelta(size * fit);
     _uiImageGrid->SetAnchoredPosition({kGridCentre.x, foot + fit * (half + kDeckBelow * size.y)});
 }

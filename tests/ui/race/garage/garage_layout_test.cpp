@@ -40,21 +40,73 @@ protected:
             EXPECT_FALSE(box.Overlaps(rect)) << control.path << " covers " << name;
         }
     }
+    /// Counts, for each control, the pixels inside its box where these pictures draw with the controls put away: a
+    /// box may cross the empty corners of a sprite, but not cover what the sprite draws.
+    std::vector<int> CoveredDrawing(std::initializer_list<const char*> controls,
+                                    std::initializer_list<const char*> pictures) {
+        std::vector<Rect> boxes;
+        for (const char* control : controls) boxes.push_back(Find<UiRect>(control).WorldBounds());
+        Object& shown = Find("Controls");
+        shown.SetActive(false);
+        RunFrames();
+        const Picture with = Display::Capture();
+        std::vector<SpriteRenderer*> drawn;
+        for (SpriteRenderer* sprite : Scenes::FindAll<SpriteRenderer>()) {
+            if (std::ranges::find(pictures, sprite->GetSprite().Name()) == pictures.end()) continue;
+            if (!sprite->IsEnabled()) continue;
+            sprite->SetEnabled(false);
+            drawn.push_back(sprite);
+        }
+        EXPECT_FALSE(drawn.empty()) << "nothing of these pictures is drawn";
+        RunFrames();
+        const Picture without = Display::Capture();
+        for (SpriteRenderer* sprite : drawn) sprite->SetEnabled(true);
+        shown.SetActive(true);
+        RunFrames();
+        std::vector<int> covered;
+        for (const Rect& box : boxes) {
+            int count = 0;
+            for (float x = box.min.x + 1; x < box.max.x - 1; x += 2) {
+                for (float y = box.min.y + 1; y < box.max.y - 1; y += 2) {
+                    const Color was = with.At(Pixels(x, y));
+                    const Color is = without.At(Pixels(x, y));
+                    if (std::abs(was.r - is.r) + std::abs(was.g - is.g) + std::abs(was.b - is.b) > 0.3f) ++count;
+                }
+            }
+            covered.push_back(count);
+        }
+        return covered;
+    }
 };
 
-// The garage's controls stand over its world, but clear of what would read as part of them: the shop's timer off the
-// gantry, and the hint button off the deck, at every shape of screen.
-TEST_F(GarageLayoutTest, TheShopTimerAndTheHintButtonStandClearOfTheGantryAndTheDeck) {
+// The garage's controls stand over its world, but clear of what would read as part of them: the shop's timer, the
+// cargo list and the hint button off the gantry, and the hint button off the deck, in the build view and the parts
+// view, at every shape of screen and in either language.
+TEST_F(GarageLayoutTest, TheControlsBesideTheGridStandClearOfTheGantryAndTheDeck) {
+    const auto gantry = {"track/gantry_tower", "track/gantry_lamp", "track/gantry_beam"};
     // The hint button shows once a mission has opened a hint.
     Progress().OpenHint("hint_menu");
-    for (const auto& [width, height] : kScreens) {
-        SCOPED_TRACE(SizeName(width, height));
-        Resize(width, height);
-        OpenGarage();
-        ASSERT_TRUE(IsVisible("ShopButton/OfferTimer"));
-        ExpectClearOf("ShopButton/OfferTimer", {"track/gantry_tower", "track/gantry_lamp", "track/gantry_beam"});
-        ExpectClearOf("HintButton", {"track/start_deck", "track/start_trim"});
-        Screenshot("garage_layout_" + SizeName(width, height));
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        RebuildInterface(language);
+        for (const auto& [width, height] : kScreens) {
+            SCOPED_TRACE(std::string(language) + " " + SizeName(width, height));
+            Resize(width, height);
+            OpenGarage();
+            ASSERT_TRUE(IsVisible("ShopButton/OfferTimer"));
+            ASSERT_TRUE(IsVisible("HintButton"));
+            ASSERT_TRUE(IsVisible("Cargo"));
+            ExpectClearOf("ShopButton/OfferTimer", gantry);
+            EXPECT_THAT(CoveredDrawing({"Cargo", "HintButton"}, gantry), testing::ElementsAre(0, 0));
+            ExpectClearOf("HintButton", {"track/start_deck", "track/start_trim"});
+            Screenshot("garage_layout_" + std::string(language) + "_" + SizeName(width, height));
+            Tap("PartsButton");
+            RunFor(0.8);
+            ASSERT_TRUE(IsVisible("Cargo"));
+            EXPECT_THAT(CoveredDrawing({"Cargo"}, gantry), testing::ElementsAre(0));
+            Screenshot("garage_layout_parts_" + std::string(language) + "_" + SizeName(width, height));
+            Tap("TopPanel/Back");
+            RunFor(0.6);
+        }
     }
 }
 
