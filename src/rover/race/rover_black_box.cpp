@@ -165,7 +165,9 @@ void RoverBlackBox::ProcessPartBreaking(RoverPhysicsElement& part) {
             _pilot->BreakJoints();
             _pilot->CatapultPilot();
         }
-        RequestRaceFail(RaceEndReason::PilotDown);
+        // A cockpit eaten by acid teaches to cross acid quickly, not to shield the pilot's head from blows.
+        RequestRaceFail(RaceEndReason::PilotDown,
+                        part.IsInAcid() || IsInAcid() ? RaceEndCause::Acid : RaceEndCause::Unknown);
     }
     std::erase(_roverPhysicsModel, &part);
     RoverCameraPort->ExplosionCamera();

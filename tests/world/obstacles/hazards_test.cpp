@@ -271,6 +271,31 @@ TEST_F(HazardsTest, CargoLostInAcidIsTheAcidsAndNotAHardLandings) {
     }
 }
 
+// A cockpit that gives way while the rover stands in acid was eaten by it: the results teach to cross acid, not to
+// shield the pilot's head. One broken on dry ground is a plain blow.
+TEST_F(HazardsTest, ACockpitBrokenInAcidIsTheAcids) {
+    Choose("l5_m1");
+    Lay(R"({"planet": "acid", "finish": 220, "terrain": [{"ground": "slime",
+            "path": "-20 0, 10 0!, 11 -1.5!, 21 -1.5!, 22 0!, 230 0"}],
+            "objects": [{"kind": "pool", "x": 10, "width": 12, "fluid": "acid"}]})");
+    for (const bool inAcid : {true, false}) {
+        SCOPED_TRACE(inAcid ? "in the acid" : "on dry ground");
+        if (!inAcid) {
+            FakeGameModes::EnterRace();
+            failure.reset();
+        }
+        Race();
+        if (inAcid) {
+            CrawlTo(13, 20);
+            ASSERT_TRUE(BlackBox().IsInAcid());
+        }
+        Break("cockpit");
+        ASSERT_TRUE(RunUntil([&] { return failure.has_value(); }, 5));
+        EXPECT_EQ(failure, RaceEndReason::PilotDown);
+        EXPECT_EQ(BlackBox().EndCause(), inAcid ? RaceEndCause::Acid : RaceEndCause::Unknown);
+    }
+}
+
 TEST_F(HazardsTest, ABridgeGivesWayUnderTheRoverAndIsWholeAgainAfterACheckpointAndARestart) {
     Race();
     Launch({60, 0});

@@ -77,6 +77,7 @@ const std::vector<std::string>& TipsFor(RaceEndReason reason, RaceEndCause cause
         if (cause == RaceEndCause::CargoBroken) return Tips::BrokenCargoTips;
         if (cause == RaceEndCause::Acid) return Tips::AcidTips;
     }
+    if (reason == RaceEndReason::PilotDown && cause == RaceEndCause::Acid) return Tips::AcidTips;
     if (reason == RaceEndReason::PilotGaveUp && cause == RaceEndCause::Stuck) return Tips::StuckTips;
     switch (reason) {
         case RaceEndReason::Finish: return Tips::RaceFinishTips;

@@ -290,6 +290,7 @@ TEST_F(RaceStatsWindowTest, TheHintComesFromTheTipsOfWhatEndedTheRace) {
           Case{RaceEndReason::CriticalAltitudeUp, RaceEndCause::Unknown, Tips::FallTips},
           Case{RaceEndReason::CriticalAltitudeDown, RaceEndCause::WentUnder, Tips::PoolTips},
           Case{RaceEndReason::PilotDown, RaceEndCause::Unknown, Tips::PilotDownTips},
+          Case{RaceEndReason::PilotDown, RaceEndCause::Acid, Tips::AcidTips},
           Case{RaceEndReason::FuelEmpty, RaceEndCause::Unknown, Tips::FuelEmptyTips}}) {
         SCOPED_TRACE(Engine::EnumName(c.reason) + " " + Engine::EnumName(c.cause));
         std::set<std::string> allowed;
