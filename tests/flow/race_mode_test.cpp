@@ -44,10 +44,20 @@ protected:
         Request(TO_GAME_SCENE_WITH_CONSTRUCTOR_SKIP);
         WaitForStart();
     }
+    static Physics::RoverPhysicsElement& Part(const std::string& name) {
+        for (const auto& element : Physics::RoverBlackBox::Instance()->GetRoverPhysicsModel()) {
+            if (element->Name() == name) return *element;
+        }
+        throw std::out_of_range("no part " + name);
+    }
+
     /// Fails at the active checkpoint and turns its offer down, as the offer's window does.
     void DeclineCheckpoint(RaceEndReason reason) {
+        reason == RaceEndReason::FuelEmpty ? Request(FUEL_EMPTY) : Fail(reason);
+        TurnDownOffer(reason);
+    }
+    void TurnDownOffer(RaceEndReason reason) {
         const bool isFuel = reason == RaceEndReason::FuelEmpty;
-        isFuel ? Request(FUEL_EMPTY) : Fail(reason);
         CloseOffer();
         Track::TrackController::Instance()->ResetCheckpoint();
         Request(CLOSE_CHECKPOINT);
@@ -408,6 +418,31 @@ TEST_F(RaceWithCheckpoint, AfterADeclinedOfferTheResultComesAtOnceAndTheNextRace
     RunFor(2);
     EXPECT_EQ(OpenCount(UiWindows::PreFinishWindow), 1);
     EXPECT_EQ(OpenCount(UiWindows::RaceStats), 2);
+}
+
+// Behind the offer the wreck lies on where it ended, in an acid pit or on a slope, and the clock runs on: the offer
+// turned down leads to the result of the race as it stood when it ended.
+TEST_F(RaceWithCheckpoint, ADeclinedOfferShowsTheRaceAsItStoodWhenItEnded) {
+    PickUpCoins(3);
+    const int coins = Track::TrackController::Instance()->GetCollectedCurrency(CurrencyTypes::COINS);
+    Part("cargo").BringDamageToPart(2);
+    Fail(RaceEndReason::PilotGaveUp);
+    RunFrames();
+    ASSERT_EQ(OpenCount(UiWindows::ContinueFromCheckPoint), 1);
+    const UI::RaceStatsWindowConfig offered = *opened.back().config;
+    EXPECT_EQ(offered.PackageDamage(), 2);
+
+    Part("cargo").BringDamageToPart(14);
+    RunFor(1);
+    TurnDownOffer(RaceEndReason::PilotGaveUp);
+    RunFrames();
+    ASSERT_EQ(OpenCount(UiWindows::RaceStats), 1);
+    const UI::RaceStatsWindowConfig& result = *opened.back().config;
+    EXPECT_EQ(result.EndReason, RaceEndReason::PilotGaveUp);
+    EXPECT_EQ(result.PackageDamage(), 2);
+    EXPECT_EQ(result.RaceTime, offered.RaceTime);
+    EXPECT_EQ(result.Mileage, offered.Mileage);
+    EXPECT_EQ(result.CoinsRewarded, coins);
 }
 
 }  // namespace

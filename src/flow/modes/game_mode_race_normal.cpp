@@ -182,6 +182,7 @@ void GameModeRaceNormal::ToGameSceneFromConstructor() {
 void GameModeRaceNormal::ToGameSceneWithConstructorSkip() {
     ExitFromMission(RaceEndReason::RestartWithoutConstructor);
     _isWaitingCheckpointResult = false;
+    _offeredEndConfig.reset();
     _endScreenRoutine.Stop();
     Ghosts().InitNewPlayers([this] {
         GameManager::SetPause(false);
@@ -206,6 +207,7 @@ void GameModeRaceNormal::ToGameSceneWithConstructorSkip() {
 
 void GameModeRaceNormal::InGameScene() {
     _isWaitingCheckpointResult = false;
+    _offeredEndConfig.reset();
     SelectCamera(GameCameras::Race);
     TheTrack().SetTrackMode(Track::TrackMode::Level);
     if (RoverBlackBox::Instance()) {
@@ -380,9 +382,9 @@ void GameModeRaceNormal::FuelEmpty() {
 
 bool GameModeRaceNormal::OfferCheckpoint(RaceEndReason reason) {
     if (!TheTrack().HasActiveCheckpoint()) return false;
-    const RaceEndConfig config = GetRaceEndWindowConfig(reason);
+    _offeredEndConfig = GetRaceEndWindowConfig(reason);
     EnableAudioFailEffects(false);
-    OpenCheckpointScreen(config);
+    OpenCheckpointScreen(_offeredEndConfig);
     _isWaitingCheckpointResult = true;
     return true;
 }
@@ -390,7 +392,9 @@ bool GameModeRaceNormal::OfferCheckpoint(RaceEndReason reason) {
 void GameModeRaceNormal::EndInFailure(RaceEndReason reason) {
     Clock().StopRaceTimer();
     SyncCoinBar();
-    _raceEndWindowConfig = GetRaceEndWindowConfig(reason);
+    const RaceEndConfig offered = std::exchange(_offeredEndConfig, nullptr);
+    const bool isOfferRefused = _isWaitingCheckpointResult && offered && offered->EndReason == reason;
+    _raceEndWindowConfig = isOfferRefused ? offered : GetRaceEndWindowConfig(reason);
     _raceEndWindowConfig->MissionName = MissionId();
     ExitFromMission(reason);
     ShowResult(OpenFailWindowDelay);

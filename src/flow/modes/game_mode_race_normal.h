@@ -64,6 +64,9 @@ private:
     static void OpenRaceStatsWindow(const RaceEndConfig& config);
 
     RaceEndConfig _raceEndWindowConfig;
+    /// The race as it stood when it ended and the checkpoint was offered: behind the offer the wreck may still lose
+    /// health, roll on and run the clock, and a refused offer shows the result of the end, not of the seconds after.
+    RaceEndConfig _offeredEndConfig;
     Engine::RoutineHandle _endScreenRoutine;
     /// The checkpoint has been offered, so the result comes without the banner before it.
     bool _isWaitingCheckpointResult = false;

@@ -67,6 +67,10 @@ void RPEHealthUI::ShowFraction(float fraction) {
     _healthBar->FillRect().SetColor(Colors::GetGPBackgroundColor(fraction, _normalBarColor));
 }
 
+RoverPhysicsElement* RPEHealthUI::Part() const {
+    return _part.Get();
+}
+
 int RPEHealthUI::ShownValue() const {
     if (const auto value = ParseInt(_healthText->GetText())) return *value;
     return _part ? _part->MaxHealth() : 0;

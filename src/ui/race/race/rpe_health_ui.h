@@ -27,6 +27,8 @@ public:
     void SetRoverPhysicsElement(Physics::RoverPhysicsElement& part);
     /// The number that the text shows, or the part's maximum when it shows none.
     int ShownValue() const;
+    /// The part it is bound to, while the part is there.
+    Physics::RoverPhysicsElement* Part() const;
     Engine::Text& HealthText() const { return *_healthText; }
     CustomSliderUI& HealthBar() const { return *_healthBar; }
 

@@ -1,5 +1,7 @@
 #include "ui/race/windows/repair_window.h"
 
+#include <algorithm>
+
 #include "core/presets/layer_presets.h"
 #include "data/game_state/game_mode_manager.h"
 #include "engine/draw/camera.h"
@@ -31,6 +33,27 @@ using GameModes::GameModeManager;
 using GameModes::GameModeState;
 using Physics::RoverBlackBox;
 using Physics::RoverPhysicsElement;
+
+namespace {
+
+/// Between two bars that stand one above the other, as a share of a bar's height.
+constexpr float kBarGap = 0.15f;
+
+/// Where a bar of that size, in screen pixels, goes for a part at `point`: on it, or the nearest step up or down that
+/// covers none of the bars placed already, so that the numbers of small parts side by side stand apart.
+Vec2 ClearSpotNear(Vec2 point, Vec2 size, const std::vector<Rect>& taken) {
+    // A step of one bar's height clears the bar of a neighbour's at the same height, and leaves it on its own part,
+    // which stands more than two bars tall.
+    const float step = size.y * (1 + kBarGap);
+    for (const float offset : {0.0f, step, -step, 2 * step, -2 * step}) {
+        const Vec2 at = point + Vec2(0, offset);
+        const Rect box = Rect::Around(at, size);
+        if (std::ranges::none_of(taken, [&box](const Rect& other) { return other.Overlaps(box); })) return at;
+    }
+    return point;
+}
+
+}  // namespace
 
 LayerMask RepairWindow::RepairableLayers() {
     using namespace Presets::LayerPresets;
@@ -86,10 +109,27 @@ void RepairWindow::PlaceBars() {
     const auto cameras = CameraManager::Find();
     if (!cameras) return;
     const Camera& camera = cameras->MainCamera();
+    struct Placing {
+        Object* bar;
+        Vec2 part;
+    };
+    std::vector<Placing> placing;
     for (const auto& [key, pair] : _pairs) {
-        if (!pair.part || !pair.bar) continue;
-        pair.bar->Owner().SetPosition(Vec3(camera.WorldToScreen(Vec2(pair.part->Owner().Position())), 0));
-        pair.bar->Owner().SetActive(true);
+        if (pair.part && pair.bar) {
+            placing.push_back({&pair.bar->Owner(), camera.WorldToScreen(Vec2(pair.part->Owner().Position()))});
+        }
+    }
+    // From the left, so that along a row of small parts every other number steps up.
+    std::ranges::sort(placing, [](const Placing& a, const Placing& b) {
+        return a.part.x != b.part.x ? a.part.x < b.part.x : a.part.y > b.part.y;
+    });
+    std::vector<Rect> taken;
+    for (const Placing& each : placing) {
+        const Vec2 size = RectOf(*each.bar).WorldBounds().Size();
+        const Vec2 at = ClearSpotNear(each.part, size, taken);
+        taken.push_back(Rect::Around(at, size));
+        each.bar->SetPosition(Vec3(at, 0));
+        each.bar->SetActive(true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/key.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "rover/race/rover_black_box.h"
 #include "ui/race/race/race_screen_animation.h"
 #include "ui/race/race/rpe_health_ui.h"
@@ -49,11 +50,12 @@ protected:
     void SetUp() override { Show("English"); }
 
     /// Builds the interface in a language and starts the race with the kit, running slowly enough to repair.
-    void Show(const std::string& language) {
+    void Show(const std::string& language,
+              const Construction& rover = BasicRoverWith({{"kit", "part_cave_repair_kit", {1.5f, 0}}})) {
         RebuildInterface(language);
         Manager().AddWindow<RepairWindow>(UiWindows::Repair);
         LayFlat("");
-        Race(BasicRoverWith({{"kit", "part_cave_repair_kit", {1.5f, 0}}}));
+        Race(rover);
         WaitForStart();
         Manager().SetScreen(UiScreens::Race);
         RunFor(0.6);
@@ -189,6 +191,34 @@ TEST_F(RepairWindowTest, EachOpeningMakesFreshBarsOfTheHealthNow) {
     for (const Engine::Object* bar : Find("Repair/Healths").Children()) shown += bar->IsActive();
     EXPECT_EQ(shown, static_cast<int>(Rover().GetRoverPhysicsModel().size()));
     EXPECT_EQ(BarOf("cargo").ShownValue(), cargo.MaxHealth() - 10);
+}
+
+// Small parts one cell apart, across and up: the kit beside the battery, a frame beside the front frame.
+TEST_F(RepairWindowTest, TheNumbersOfSmallPartsSideBySideStandApartEachByItsPart) {
+    Show("English",
+         BasicRoverWith({{"kit", "part_cave_repair_kit", {2.5f, -1}}, {"side", "part_terra_frame_basic", {2.5f, -2}}}));
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Resize(width, height);
+        RunFrames(2);
+        EnterRepair();
+        const auto& camera = Cameras().MainCamera();
+        const float cell = glm::distance(camera.WorldToScreen({0, 0}), camera.WorldToScreen({1, 0}));
+        std::vector<Engine::Rect> bars;
+        for (const Engine::Object* bar : Find("Repair/Healths").Children()) {
+            const auto* health = bar->Get<RPEHealthUI>();
+            if (!bar->IsActive() || !health || !health->Part()) continue;
+            const Engine::Rect box = bar->Get<Engine::UiRect>()->WorldBounds();
+            const Engine::Vec2 part = camera.WorldToScreen(Engine::Vec2(health->Part()->Owner().Position()));
+            EXPECT_LT(glm::distance(box.Centre(), part), cell) << health->Part()->Name();
+            for (const Engine::Rect& other : bars) EXPECT_FALSE(box.Overlaps(other)) << health->Part()->Name();
+            bars.push_back(box);
+        }
+        EXPECT_EQ(bars.size(), Rover().GetRoverPhysicsModel().size());
+        Screenshot("Repair_SideBySide_" + std::to_string(width) + "x" + std::to_string(height));
+        TapKey(Key::Escape);
+        RunFor(0.5);
+    }
 }
 
 TEST_F(RepairWindowTest, LooksRight) {
