@@ -1,6 +1,7 @@
 #include "world/layout/terrain_builder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/presets/sorting_presets.h"
 #include "engine/draw/mesh_renderer.h"
@@ -295,6 +296,69 @@ void DrawEdges(Object& parent, const TerrainPiece& piece, const std::vector<Terr
         }
         runOn(joint, before, 1);
         runOn(joint, after, -1);
+    }
+
+    // At the foot of a cliff, where the ground goes on from below it, the cliff's strip would end in a level cut
+    // through its picture, as if the ground beside it sliced it off. It runs on instead, past the foot and into the
+    // solid that lies on in the cliff's own line, keeping to the cliff's side of that line and thinning and fading out
+    // as a surface's run-on does: the rock looks buried, not cut.
+    std::vector<Vec2> solid;
+    for (const TerrainPoint& point : outline) solid.push_back(point.position);
+    const auto inSolid = [&](Vec2 place) {
+        bool inside = false;
+        for (std::size_t index = 0, last = solid.size() - 1; index < solid.size(); last = index++) {
+            const Vec2 a = solid[index];
+            const Vec2 b = solid[last];
+            if ((a.y > place.y) != (b.y > place.y) && place.x < a.x + (b.x - a.x) * (place.y - a.y) / (b.y - a.y)) {
+                inside = !inside;
+            }
+        }
+        return inside;
+    };
+    // `way` is 1 for a foot at the cliff's far end, and -1 for one at its near end.
+    const auto sinkFoot = [&](std::ptrdiff_t cliff, int way) {
+        const std::ptrdiff_t next = cliff + way;
+        if (!closed && (next < 0 || next >= count)) return;
+        const Vec2 direction = directionOf(cliff);
+        const Vec2 onward = directionOf(next);
+        // The solid lies on the right of the outline, so the outline turns left at a foot, and right over a brow.
+        const float turn = way > 0 ? Cross(direction, onward) : Cross(onward, direction);
+        if (orderOf(next) == TerrainOrder::kCliff || turn <= 0 || glm::dot(direction, onward) > kSmoothBend) return;
+        const Surface& surface = *pointAt(cliff).surface;
+        const Rect strip = surface.edge.Bounds();
+        Chunks& chunks =
+            edges.try_emplace({TerrainOrder::kCliff, surface.name}, surface.edge.Page(), TerrainOrder::kCliff)
+                .first->second;
+        const std::ptrdiff_t corner = way > 0 ? cliff + 1 : cliff;
+        const Vec2 foot = pointAt(corner).position;
+        const Vec2 onwards = direction * static_cast<float>(way);
+        const Vec2 outward = Rotated(direction, 90);
+        const float start = travelled[static_cast<std::size_t>(corner)];
+        // The surface line and the foot of the strip, `covered` metres past the cliff's foot; nothing once either
+        // would leave the solid.
+        const auto column = [&](float covered) -> std::optional<std::array<Vertex, 2>> {
+            const float share = covered / kBlendLength;
+            const float strength = 1 - share * share * (3 - 2 * share);
+            const Vec2 line = foot + onwards * covered;
+            const Vec2 inner = line + outward * (strip.min.y * Lerp(kBlendDepth, 1.0f, strength));
+            if (covered > 0 && (!inSolid(line - outward * kInkWidth) || !inSolid(inner))) return std::nullopt;
+            const float u = (start + static_cast<float>(way) * covered) / strip.Width();
+            const Color colour = Color::White().WithAlpha(strength);
+            return std::array{Vertex{line, {u, -strip.min.y / strip.Height()}, colour}, Vertex{inner, {u, 0}, colour}};
+        };
+        const int pieces = CeilToInt(kBlendLength / kBlendPiece);
+        auto previous = column(0);
+        for (int piece = 1; piece <= pieces; ++piece) {
+            const auto further = column(kBlendLength * static_cast<float>(piece) / static_cast<float>(pieces));
+            if (!further) return;
+            chunks.Add({(*previous)[0], (*further)[0], (*further)[1], (*previous)[1]});
+            previous = further;
+        }
+    };
+    for (std::ptrdiff_t index = 0; index < count; ++index) {
+        if (orderOf(index) != TerrainOrder::kCliff || !IsSteep(directionOf(index))) continue;
+        sinkFoot(index, 1);
+        sinkFoot(index, -1);
     }
     for (auto& [key, chunks] : edges) chunks.MoveTo(parent);
     ink.MoveTo(parent);

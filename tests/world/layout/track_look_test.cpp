@@ -4,7 +4,10 @@
 #include "engine/draw/display.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/content.h"
 #include "rover/rover_builder.h"
+#include "world/layout/planet_look.h"
+#include "world/layout/terrain_piece.h"
 #include "world/track_test.h"
 
 namespace Testing {
@@ -25,6 +28,53 @@ protected:
     }
     static Color Seen(const Picture& picture, Vec2 world) {
         return picture.At(Pixels(Cameras().MainCamera().WorldToScreen(world)));
+    }
+    static float Difference(Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+
+    /// An upright step in a ground's or a ceiling's face.
+    struct Step {
+        Vec2 foot;
+        /// From the cliff's line to the middle of the strip that runs down it, toward the cliff's own solid.
+        Vec2 band;
+        /// As the piece's.
+        float inward;
+    };
+    static std::vector<Step> StepsOf(const std::string& document) {
+        const JsonReader track = JsonReader::Parse(document, "track");
+        const Track::PlanetLook planet(track["planet"].String());
+        const float bandDepth = planet.SurfaceNamed("rock", track).edge.Bounds().min.y / 2;
+        std::vector<Step> steps;
+        for (const JsonReader& entry : track["terrain"].Items()) {
+            const Track::TerrainPiece piece(entry, planet);
+            if (piece.GetKind() == Track::TerrainPiece::Kind::Island) continue;
+            const auto& face = piece.Face();
+            // A cliff may come in several stretches, one above the other; those at the ends have no foot.
+            for (std::size_t index = 1, end = 2; end + 1 < face.size(); index = end++) {
+                while (end + 1 < face.size() && face[end].position.x == face[index].position.x) ++end;
+                const Vec2 before = face[index].position;
+                const Vec2 after = face[end - 1].position;
+                // Over a lower step the ground above covers the cliff's strip down past the foot.
+                if (end - 1 == index || before.x != after.x || end + 1 >= face.size() ||
+                    std::abs(before.y - after.y) < -2 * bandDepth + 0.1f) {
+                    continue;
+                }
+                // The cliff belongs to the side that stands out of the solid, and its foot is on the other side.
+                const bool leftStandsOut = (before.y - after.y) * -piece.Inward() > 0;
+                steps.push_back(
+                    {leftStandsOut ? after : before, Vec2(leftStandsOut ? bandDepth : -bandDepth, 0), piece.Inward()});
+            }
+        }
+        return steps;
+    }
+    /// How sharply the strip down the cliff changes across the level of its foot.
+    float CutAtFoot(const Step& step) {
+        LookAt(step.foot + Vec2(0, -step.inward * 1.5f));
+        const Picture picture = Display::Capture();
+        const Vec2 band = step.foot + step.band;
+        return Difference(Seen(picture, band - Vec2(0, step.inward * 0.06f)),
+                          Seen(picture, band + Vec2(0, step.inward * 0.06f)));
     }
 };
 
@@ -148,6 +198,44 @@ TEST_F(TrackLookTest, NoHeightOfTheFringeStepsWhereTheSurfaceChanges) {
         }
         Screenshot(fmt::format("track_joint_{}", planet));
     }
+}
+
+// Down the face of a step in the ground runs the cliff's strip of rock. At the foot, where the lower ground goes on,
+// the strip carries on into the solid and fades out there instead of ending in a level cut: just above and just below
+// the foot's level, the band along the cliff looks alike. Steps down and up, in a ground and in a ceiling.
+TEST_F(TrackLookTest, TheRockOfAStepIsNotCutOffAtItsFoot) {
+    const std::string document = R"({"planet": "terra", "finish": 140, "terrain": [
+        {"ground": "grass", "path": "-20 0, 20 0, 30 1.5, 40 1.5!, rock, 40 0!, grass, 60 0!, rock, 60 1.5!, grass, 150 1.5"},
+        {"ceiling": "ceiling", "path": "30 9, 44 9!, rock, 44 7!, ceiling, 54 7!, rock, 54 9!, ceiling, 70 9"}]})";
+    Lay(document);
+    Race();
+    const std::vector<Step> steps = StepsOf(document);
+    ASSERT_EQ(steps.size(), 4u);
+    for (const Step& step : steps) {
+        EXPECT_LT(CutAtFoot(step), 0.1f) << "at " << step.foot.x << " " << step.foot.y;
+    }
+    LookAt({40, 1});
+    Screenshot("track_step_foot");
+}
+
+// The same on every shipped track, at each step in its grounds and ceilings.
+TEST_F(TrackLookTest, NoStepOfAShippedTrackCutsItsRock) {
+    int seen = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Content::PathOf("tracks", ""))) {
+        const std::string id = file.path().stem();
+        const std::string document = Content::ReadText("tracks/" + id);
+        const std::vector<Step> steps = StepsOf(document);
+        if (steps.empty()) continue;
+        SCOPED_TRACE(id);
+        Choose(id);
+        Lay(document);
+        Race();
+        for (const Step& step : steps) {
+            EXPECT_LT(CutAtFoot(step), 0.1f) << "at " << step.foot.x << " " << step.foot.y;
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace
