@@ -104,8 +104,8 @@ public:
     void Refuel(const Engine::Object& start);
     /// The paid refuel, to a fraction of the maximum.
     void RefuelEnergy(float percent);
-    /// Until the paid refuel has been used.
-    bool CanRefuel() const { return _canRefuel; }
+    /// Until the paid refuel has been used, and while some battery can hold what it would pay for.
+    bool CanRefuel() const { return _canRefuel && MaxEnergy.Value() > 0; }
 
     // Repairs
 

@@ -29,10 +29,14 @@ TEST_F(EnergyTest, KeepsItsShareWhicheverBatteryIsLost) {
         EXPECT_EQ(rover.MaxEnergy.Value(), kept);
         EXPECT_FLOAT_EQ(rover.RealEnergy.Value(), kept / 2);
 
+        EXPECT_TRUE(rover.CanRefuel());
+
+        // With no battery left, a refuel has nothing to fill.
         Break(last);
         rover.Refuel(rover.Owner());
         EXPECT_EQ(rover.RealEnergy.Value(), 0);
         EXPECT_THAT(empties, ElementsAre(true));
+        EXPECT_FALSE(rover.CanRefuel());
     }
 }
 
