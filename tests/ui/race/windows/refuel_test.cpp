@@ -187,6 +187,21 @@ TEST_F(RefuelOverTheRaceTest, TheTopPanelLeavesTheRacesDistanceAndMissionInSight
     }
 }
 
+// The offer's dim takes every tap on the race that goes on below it, so the race's pause button shows that it waits,
+// greyed as under the first race's lesson; it is live again once the offer has gone.
+TEST_F(RefuelOverTheRaceTest, ThePauseButtonIsGreyWhileTheOfferIsOpen) {
+    StartOnScreen();
+    ShowOffer("English");
+    const auto& pause = Find<Kit::PushButton>("RaceScreen/Pause");
+    EXPECT_FALSE(pause.IsInteractable());
+    EXPECT_FALSE(CanTap("RaceScreen/Pause"));
+
+    Manager().CloseAllWindows();
+    RunFor(0.6);
+    EXPECT_TRUE(pause.IsInteractable());
+    EXPECT_TRUE(CanTap("RaceScreen/Pause"));
+}
+
 /// The race screen's panel for a rover that cannot go on.
 class RestartProposalTest : public RaceWindowTest {
 protected:
