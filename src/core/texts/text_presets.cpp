@@ -75,9 +75,11 @@ const std::vector<std::string> MissingCargoTips = NumberedTags("MISSING_CARGO_TI
 const std::vector<std::string> BrokenCargoTips = NumberedTags("BROKEN_CARGO_TIP_", 2);
 const std::vector<std::string> BombTips = NumberedTags("BOMB_TIP_", 2);
 const std::vector<std::string> StuckTips = NumberedTags("STUCK_TIP_", 2);
-const std::vector<std::string> FallTips = NumberedTags("FALL_TIP_", 3);
+const std::vector<std::string> FallTips = NumberedTags("FALL_TIP_", 2);
+const std::vector<std::string> FlyTips = NumberedTags("FLY_TIP_", 2);
 const std::vector<std::string> PoolTips = NumberedTags("POOL_TIP_", 2);
 const std::vector<std::string> AcidTips = NumberedTags("ACID_TIP_", 3);
+const std::vector<std::string> BatteryLostTips = NumberedTags("BATTERY_LOST_TIP_", 2);
 
 const std::vector<std::string>& AskedTags() {
     // Tags that are built from a catalogue's ids, such as "location_name_" and a planet's, are not among them.
@@ -85,7 +87,7 @@ const std::vector<std::string>& AskedTags() {
         std::vector<std::string> all;
         for (const InGameText text : EnumValues<InGameText>()) all.push_back(ToLower(EnumName(text)));
         for (const auto* tips : {&RaceFinishTips, &PilotDownTips, &FuelEmptyTips, &MissingCargoTips, &BrokenCargoTips,
-                                 &BombTips, &StuckTips, &FallTips, &PoolTips, &AcidTips}) {
+                                 &BombTips, &StuckTips, &FallTips, &FlyTips, &PoolTips, &AcidTips, &BatteryLostTips}) {
             for (const std::string& tip : *tips) all.push_back(ToLower(tip));
         }
         for (const RaceEndReason reason : EnumValues<RaceEndReason>()) {

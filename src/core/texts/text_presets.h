@@ -31,12 +31,16 @@ extern const std::vector<std::string> MissingCargoTips;
 extern const std::vector<std::string> BrokenCargoTips;
 extern const std::vector<std::string> BombTips;
 extern const std::vector<std::string> StuckTips;
-/// A fall into a pit, or a rover flung up out of the world.
+/// A fall into a pit.
 extern const std::vector<std::string> FallTips;
+/// A rover flung up out of the world.
+extern const std::vector<std::string> FlyTips;
 /// A pilot whose head went under a pool.
 extern const std::vector<std::string> PoolTips;
 /// A package lost in acid.
 extern const std::vector<std::string> AcidTips;
+/// A rover that ran dry because its last battery was lost.
+extern const std::vector<std::string> BatteryLostTips;
 
 /// The language whose texts fill the gaps of the others.
 inline constexpr const char* kDefaultLanguage = "ChineseSimplified";

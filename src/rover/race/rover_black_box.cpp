@@ -72,6 +72,8 @@ bool RoverBlackBox::IsInAcid() const {
 
 RaceEndCause RoverBlackBox::EndCause() const {
     if (_failure) return *_failure;
+    // Before being stuck: a rover with no battery stands still because it has nothing to drive on.
+    if (_hadBattery && _roverBattery.empty()) return RaceEndCause::BatteryLost;
     return _isRoverStuck ? RaceEndCause::Stuck : RaceEndCause::Unknown;
 }
 

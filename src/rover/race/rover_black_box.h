@@ -65,7 +65,8 @@ public:
     bool IsInAcid() const;
     /// Records the cause of the failure that this rover asks the race for.
     void NoteFailure(RaceEndCause cause) { _failure = cause; }
-    /// The cause of the failure it asked for last, or `Stuck` for a rover that stands stuck.
+    /// The cause of the failure it asked for last; else `BatteryLost` for a rover whose batteries have all been lost,
+    /// or `Stuck` for a rover that stands stuck.
     RaceEndCause EndCause() const;
     /// Every nitro bottle that was built, lost or not.
     const List<RoverPartNitroSpecialPhysics>& Nitro() const { return _roverNitro; }
@@ -104,8 +105,8 @@ public:
     void Refuel(const Engine::Object& start);
     /// The paid refuel, to a fraction of the maximum.
     void RefuelEnergy(float percent);
-    /// Until the paid refuel has been used.
-    bool CanRefuel() const { return _canRefuel; }
+    /// Until the paid refuel has been used, and while some battery can hold what it would pay for.
+    bool CanRefuel() const { return _canRefuel && MaxEnergy.Value() > 0; }
 
     // Repairs
 
@@ -173,6 +174,8 @@ private:
     List<RoverPhysicsElement> _packagesAsBuilt;
     List<RoverPhysicsElement> _partsAsBuilt;
     std::optional<RaceEndCause> _failure;
+    /// Set off with a battery, so that a rover with none left has lost it.
+    bool _hadBattery = false;
     List<RoverPartNitroSpecialPhysics> _roverNitro;
     Engine::OrderedMap<std::pair<RoverPartProperties, RoverPartCategories>, float> _propertyBonuses;
 

@@ -41,6 +41,7 @@ void RoverBlackBox::SetupEnergy() {
         }));
     }
     CheckBatteriesEnergy(1);
+    _hadBattery = !_roverBattery.empty();
     if (const Track::CheckpointSaveData* checkpoint = RoverTrackPort->ActiveCheckpoint()) {
         RealEnergy.Set(checkpoint->Energy);
     }

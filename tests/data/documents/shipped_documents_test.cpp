@@ -83,8 +83,8 @@ TEST_F(ShippedDocumentsTest, AMalformedDocumentStopsTheStartAndIsNamedWithItsEnt
 // The results' lessons and the garage's hints are shown by their tags, so a language without one would show the player
 // the bare tag.
 TEST_F(ShippedDocumentsTest, ALanguageThatLacksAShownTextStopsTheStart) {
-    for (const char* tag : {"broken_cargo_tip_1", "bomb_tip_2", "stuck_tip_1", "fall_tip_3", "pool_tip_1", "acid_tip_2",
-                            "hint_energy_control"}) {
+    for (const char* tag : {"broken_cargo_tip_1", "bomb_tip_2", "stuck_tip_1", "fly_tip_2", "pool_tip_1", "acid_tip_2",
+                            "battery_lost_tip_1", "hint_energy_control"}) {
         SCOPED_TRACE(tag);
         const std::string quoted = "\"" + std::string(tag) + "\"";
         Spoil(Paths::ChineseSimplified_json, quoted, R"("unused")");

@@ -29,10 +29,16 @@ TEST_F(EnergyTest, KeepsItsShareWhicheverBatteryIsLost) {
         EXPECT_EQ(rover.MaxEnergy.Value(), kept);
         EXPECT_FLOAT_EQ(rover.RealEnergy.Value(), kept / 2);
 
+        EXPECT_TRUE(rover.CanRefuel());
+        EXPECT_EQ(rover.EndCause(), Quarn::RaceEndCause::Unknown);
+
+        // With no battery left, a refuel has nothing to fill, and the rover runs dry for a cause of its own.
         Break(last);
         rover.Refuel(rover.Owner());
         EXPECT_EQ(rover.RealEnergy.Value(), 0);
         EXPECT_THAT(empties, ElementsAre(true));
+        EXPECT_FALSE(rover.CanRefuel());
+        EXPECT_EQ(rover.EndCause(), Quarn::RaceEndCause::BatteryLost);
     }
 }
 

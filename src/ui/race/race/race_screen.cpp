@@ -31,6 +31,7 @@
 #include "ui/race/race/ui_race_tooltip.h"
 #include "ui/race/windows/restart_proposal_ui.h"
 #include "ui/widgets/custom_slider_ui.h"
+#include "ui/windows/ui_manager.h"
 #include "world/audio/orvik_audio.h"
 #include "world/camera/camera_manager.h"
 #include "world/loot/energy_loot_obst.h"
@@ -134,10 +135,15 @@ void RaceScreen::Open(bool isForce) {
     WatchPilotAngle();
     // The first race's lesson lays a clear shadow over the screen, which lets only the pedals through: the pause
     // button shows that it waits.
+    _isUnderLesson = false;
+    _isPauseRefused.reset();
     if (const auto lesson = Tutorial::TutorialManager::Instance()) {
-        whileOpen +=
-            lesson->CoversScreen().Subscribe([this](bool isCovered) { _uiButtonPause->SetInteractable(!isCovered); });
+        whileOpen += lesson->CoversScreen().Subscribe([this](bool isCovered) {
+            _isUnderLesson = isCovered;
+            RefreshPause();
+        });
     }
+    RefreshPause();
     whileOpen +=
         Game().OnGameStateChangeAction.Subscribe([this](GameModeState state, auto) { OnGameStateChanged(state); });
     ShowCustomAd();
@@ -442,7 +448,19 @@ void RaceScreen::WatchPilotAngle() {
 }
 
 void RaceScreen::OnLateUpdate() {
-    if (IsActive() || IsMinimize()) RefreshPointers();
+    if (!IsActive() && !IsMinimize()) return;
+    RefreshPointers();
+    RefreshPause();
+}
+
+void RaceScreen::RefreshPause() {
+    // The recharge offer lies over the race, which goes on below it, and its dim takes every tap: the pause button
+    // shows that it waits, as under the lesson, instead of reading as live beside the offer's bright crystals.
+    const WindowUI* offer = UIManager::Instance()->GetWindowByType(UiWindows::PopRefuelEnergy);
+    const bool isRefused = _isUnderLesson || (offer && offer->IsActive());
+    if (_isPauseRefused == isRefused) return;
+    _isPauseRefused = isRefused;
+    _uiButtonPause->SetInteractable(!isRefused);
 }
 
 void RaceScreen::RefreshPointers() {

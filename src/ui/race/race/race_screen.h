@@ -100,6 +100,8 @@ private:
     void ShowCustomAd();
     void HideCustomAd();
     void RefreshPointers();
+    /// Greys the pause button while something over the race refuses its taps.
+    void RefreshPause();
 
     Engine::Ref<Engine::UiRect> _hideOnRepairKitGroup;
     Engine::Ref<Engine::UiRect> _showOnRepairKitGroup;
@@ -132,6 +134,9 @@ private:
     bool _watchPilot = false;
     /// The nitro is fired once in each opening of the screen.
     bool _isNitroFired = false;
+    bool _isUnderLesson = false;
+    /// As last shown; unset until the first refresh.
+    std::optional<bool> _isPauseRefused;
 };
 
 }  // namespace Quarn::UI

@@ -97,8 +97,21 @@ void PopUpRefuelEnergy::UpdateUI() {
     TxtCrystalFactor->SetText(Format("+ {0}%", Percent(GameConfig::CRYSTAL_REFUEL_ENERGY_FACTOR)));
 }
 
+void PopUpRefuelEnergy::OnUpdate() {
+    // A rover that loses its last battery under the offer has nothing left to fill: the offer withdraws, unpaid, as if
+    // declined, and the race ends as the empty battery it now is. Looked at in the frame, not from within the crash.
+    WithdrawIfNothingToFill();
+}
+
+bool PopUpRefuelEnergy::WithdrawIfNothingToFill() {
+    const auto rover = RoverBlackBox::Instance();
+    if (!IsAwaitingChoice() || !rover || rover->CanRefuel()) return false;
+    Cancel();
+    return true;
+}
+
 void PopUpRefuelEnergy::AdRefuel() {
-    if (!IsAwaitingChoice()) return;
+    if (!IsAwaitingChoice() || WithdrawIfNothingToFill()) return;
     LumoSdk& sdk = LumoSdk::Instance();
     // A video that pays later holds off every other choice until it ends. With none ready the facade shows its toast
     // and calls nothing, and the offer stays as it was.
@@ -117,7 +130,7 @@ void PopUpRefuelEnergy::AdRefuel() {
 }
 
 void PopUpRefuelEnergy::CostRefuel() {
-    if (!IsAwaitingChoice()) return;
+    if (!IsAwaitingChoice() || WithdrawIfNothingToFill()) return;
     const GameCurrency::CurrencyItem& price = GameConfig::REFUEL_ENERGY_COST_CRYSTALS;
     if (NeedMoreMoney(price) > 0) {
         UIManager::Instance()->ShowTooltip(GetLocalization(InGameText::NOT_ENOUGH_CRYSTALS),
@@ -133,6 +146,11 @@ void PopUpRefuelEnergy::CostRefuel() {
 void PopUpRefuelEnergy::Refuel(float factor) {
     const auto rover = RoverBlackBox::Instance();
     if (_isSettled || !IsActive() || !rover) return;
+    if (!rover->CanRefuel()) {
+        // The last battery went while the advert played: nothing to fill, and nothing to claim as done.
+        Cancel();
+        return;
+    }
     _isSettled = true;
     rover->RefuelEnergy(factor);
     // After the close, which takes the tooltip of the window away.

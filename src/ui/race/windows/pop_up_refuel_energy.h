@@ -41,11 +41,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     /// Its own buttons are bound once, at creation.
     void InitButtons() override {}
     void SetInteractiveButton(bool isInteractive) override;
     /// Fills the battery and closes; nothing once the pop-up has already acted, or when there is no rover.
     void Refuel(float factor);
+    /// Declines for the player when the rover has no battery left to fill; whether it did.
+    bool WithdrawIfNothingToFill();
     /// Whether a click may still act: open, not yet paid or declined, and no advert running.
     bool IsAwaitingChoice() const { return IsActive() && !_isSettled && !_isAdvertRunning; }
 

@@ -81,10 +81,14 @@ const std::vector<std::string>& TipsFor(RaceEndReason reason, RaceEndCause cause
     if (reason == RaceEndReason::PilotGaveUp && cause == RaceEndCause::Stuck) return Tips::StuckTips;
     switch (reason) {
         case RaceEndReason::Finish: return Tips::RaceFinishTips;
-        case RaceEndReason::FuelEmpty: return Tips::FuelEmptyTips;
+        // A rover whose battery was smashed off ran dry however little it drove: the lesson is to shield the battery.
+        case RaceEndReason::FuelEmpty:
+            return cause == RaceEndCause::BatteryLost ? Tips::BatteryLostTips : Tips::FuelEmptyTips;
         case RaceEndReason::MissingCargoOrPackage: return Tips::MissingCargoTips;
-        // A broken cockpit teaches to shield the pilot; a rover lost below or above the track, to take the gaps.
+        // A broken cockpit teaches to shield the pilot; a rover lost down a pit, to take the gaps; one flung out of
+        // the top of the world, to take the ramps more gently; a pilot gone under a pool, about pools.
         case RaceEndReason::CriticalAltitudeUp:
+            return cause == RaceEndCause::WentUnder ? Tips::PoolTips : Tips::FlyTips;
         case RaceEndReason::CriticalAltitudeDown:
             return cause == RaceEndCause::WentUnder ? Tips::PoolTips : Tips::FallTips;
         case RaceEndReason::RestartWithoutConstructor:

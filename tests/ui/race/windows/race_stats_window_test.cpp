@@ -272,7 +272,8 @@ TEST_F(RaceStatsWindowTest, ARaceThatEndedInItsSetUpShowsNoDamageAndNoDrivingHin
 
 // The hint is a lesson of what ended the race: a bomb that went off, a crushed cargo or one lost in acid is not told
 // about hard landings, a rover fallen into a pit or a pilot gone under a pool not about frames over the pilot's head,
-// nor a rover stuck under a rock about energy. Each tip shown over many losses comes from that cause's own list.
+// a rover that fell short not about ramps, nor a rover stuck under a rock or one whose battery was smashed off about
+// coasting downhill. Each tip shown over many losses comes from that cause's own list.
 TEST_F(RaceStatsWindowTest, TheHintComesFromTheTipsOfWhatEndedTheRace) {
     namespace Tips = Presets::TextPresets;
     struct Case {
@@ -287,11 +288,13 @@ TEST_F(RaceStatsWindowTest, TheHintComesFromTheTipsOfWhatEndedTheRace) {
           Case{RaceEndReason::PilotGaveUp, RaceEndCause::Stuck, Tips::StuckTips},
           Case{RaceEndReason::MissingCargoOrPackage, RaceEndCause::Acid, Tips::AcidTips},
           Case{RaceEndReason::CriticalAltitudeDown, RaceEndCause::Unknown, Tips::FallTips},
-          Case{RaceEndReason::CriticalAltitudeUp, RaceEndCause::Unknown, Tips::FallTips},
+          Case{RaceEndReason::CriticalAltitudeUp, RaceEndCause::Unknown, Tips::FlyTips},
           Case{RaceEndReason::CriticalAltitudeDown, RaceEndCause::WentUnder, Tips::PoolTips},
           Case{RaceEndReason::PilotDown, RaceEndCause::Unknown, Tips::PilotDownTips},
           Case{RaceEndReason::PilotDown, RaceEndCause::Acid, Tips::AcidTips},
-          Case{RaceEndReason::FuelEmpty, RaceEndCause::Unknown, Tips::FuelEmptyTips}}) {
+          Case{RaceEndReason::FuelEmpty, RaceEndCause::Unknown, Tips::FuelEmptyTips},
+          Case{RaceEndReason::FuelEmpty, RaceEndCause::Stuck, Tips::FuelEmptyTips},
+          Case{RaceEndReason::FuelEmpty, RaceEndCause::BatteryLost, Tips::BatteryLostTips}}) {
         SCOPED_TRACE(Engine::EnumName(c.reason) + " " + Engine::EnumName(c.cause));
         std::set<std::string> allowed;
         for (const std::string& tag : c.tips) allowed.insert(Tips::GetLocalization(tag));
@@ -400,7 +403,9 @@ TEST_F(RaceStatsWindowTest, LooksRight) {
         {RaceEndReason::PilotGaveUp, RaceEndCause::Stuck},
         {RaceEndReason::MissingCargoOrPackage, RaceEndCause::Acid},
         {RaceEndReason::CriticalAltitudeDown, RaceEndCause::Unknown},
-        {RaceEndReason::CriticalAltitudeDown, RaceEndCause::WentUnder}};
+        {RaceEndReason::CriticalAltitudeUp, RaceEndCause::Unknown},
+        {RaceEndReason::CriticalAltitudeDown, RaceEndCause::WentUnder},
+        {RaceEndReason::FuelEmpty, RaceEndCause::BatteryLost}};
     for (const auto& [reason, cause] : losses) {
         const std::string name = cause == RaceEndCause::Unknown ? Engine::EnumName(reason) : Engine::EnumName(cause);
         ExpectLooksRight("RaceStatsLoss" + name, [&] {

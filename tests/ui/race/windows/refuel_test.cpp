@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "core/texts/text_presets.h"
 #include "data/service/local_service.h"
 #include "engine/scene/object.h"
@@ -120,6 +122,23 @@ TEST_F(RefuelTest, TheEndOfTheRaceClosesItUnpaid) {
     EXPECT_EQ(declined, 0);
 }
 
+// A rover whose last battery is smashed off under the offer has nothing to fill: the offer withdraws as declined, so
+// the race ends as the empty battery, and neither crystals nor an advert are asked for what cannot be given.
+TEST_F(RefuelTest, LosingTheLastBatteryWithdrawsItUnpaid) {
+    PopUpRefuelEnergy& offer = OpenOffer();
+    rover.MaxEnergy.Set(0);
+    RunFrames(1);
+    EXPECT_EQ(declined, 1);
+    offer.CostRefuel();
+    offer.AdRefuel();
+    Settle();
+    EXPECT_FALSE(IsOpen(UiWindows::PopRefuelEnergy));
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(StoredCrystals(), 20);
+    EXPECT_EQ(reports.EventsNamed("key_rewardad_req").size(), 0u);
+    EXPECT_FALSE(ShowsText("Recharged!"));
+}
+
 TEST_F(RefuelTest, LooksRight) {
     ExpectLooksRight(UiWindows::PopRefuelEnergy, std::make_shared<PopUpRefuelEnergy::PopUpRefuelEnergyConfig>([] {}));
 }
@@ -168,6 +187,21 @@ TEST_F(RefuelOverTheRaceTest, TheTopPanelLeavesTheRacesDistanceAndMissionInSight
     }
 }
 
+// The offer's dim takes every tap on the race that goes on below it, so the race's pause button shows that it waits,
+// greyed as under the first race's lesson; it is live again once the offer has gone.
+TEST_F(RefuelOverTheRaceTest, ThePauseButtonIsGreyWhileTheOfferIsOpen) {
+    StartOnScreen();
+    ShowOffer("English");
+    const auto& pause = Find<Kit::PushButton>("RaceScreen/Pause");
+    EXPECT_FALSE(pause.IsInteractable());
+    EXPECT_FALSE(CanTap("RaceScreen/Pause"));
+
+    Manager().CloseAllWindows();
+    RunFor(0.6);
+    EXPECT_TRUE(pause.IsInteractable());
+    EXPECT_TRUE(CanTap("RaceScreen/Pause"));
+}
+
 /// The race screen's panel for a rover that cannot go on.
 class RestartProposalTest : public RaceWindowTest {
 protected:
@@ -186,20 +220,23 @@ TEST_F(RestartProposalTest, OffersWhatTheRoverStillCanAndAsksForTheMatchingEnd) 
         const char* name;
         bool isFuelEmpty;
         bool hasRefuelled;
+        /// No battery left: the refuel would fill a share of nothing.
+        float maxEnergy;
         const char* label;
         /// Of a working button, never the grey of one that refuses.
         const char* look;
         GameModeState asked;
     };
-    for (const Case& c : {Case{"stuck", false, false, "Give up", "stop", FAIL},
-                          Case{"empty, refuelled before", true, true, "OK", "stop", FUEL_EMPTY},
-                          Case{"empty, first time", true, false, "Recharge", "go", FUEL_EMPTY}}) {
+    for (const Case& c : {Case{"stuck", false, false, 100, "Give up", "stop", FAIL},
+                          Case{"empty, refuelled before", true, true, 100, "OK", "stop", FUEL_EMPTY},
+                          Case{"empty, battery smashed off", true, false, 0, "OK", "stop", FUEL_EMPTY},
+                          Case{"empty, first time", true, false, 100, "Recharge", "go", FUEL_EMPTY}}) {
         SCOPED_TRACE(c.name);
         RebuildInterface("English");
         FakeGameModes::EnterRace();
         states.clear();
         failure.reset();
-        RoverBlackBox& rover = AddRover();
+        RoverBlackBox& rover = AddRover(c.maxEnergy);
         if (c.hasRefuelled) rover.RefuelEnergy(0);
 
         Show(c.isFuelEmpty);
@@ -207,7 +244,7 @@ TEST_F(RestartProposalTest, OffersWhatTheRoverStillCanAndAsksForTheMatchingEnd) 
         EXPECT_EQ(Find<Kit::PushButton>("Proposal/Button").Background().GetSprite().Name(),
                   std::string("ui/kit/button_") + c.look);
         Tap("Proposal/Button");
-        if (c.isFuelEmpty && !c.hasRefuelled) {
+        if (std::string_view(c.label) == "Recharge") {
             // The offer opens, and declining it accepts the empty battery.
             EXPECT_TRUE(IsOpen(UiWindows::PopRefuelEnergy));
             EXPECT_TRUE(states.empty());
