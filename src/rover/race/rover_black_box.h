@@ -65,8 +65,8 @@ public:
     bool IsInAcid() const;
     /// Records the cause of the failure that this rover asks the race for.
     void NoteFailure(RaceEndCause cause) { _failure = cause; }
-    /// The cause of the failure it asked for last; else `BatteryLost` for a rover whose batteries have all been lost,
-    /// or `Stuck` for a rover that stands stuck.
+    /// The cause of the failure it asked for last; else `BatteryLost` for a rover whose last battery was lost while it
+    /// still held energy, or `Stuck` for a rover that stands stuck.
     RaceEndCause EndCause() const;
     /// Every nitro bottle that was built, lost or not.
     const List<RoverPartNitroSpecialPhysics>& Nitro() const { return _roverNitro; }
@@ -174,7 +174,7 @@ private:
     List<RoverPhysicsElement> _packagesAsBuilt;
     List<RoverPhysicsElement> _partsAsBuilt;
     std::optional<RaceEndCause> _failure;
-    /// Set off with a battery, so that a rover with none left has lost it.
+    /// Set off with a battery and lost the last one while it still held energy, once none is left.
     bool _hadBattery = false;
     List<RoverPartNitroSpecialPhysics> _roverNitro;
     Engine::OrderedMap<std::pair<RoverPartProperties, RoverPartCategories>, float> _propertyBonuses;

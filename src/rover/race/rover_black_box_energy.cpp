@@ -49,6 +49,8 @@ void RoverBlackBox::SetupEnergy() {
 
 void RoverBlackBox::CheckBatteriesEnergy(float totalPercent) {
     std::erase_if(_roverBattery, [](const auto& battery) { return !battery || battery->Capacity().Value() <= 0; });
+    // A rover that had already run dry when its last battery went ran dry for want of energy, not for the loss.
+    if (_roverBattery.empty() && RealEnergy.Value() <= 0) _hadBattery = false;
     float capacity = 0;
     for (const auto& battery : _roverBattery) capacity += battery->Capacity().Value();
     MaxEnergy.Set(capacity);

@@ -42,6 +42,15 @@ TEST_F(EnergyTest, KeepsItsShareWhicheverBatteryIsLost) {
     }
 }
 
+// A rover that had already run dry when its battery was smashed off ran dry for want of energy, not for the loss.
+TEST_F(EnergyTest, OneThatRanDryBeforeLosingItsBatteryHasNotRunDryForTheLoss) {
+    auto& rover = Build(BasicRoverWith({}));
+    rover.SpendEnergy(rover.MaxEnergy.Value());
+    Break("battery");
+    EXPECT_EQ(rover.MaxEnergy.Value(), 0);
+    EXPECT_EQ(rover.EndCause(), Quarn::RaceEndCause::Unknown);
+}
+
 TEST_F(EnergyTest, TheSpeedBatteryHoldsMoreUnderHardThrottle) {
     LayGround();
     auto& rover = Build(BasicRoverWith({{"battery", "part_speedpack_battery", {1.5f, -1}}}));
