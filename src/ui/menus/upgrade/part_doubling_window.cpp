@@ -22,6 +22,14 @@ using namespace Engine;
 using Presets::InGameText;
 using Presets::TextPresets::GetLocalization;
 
+namespace {
+
+/// Continue stands switched on more than a second before it fades in, and it takes taps only once the fade has brought
+/// it this far into sight: a tap where it will stand must not close the window from under a player who sees no button.
+constexpr float kTappableAlpha = 0.5f;
+
+}  // namespace
+
 void PartDoublingWindow::SetWindowConfig(const std::shared_ptr<BaseWindowConfig>& config) {
     WindowUI::SetWindowConfig(config);
     _partWindowConfig = std::dynamic_pointer_cast<ConstructorPartWindowConfig>(config);
@@ -58,6 +66,12 @@ void PartDoublingWindow::PlayPartDoublingAnim() {
     _starParticles->Owner().SetActive(false);
     _partNameText->Owner().SetActive(false);
     _continueCanvas->SetAlpha(0);
+    // Until then, taps fall through to the backdrop, which does nothing.
+    _continueCanvas->SetBlocksPointers(false);
+    const Tween continueFade =
+        Tweens::Fade(*_continueCanvas, 1, 0.3f).SetDelay(1.2f).OnUpdate([canvas = _continueCanvas] {
+            if (canvas && canvas->Alpha() >= kTappableAlpha) canvas->SetBlocksPointers(true);
+        });
 
     _mainSequence.Kill();
     _mainSequence = Tween::Sequence(*this)
@@ -76,7 +90,7 @@ void PartDoublingWindow::PlayPartDoublingAnim() {
                         }))
                         .Join(Tweens::Fade(*_partNameText, 1, 0.2f).SetDelay(0.1f))
                         .Join(Tweens::Fade(*_extraCopyText, 1, 0.2f).SetDelay(0.1f))
-                        .Join(Tweens::Fade(*_continueCanvas, 1, 0.3f).SetDelay(1.2f))
+                        .Join(continueFade)
                         .Keep();
 }
 

@@ -295,7 +295,9 @@ void RoverConstructorScreen::SetConstructorScreenState(ConstructorScreenStateTyp
     _partsStateParent->SetActive(newState == Parts);
     if (newState == Parts) {
         _currentTopPanelState = &_partsTopPanelState;
-        ScrollToUnseenPart();
+        // Only on the way in: a window closing over the parts view applies the state again, and the list must stay
+        // where the player left it, or the next drag takes whatever card has moved under the finger.
+        if (_constructorScreenState != Parts) ScrollToUnseenPart();
         Lumo::LumoSdkExtension::DotPanelEvent(Lumo::LumoSdk::Instance(), "部件");
         LumoSdkExtension::TryShowInters(LumoSdk::Instance(), IntersScene::part);
     } else {

@@ -353,17 +353,30 @@ TEST_F(PartUpgradeWindowTest, ClosingTheDoublingWindowEarlyStartsItsShowAfreshNe
     EXPECT_EQ(TextOf("PartDoubling/Name"), "Pathfinder Wheel");
 }
 
-// Its Continue is switched on more than a second before it fades in: until then a tap on it does nothing.
+// Its Continue is switched on more than a second before it fades in. Frame by frame from the moment the window is
+// asked for, a tap where Continue will stand leaves the window open until the button is plain to see.
 TEST_F(PartUpgradeWindowTest, TheDoublingWindowsContinueTakesNoTapBeforeItIsSeen) {
-    const auto& window = Open(UiWindows::PartDoubling, For(kWheel));
-    const Engine::Object& button = *window.Owner().Find("Continue");
-    ASSERT_TRUE(RunUntil([&] { return button.IsActive(); }, 3));
-    ASSERT_FALSE(IsVisible("PartDoubling/Continue"));
-    Screenshot("doubling_continue_unseen");
+    constexpr float kPlainToSee = 0.5f;
+    const WindowUI* window = Manager().OpenWindow(UiWindows::PartDoubling, For(kWheel));
+    ASSERT_TRUE(window && RunUntil([] { return IsOpen(UiWindows::PartDoubling); }, 0.2));
+    const Engine::Object& button = *window->Owner().Find("Continue");
+    const auto shown = [&] {
+        float alpha = 1;
+        for (const Engine::Object* each = &button; each; each = each->Parent()) {
+            if (const auto* group = each->Get<CanvasGroup>()) alpha *= group->Alpha();
+        }
+        return button.IsActive() ? alpha : 0;
+    };
+    double waited = 0;
+    while (shown() < kPlainToSee) {
+        ASSERT_LT(waited, 5) << "Continue never came into sight";
+        const float before = shown();
+        TapAt(CentreOf("PartDoubling/Next"));
+        waited += 2 * kFrame;
+        ASSERT_TRUE(IsOpen(UiWindows::PartDoubling))
+            << "a tap " << waited << " s after opening closed it, with Continue at alpha " << before;
+    }
     TapAt(CentreOf("PartDoubling/Continue"));
-    Settle();
-    EXPECT_TRUE(IsOpen(UiWindows::PartDoubling));
-    TapWhenReady("PartDoubling/Continue");
     Settle();
     EXPECT_FALSE(IsOpen(UiWindows::PartDoubling));
 }

@@ -1,4 +1,5 @@
 #include "core/texts/text_presets.h"
+#include "data/catalogue/rover_parts_manager.h"
 #include "data/progress/core_data.h"
 #include "data/progress/user_progress.h"
 #include "data/progress_test.h"
@@ -7,11 +8,13 @@
 #include "engine/ui/canvas.h"
 #include "flow/tutorial/tutorial_clickable_element.h"
 #include "flow/tutorial/tutorial_step_context.h"
+#include "rover/garage/garage_template.h"
 #include "ui/kit/kit.h"
 #include "ui/race/garage/garage_test.h"
 #include "ui/race/garage/scroll_part_mover_ui.h"
 #include "ui/race/garage/task_part_mover_ui.h"
 #include "ui/widgets/grayscale_buttons.h"
+#include "ui/windows/window_configs.h"
 
 namespace Testing {
 namespace {
@@ -287,6 +290,31 @@ TEST_F(GarageScreenTest, ATapOnACardOpensItsWindowAndAShortScrollDoesNot) {
     Tap(card);
     RunFor(0.6);
     EXPECT_TRUE(IsOpen(UI::UiWindows::PartProgression));
+}
+
+// Entering the parts view brings an unseen part into sight; a part's window closing over the view leaves the list
+// where the player had taken it, or the next drag takes whatever card has moved under the finger.
+TEST_F(GarageScreenTest, APartsWindowClosingOverTheListLeavesItWhereThePlayerLeftIt) {
+    OwnPart(kBeam);
+    OpenGarage();
+    Tap("PartsButton");
+    RunFor(0.8);
+    const Target card(kBeam);
+    ASSERT_TRUE(IsVisible(card)) << "the unseen part is brought into sight";
+    const float broughtTo = CentreOf(card).y;
+    DragBy(card, {0, -160}, 0.3);
+    RunFor(1);
+    const float leftAt = CentreOf(card).y;
+    ASSERT_LT(leftAt, broughtTo - 60) << "the player scrolls the list on";
+
+    auto config = std::make_shared<UI::ConstructorPartWindowConfig>();
+    config->ModelElement = PartTemplates::Garage(Data::RoverPartsManager::Instance().GetGameItemByID(kWheel));
+    Manager().OpenWindow(UI::UiWindows::PartProgression, config);
+    RunFor(0.6);
+    TapKey(Key::Escape);
+    RunFor(1);
+    EXPECT_FALSE(IsOpen(UI::UiWindows::PartProgression));
+    EXPECT_NEAR(CentreOf(card).y, leftAt, 1);
 }
 
 TEST_F(GarageScreenTest, AWindowThatClosesOverTheGarageBringsItsMarksUpToDate) {
