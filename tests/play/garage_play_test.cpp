@@ -232,12 +232,7 @@ TEST_F(GaragePlay, EscapeAsksToQuitFromTheGarageInEachOfItsViews) {
     RunFor(0.6);
     EXPECT_TRUE(IsVisible("PartProgression/Upgrade")) << "the lesson holds its window";
     EXPECT_FALSE(IsVisible("PopUpQuitGame/Cancel"));
-    TapWhenReady("PartProgression/Upgrade");
-    TapWhenReady("PartDoubling/Continue");
-    WaitFor(
-        [] { return Quarn::Tutorial::TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
-    TapWhenReady("PartProgression/Close");
-    RunFor(1);
+    UpgradeTheWheelInTheLessonsWindow();
 
     // With no lesson: the parts panel, then a card's window, which the key closes first.
     EXPECT_TRUE(IsVisible("PartsPanel"));

@@ -83,6 +83,16 @@ void Player::WinTheFirstMissionOnTheThrottle() {
     WaitUntilGone("LoadingScreen");
 }
 
+void Player::UpgradeTheWheelInTheLessonsWindow() {
+    using Quarn::Tutorial::TutorialStep;
+    TapWhenReady("PartProgression/Upgrade");
+    TapWhenReady("PartDoubling/Continue");
+    WaitFor(
+        [] { return Quarn::Tutorial::TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
+    TapWhenReady("PartProgression/Close");
+    RunFor(1);
+}
+
 void Player::FollowTheWheelLesson() {
     using Quarn::Tutorial::TutorialStep;
     WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeStart); }, 20);
@@ -90,12 +100,7 @@ void Player::FollowTheWheelLesson() {
     WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradePartTap); });
     TapWhenReady("PartsView/part_terra_wheel_basic");
     WaitFor([] { return IsTutorialStepRunning(TutorialStep::WheelBasicUpgradeButtonPartTap); });
-    TapWhenReady("PartProgression/Upgrade");
-    TapWhenReady("PartDoubling/Continue");
-    WaitFor(
-        [] { return Quarn::Tutorial::TutorialManager::IsStepComplete(TutorialStep::WheelBasicUpgradeCloseWindow); });
-    TapWhenReady("PartProgression/Close");
-    RunFor(1);
+    UpgradeTheWheelInTheLessonsWindow();
     TapWhenReady("TopPanel/Back");
     RunFor(1);
 }

@@ -39,6 +39,8 @@ protected:
     void WinTheFirstMissionOnTheThrottle();
     /// The first garage's lesson followed to its end: the wheel's upgrade, its doubling window, and back to the grid.
     void FollowTheWheelLesson();
+    /// From the lesson's upgrade window: upgrades the wheel, goes on past the doubling and closes the window.
+    void UpgradeTheWheelInTheLessonsWindow();
     /// Drags the mission's cargo from its card onto a free cell of the grid, beside the cockpit, and lets it settle.
     void PutTheCargoOnTheGrid();
     static bool IsTutorialStepRunning(Quarn::Tutorial::TutorialStep step);
